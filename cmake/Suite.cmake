@@ -34,3 +34,6 @@ function(suite_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "SUITE_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp")
 endfunction()
+
+# Every header is included by its path from the top of the repository.
+include_directories(${PROJECT_SOURCE_DIR})
