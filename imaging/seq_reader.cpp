@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "imaging/planes.h"
+
 caracseq carseq;
 ftime ft;
 int ident = 1;
@@ -170,7 +172,7 @@ int32_t Trf_affbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, in
                    unsigned char* buffer, unsigned char* plane, unsigned char* copy)
 {
     if (plane)
-        std::memset(plane, 0, 65536);
+        Eff(plane);
     if (length < 0 || length % 2 != 0)
         return -1;
     int32_t points = 0;
@@ -262,6 +264,23 @@ int Lect_imagebin(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer,
     if (flagseq && iseq >= taille)
         restart(f);
     return 0;
+}
+
+int Animabin3(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer, int mode)
+{
+    return Lect_imagebin(f, n, result, buffer, mode, destin);
+}
+
+int Animabin(FILE* f, int32_t n, carimagseq* result) { return Animabin3(f, n, result, nullptr, 0); }
+
+int Animabin1(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer)
+{
+    return Animabin3(f, n, result, buffer, 1);
+}
+
+int Animabin2(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer)
+{
+    return Animabin3(f, n, result, buffer, 2);
 }
 
 int32_t Recimsuiv(FILE* f, int32_t minPoints)

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "imaging/planes.h"
+
 namespace {
 
 int clip(int v) { return std::clamp(v, 0, 255); }
@@ -51,7 +53,7 @@ int Codbin(unsigned char* code, const unsigned char* plane, int x0, int x1, int 
 
 int Syntbin(int length, const unsigned char* code, unsigned char* plane)
 {
-    std::memset(plane, 0, 65536);
+    Eff(plane);
     if (length < 0)
         return 1;
     int i = 0;
