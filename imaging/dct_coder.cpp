@@ -40,7 +40,7 @@ bool float_type(char type) { return type == '0'; }
 void prepare(int quality)
 {
     Inicodec();
-    if (quality != qual)
+    if (quality != qual || qual < 0)
         Iniquant(quality);
     if (test_ini_huff == 0) {
         // A failed allocation leaves the tables absent; type 2 then codes nothing.
@@ -87,10 +87,11 @@ void Iniquant(int quality)
 {
     if (qual < 0)
         Inicoeff();
-    qual = quality;
+    qual = quality < 0 ? 0 : quality;
+    // A negative quality (a corrupt header) would make divisors of 0: it takes the standard table.
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)
-            Q[i * 8 + j] = quality == 0 ? standard_table[i * 8 + j] : quality * (i + j + 1) + 1;
+            Q[i * 8 + j] = quality <= 0 ? standard_table[i * 8 + j] : quality * (i + j + 1) + 1;
     for (int k = 0; k < 64; ++k)
         Q8[k] = 8 * Q[k];
 }
