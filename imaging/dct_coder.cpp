@@ -1,7 +1,11 @@
 #include "imaging/dct_coder.h"
 
+#include <memory>
+#include <new>
+
 #include "imaging/dct_block.h"
 #include "imaging/huffman.h"
+#include "imaging/planes.h"
 
 int32_t Q[64];
 int32_t Q8[64];
@@ -242,4 +246,15 @@ void Decode_dct(char type, int quality, unsigned char* plane, const unsigned cha
         if (!huffman && bytes > limite_flux)
             return;
     }
+}
+
+long Compress(char type, int quality, unsigned char* source_plane, unsigned char* destination)
+{
+    std::unique_ptr<unsigned char[]> stream(new (std::nothrow) unsigned char[taille_flux]);
+    if (!stream)
+        return 0;
+    Razstat();
+    auto size = static_cast<uint16_t>(Code_dct(type, quality, imaging::or_source(source_plane), stream.get()));
+    Decode_dct(type, quality, imaging::or_destin(destination), stream.get());
+    return 8L * size;
 }

@@ -29,6 +29,11 @@ extern const int Tabdc0[12];
 extern const int Tabac0[16][11];
 extern int test_ini_huff;
 
+// Codes the source plane and decodes the stream into the destination (null:
+// `source`, `destin`), counting the statistics; returns the coded size in bits.
+long Compress(char type, int quality, unsigned char* source_plane = nullptr,
+              unsigned char* destination = nullptr);
+
 void Iniquant(int quality);
 void Razstat();
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "imaging/dct_block.h"
+#include "imaging/planes.h"
+#include "imaging_fixture.h"
 
 namespace {
 
@@ -290,6 +292,23 @@ TEST(DctCoder, EventsCountTheStatistics)
     EXPECT_EQ(Statac[3][2], 1);
     EXPECT_EQ(Statac[0][0], 1);
     EXPECT_EQ(bits, unsigned(Tabdc0[2] + 2 + Tabac0[15][0] + Tabac0[3][2] + 2 + Tabac0[0][0]));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DctCompress, CodesSourceIntoDestinationAndCountsBits)
+{
+    ASSERT_TRUE(imaging_test::start(8));
+    Plane in = scene();
+    std::copy(in.begin(), in.end(), source);
+    std::vector<unsigned char> stream(taille_flux);
+    int bytes = Code_dct(2, 4, in.data(), stream.data());
+    Statdc[0] = 99;
+    EXPECT_EQ(Compress(2, 4), 8L * bytes);
+    EXPECT_EQ(Plane(destin, destin + 65536), round_trip(2, 4, in));
+    EXPECT_LT(Statdc[0], 99);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "imaging/planes.h"
 #include "imaging/seq_runlength.h"
+#include "imaging_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -238,6 +240,25 @@ TEST_F(SeqFile, ImagesReadInAnyOrderAcrossBlocks)
         EXPECT_EQ(result.nbpoints, white(planes[n])) << n;
         EXPECT_EQ(result.longueur, codes[n].size() + 4) << n;
     }
+}
+
+TEST_F(SeqFile, AnimabinShowsIntoTheDestinationAndCopiesTheCode)
+{
+    ASSERT_TRUE(imaging_test::start(8));
+    open_film(6);
+    ASSERT_EQ(Carseqbin(f, &id, &carseq), 0);
+    carimagseq result{};
+    ASSERT_EQ(Animabin(f, 4, &result), 0);
+    EXPECT_EQ(Plane(destin, destin + 65536), binarised(planes[4]));
+    Bytes code(taille_bloc_seq);
+    imaging_test::fill(destin, 3);
+    ASSERT_EQ(Animabin1(f, 2, &result, code.data()), 0);
+    EXPECT_EQ(Plane(destin, destin + 65536), binarised(planes[2]));
+    EXPECT_EQ(Bytes(code.begin(), code.begin() + result.longueur - 4), codes[2]);
+    imaging_test::fill(destin, 3);
+    ASSERT_EQ(Animabin2(f, 5, &result, code.data()), 0);
+    EXPECT_EQ(destin[0], 3);
+    EXPECT_EQ(Bytes(code.begin(), code.begin() + result.longueur - 4), codes[5]);
 }
 
 TEST_F(SeqFile, NumberPastTheEndShowsTheFirstImage)
