@@ -7,6 +7,12 @@ namespace symbol_test {
 
 namespace {
 
+// Sub-samples sit in the pixel around its centre, all nudged a little to the
+// bottom right, so that a sample never falls exactly on a module edge through
+// integer corners: which pixel an edge leaves to each side is then the same
+// whatever the turn of the symbol.
+constexpr double kNudge = 0.5 - 1.0 / 1024;
+
 std::array<double, 9> Inverse3(const std::array<double, 9>& m) {
     const double a = m[0], b = m[1], c = m[2], d = m[3], e = m[4], f = m[5], g = m[6], h = m[7],
                  i = m[8];
@@ -103,7 +109,7 @@ void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions&
                 for (int sx = 0; sx < s; ++sx) {
                     double u = 0, v = 0;
                     std::uint8_t grey = c.backdrop;
-                    if (map.MapBack(x + (sx + 0.5) / s, y + (sy + 0.5) / s, &u, &v)) {
+                    if (map.MapBack(x + (sx + 0.5) / s - kNudge, y + (sy + 0.5) / s - kNudge, &u, &v)) {
                         if (u >= 0 && u < 1 && v >= 0 && v < 1) {
                             const unsigned row = std::min(n - 1, static_cast<unsigned>(v * n));
                             const unsigned col = std::min(n - 1, static_cast<unsigned>(u * n));

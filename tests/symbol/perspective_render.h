@@ -3,9 +3,10 @@
 // Renders a matrix symbol in perspective into a 256 x 256 grey plane, for the
 // end-to-end tests and benchmarks of locating and reading a symbol.
 //
-// Pixel convention: pixel (x, y) is the unit square [x, x + 1) x [y, y + 1) of
-// the plane, so a corner given at integer coordinates is a pixel corner and a
-// symbol drawn between integer corners covers whole pixels when it is upright.
+// Pixels follow the convention of symbol/geometry.h: pixel (x, y) is centred
+// on the integer point (x, y) and takes the grey of the module there. An
+// upright symbol between integer corners (left, top) and (right, bottom) thus
+// covers the pixels left .. right - 1 and top .. bottom - 1.
 
 #include <array>
 #include <cstdint>
