@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <vector>
 
+#include "imaging/planes.h"
+#include "imaging/point_ops.h"
 #include "symbol/report.h"
 
 const TBipoint cBipFenImage{0, 0, 255, 255};
@@ -164,19 +167,18 @@ int DessineDroite(const unsigned char* src, const TDroite& d, unsigned char* dst
 
 namespace {
 
-// Column and row steps from the centre: (x, y-2), (x, y-1), (x-2, y), (x-1, y), (x, y),
-// (x+1, y), (x+2, y), (x, y+1), (x, y+2).
-constexpr int kPasColonne[9] = {0, 0, -2, 1, 1, 1, 1, -2, 0};
-constexpr int kPasLigne[9] = {-2, 1, 1, 0, 0, 0, 0, 1, 1};
-
+// The nine pixels of the cross in the order of the reticle's step tables: (x, y-2),
+// (x, y-1), (x-2, y), (x-1, y), (x, y), (x+1, y), (x+2, y), (x, y+1), (x, y+2).
 template <typename Marque>
 void ParcoursRetic(TCoordonnee centre, Marque marque)
 {
+    int pasColonne[9], pasLigne[9];
+    Initabret(pasColonne, pasLigne);
     int x = centre.x & 0xFF;
     int y = centre.y & 0xFF;
     for (int k = 0; k < 9; ++k) {
-        x = (x + kPasColonne[k]) & 0xFF;
-        y = (y + kPasLigne[k]) & 0xFF;
+        x = (x + pasColonne[k]) & 0xFF;
+        y = (y + pasLigne[k]) & 0xFF;
         marque(k, x, y);
     }
 }
@@ -203,6 +205,50 @@ void DessineRetic(const unsigned char* src, TCoordonnee centre, unsigned char* d
         const unsigned distance = static_cast<unsigned>(std::abs(x - cx) + std::abs(y - cy));
         if (r >= 2 || distance <= r) dst[Pixel(x, y)] = Contraste(src[Pixel(x, y)]);
     });
+}
+
+int AffichageDeLignesZEBRI(unsigned char seuil, const unsigned char* src, unsigned char* dst,
+                           const LIGNE_AB* table, unsigned n)
+{
+    if (!src || !dst || !table) return 0;
+    Copie_plan(const_cast<unsigned char*>(src), dst);
+    for (unsigned i = 0; i < n; ++i) {
+        const LIGNE_AB& ligne = table[i];
+        if (ligne.lg != 0 && ligne.lg < seuil) return 1;
+        const TBipoint segment(TCoordonnee(ligne.A), TCoordonnee(ligne.B));
+        if (!DessineLigne(src, segment, dst))
+            return symbol_report::SignaleErreur(kModule, "Echec l'affichage de ligne", 433);
+    }
+    return 1;
+}
+
+namespace {
+
+// Truncation toward zero through the range-checked conversions.
+int Tronque(double v) { return v >= 0 ? PlancherEntier(v, kModule) : PlafondEntier(v, kModule); }
+
+}  // namespace
+
+int UseRotat(const TReperage& frame, unsigned char* src, unsigned char* dst)
+{
+    if (!src || !dst) return 0;
+    Complexe zoom, centre;
+    double angle = 0;
+    frame.TellTGeom(zoom, angle, 0.0, centre);
+    const double degres = angle * 180.0 / std::numbers::pi;
+    Rotat(static_cast<float>(degres), Tronque(centre.real()), Tronque(centre.imag()),
+          static_cast<float>(zoom.real()), static_cast<float>(zoom.imag()), '0', src, dst);
+    return 1;
+}
+
+int UseRotat(const TReperage& frame, unsigned char* plane)
+{
+    if (!plane) return 0;
+    // A work plane of our own: the next plane of the ring may hold the caller's image.
+    std::vector<unsigned char> travail(imaging::kPlaneBytes);
+    if (!UseRotat(frame, plane, travail.data())) return 0;
+    Copie_plan(travail.data(), plane);
+    return 1;
 }
 
 int CopieMosaique(const unsigned char* src, unsigned char* dst, TBipoint r, TBipoint)

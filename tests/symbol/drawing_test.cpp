@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "imaging/planes.h"
 #include "symbol/drawing.h"
+#include "symbol/reperage.h"
 #include "tests/symbol/report_expect.h"
 
 namespace {
@@ -174,6 +177,58 @@ TEST_F(DrawingTest, MosaicRepeatsTheTopLeftBlock)
     EXPECT_EQ(dst[14 * 256 + 20], 0);
     EXPECT_EQ(CopieMosaique(src.data(), dst.data(), TBipoint(5, 5, 5, 9), bipNul), 0);
     EXPECT_EQ(CopieMosaique(src.data(), dst.data(), TBipoint(250, 0, 260, 9), bipNul), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using DrawingPlanesTest = DrawingTest;
+
+TEST_F(DrawingPlanesTest, LineTableShowsTheLinesOfTheThresholdAndMore)
+{
+    auto entree = [](std::uint8_t lg, int y) {
+        LIGNE_AB e;
+        e.lg = lg;
+        e.A = {10, static_cast<std::uint8_t>(y)};
+        e.B = {static_cast<std::uint8_t>(10 + lg), static_cast<std::uint8_t>(y)};
+        return e;
+    };
+    const LIGNE_AB table[] = {entree(50, 1), entree(30, 2), entree(0, 3), entree(12, 4), entree(40, 5)};
+    Plan dst(65536, 9);
+    ASSERT_EQ(AffichageDeLignesZEBRI(20, gris.data(), dst.data(), table, 5), 1);
+    Points lignes;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            if (dst[y * 256 + x] != 100) lignes.insert({x, y});
+    EXPECT_EQ(lignes.size(), 51u + 31u + 1u);  // the third entry is a point
+    EXPECT_TRUE(lignes.count({10, 3}));
+    EXPECT_FALSE(lignes.count({10, 4}));
+    EXPECT_EQ(AffichageDeLignesZEBRI(20, gris.data(), nullptr, table, 5), 0);
+}
+
+TEST_F(DrawingPlanesTest, InPlaceMirrorKeepsTheNextPlaneOfTheRing)
+{
+    ASSERT_EQ(Iniimage(8), 0);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) image0[y * 256 + x] = static_cast<unsigned char>(y);
+    std::fill(image1, image1 + 65536, 77);
+    TReperage miroir;
+    miroir.SetSymetrieHoriz(128.0);
+    ASSERT_EQ(UseRotat(miroir, image0), 1);
+    EXPECT_EQ(image0[1 * 256 + 5], 255);
+    EXPECT_EQ(image0[200 * 256 + 5], 56);
+    EXPECT_EQ(image0[128 * 256 + 5], 128);
+    for (int i = 0; i < 65536; ++i) ASSERT_EQ(image1[i], 77);
+    EXPECT_EQ(UseRotat(miroir, nullptr), 0);
+}
+
+TEST_F(DrawingPlanesTest, FrameResamplingBetweenPlanes)
+{
+    Plan src(65536), dst(65536, 1);
+    for (int i = 0; i < 65536; ++i) src[i] = static_cast<unsigned char>(i % 256);
+    ASSERT_EQ(UseRotat(repID, src.data(), dst.data()), 1);
+    EXPECT_EQ(dst, src);
 }
 
 }  // namespace
