@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "source/trace.h"
 #include "symbol/frequency_analysis.h"
+#include "temp_folder.h"
 #include "tests/symbol/matrix_art.h"
 #include "tests/symbol/report_expect.h"
 #include "tests/symbol/symbol_scene.h"
@@ -163,6 +165,24 @@ TEST_F(PerspectiveRead, BadInputFailsCleanly) {
         EXPECT_EQ(Last().reference, reference);
         EXPECT_EQ(lu.uTaille, 0);
     }
+}
+
+TEST_F(PerspectiveRead, TracingMarksEachModuleCentre) {
+    test_support::TempFolder dossier;
+    symbol_test::MakeSymbol(symbole, 12, 6);
+    const RenderConditions c = symbol_test::UprightSquare(40, 40, 12, 8);
+    symbol_test::Render(symbole, c);
+    std::fill_n(MarkPlane(), 65536, 0);
+    fTracage = 1;
+    const int lu_ok = Read(Corners(c), 12);
+    fTracage = 0;
+    ASSERT_EQ(lu_ok, 1);
+    // Module (row 0, column 0) is centred on pixel (44, 44), module (11, 11) on (132, 132);
+    // a pitch of 8 gives the five-pixel diamond.
+    EXPECT_EQ(MarkPlane()[44 * 256 + 44], 255);
+    EXPECT_EQ(MarkPlane()[44 * 256 + 45], 255);
+    EXPECT_EQ(MarkPlane()[132 * 256 + 132], 255);
+    EXPECT_EQ(MarkPlane()[48 * 256 + 48], 0);
 }
 
 // The reader's default word, 248: corner index 0 valid, border runs expected dark,
