@@ -15,18 +15,20 @@ TWindow* key_container(HWND window)
     return nullptr;
 }
 
-void collect_tab_stops(HWND parent, std::vector<HWND>& out)
+// The tab order is the order in which the controls were made.
+void collect_tab_stops(const TWindow& parent, std::vector<HWND>& out)
 {
-    for (HWND h = GetWindow(parent, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(h) || !IsWindowEnabled(h))
+    for (const TWindow* child : parent.Children()) {
+        HWND h = child->HWindow;
+        if (h == nullptr || !IsWindowVisible(h) || !IsWindowEnabled(h))
             continue;
         if ((static_cast<DWORD>(GetWindowLong(h, GWL_STYLE)) & WS_TABSTOP) != 0)
             out.push_back(h);
-        collect_tab_stops(h, out);
+        collect_tab_stops(*child, out);
     }
 }
 
-void move_focus(HWND container, HWND focus, bool backwards)
+void move_focus(const TWindow& container, HWND focus, bool backwards)
 {
     std::vector<HWND> stops;
     collect_tab_stops(container, stops);
@@ -63,7 +65,7 @@ bool ProcessDialogKey(MSG& msg)
             return false;
     }
     if (key == VK_TAB) {
-        move_focus(container->HWindow, focus, GetKeyState(VK_SHIFT) < 0);
+        move_focus(*container, focus, GetKeyState(VK_SHIFT) < 0);
         return true;
     }
     container->SendMessage(WM_COMMAND, key == VK_RETURN ? IDOK : IDCANCEL, 0);
