@@ -377,6 +377,9 @@ LRESULT TWindow::DefaultProcessing()
 
 LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Command entries answer commands and clicks (code 0), not the controls' other notifications.
+    if (message == WM_COMMAND && HIWORD(static_cast<DWORD>(lParam)) != 0)
+        return Dispatch(message, wParam, lParam);
     TEventInfo info{message, message == WM_COMMAND ? static_cast<UINT>(wParam) : 0u, {}};
     if (Find(info))
         return info.handler(wParam, lParam);
