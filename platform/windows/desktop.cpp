@@ -14,10 +14,10 @@ namespace platform {
 namespace {
 
 struct Desktop {
-    Surface background{screen_width, screen_height, pixel_from_colorref(GetSysColor(COLOR_BACKGROUND))};
-    Surface screen{screen_width, screen_height, 0};
-    RECT damage{0, 0, screen_width, screen_height};  // composing damage, program thread only
-    RECT changed{0, 0, screen_width, screen_height};  // composed but not yet read, under the lock
+    Surface background{screen_width(), screen_height(), pixel_from_colorref(GetSysColor(COLOR_BACKGROUND))};
+    Surface screen{screen_width(), screen_height(), 0};
+    RECT damage{0, 0, screen_width(), screen_height()};  // composing damage, program thread only
+    RECT changed{0, 0, screen_width(), screen_height()};  // composed but not yet read, under the lock
     std::mutex lock;
     bool compose_while_drawing = false;
     std::chrono::steady_clock::time_point last_compose;
