@@ -10,3 +10,5 @@ cmake --build "$build"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# The readers' and decoders' fuzz targets, briefly (clang, libFuzzer).
+scripts/fuzz.sh
