@@ -77,7 +77,8 @@ int DeriveTaille(std::FILE* f, long* compte)
 {
     if (!CherchePosition(f, kRefTXT)) return 0;
     LigneLue(fgetlline(f, kLargeurLigne));
-    long L = fcontchar(f);
+    // The count is a 16-bit integer: a text of more than 32767 characters reads negative.
+    long L = static_cast<std::int16_t>(fcontchar(f));
     if (compte) *compte = L;
     if (L < 0) return -1;
     std::rewind(f);

@@ -247,6 +247,20 @@ TEST_F(SymbolFilesTest, OlderNumericListWarnsAndGoesOn)
     EXPECT_EQ(m.uTaille, 255);
 }
 
+TEST_F(SymbolFilesTest, TextTooLongToCountIsRefusedOrWarned)
+{
+    const std::string nom = Chemin("long.smb");
+    const std::string texte(40000, 'x');
+    write_bytes(nom, Tete("-1", "TXT") + "TXT\n\n" + texte);
+    TDataMatrix m;
+    EXPECT_EQ(ChargeSymboleNouveauFormat(nom.c_str(), &m), 0);
+    write_bytes(nom, "Taille: 0\nForme: TXT\nTXT\n\n" + texte);
+    ASSERT_EQ(ChargeSymbole(nom.c_str(), &m), 1);
+    EXPECT_EQ(Last().texte, "Anomalie inconnue");
+    EXPECT_EQ(Last().reference, 317u);
+    EXPECT_EQ(m.uTaille, 3);
+}
+
 TEST_F(SymbolFilesTest, MissingFileIsReportedWithItsName)
 {
     TDataMatrix m;
