@@ -14,3 +14,9 @@ extern volatile int testclav;
 void Err_alloc(const char* name);
 
 #endif
+
+#if SUITE_DOS
+#include <cstdint>
+// The station's histogram screen.
+void Visuhist(std::uint16_t* hist, std::uint16_t* cum);
+#endif
