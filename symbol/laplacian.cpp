@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "imaging/filters.h"
+#include "imaging/image_files.h"
 #include "symbol/contour_report.h"
 #include "symbol/edges.h"
 
@@ -28,6 +30,8 @@ int CalculeLaplacien(int type, unsigned char* source, unsigned char* destination
         static const float k[16] = {0, 1, 1, 0, 1, -2, -2, 1, 1, -2, -2, 1, 0, 1, 1, 0};
         return ConvolutionFlottanteBord(source, destination, k);
     }
+    case 4:
+        return Contour('3', source, destination) ? 1 : 0;
     case 8: {
         static const float k[9] = {0.70710677f, 1, 0.70710677f, 1, -6.8284273f, 1, 0.70710677f, 1, 0.70710677f};
         return ConvolutionFlottante(source, destination, k);
@@ -42,6 +46,7 @@ int CalculeZCLaplacien(unsigned char* source, unsigned char* destination, int ty
     if (source == nullptr || destination == nullptr) return ErreurContour("Erreur d'allocation.", 92);
     if (!CalculeLaplacien(type, source, destination) || !RemplaceBord(destination))
         return ErreurContour("Erreur au calcul du laplacien.", 102);
+    if (fHardCopy) WMN(szHardCopyFile, destination);
 
     // In place, bottom row first: the right and upper neighbours are still unprocessed.
     unsigned char* p = destination;
