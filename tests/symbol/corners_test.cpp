@@ -118,4 +118,13 @@ TEST(RechercheCoins, RefusesUndefinedOrRepeatedCorners)
     EXPECT_EQ(out, before);
 }
 
+TEST(IntegerLine, PointAndDirectionFormKeepsItsConstant)
+{
+    // V.x * P.y = 40000 does not fit 16 bits: the line must still pass through P.
+    const TDroite d(TCoordonnee(0, 200), TCoordonnee(200, 0), 1);
+    EXPECT_FLOAT_EQ(d.c, 40000.0f);
+    EXPECT_NEAR(d.Distance(TVecteur(0, 200)), 0.0f, 1e-3);
+    EXPECT_NEAR(d.Distance(TVecteur(255, 200)), 0.0f, 1e-3);
+}
+
 }  // namespace
