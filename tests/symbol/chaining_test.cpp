@@ -140,6 +140,22 @@ TEST_F(Chaining, GuidedChainingOfASquaresEdgesIsConsistent)
     EXPECT_EQ(heads, tails);
 }
 
+TEST_F(Chaining, MorphologicalContoursOfASquareMakeOneClosedChain)
+{
+    unsigned char* source = image0;
+    std::fill(source, source + 65536, 0);
+    for (int y = 100; y < 120; ++y)
+        for (int x = 100; x < 130; ++x) source[y * 256 + x] = 255;
+    ASSERT_EQ(ContoursEtChaineurContoursIteratif(1, source, contour, dir, chain, 8, 0, 1), 1);
+    EXPECT_NE(contour[99 * 256 + 110], 0);
+    EXPECT_EQ(contour[110 * 256 + 110], 0);
+    int heads = 0, tails = 0;
+    CheckInvariants(&heads, &tails);
+    EXPECT_EQ(heads, 1);
+    EXPECT_EQ(tails, 1);
+    EXPECT_EQ(ContoursEtChaineurContoursIteratif(3, source, contour, dir, chain, 8, 0, 1), 0);
+}
+
 TEST_F(Chaining, GuidedFollowingRefusesAChainPlaneThatIsNoImagePlane)
 {
     std::vector<unsigned char> foreign(65536);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
+
+#include "file_bytes.h"
+#include "temp_folder.h"
 
 #include "location_pipeline.h"
 #include "location_support.h"
@@ -37,6 +42,32 @@ TEST(DirectionClasses, PolarGradientWithEightClassesLeavesTheTangentTableAlone)
     Plane source = Uniform(0), module(65536), direction(65536);
     ASSERT_EQ(CalculeGradPolaire_2comp(source.data(), module.data(), direction.data(), 8), 1);
     EXPECT_EQ(partition, 64);
+}
+
+TEST(HardCopy, ZeroCrossingStepWritesItsLaplacianWhenAsked)
+{
+    location_test::PreparePlanes();
+    test_support::TempFolder folder;
+    Plane source(65536), lap(65536), zc(65536);
+    for (int i = 0; i < 65536; ++i) source[i] = (i % 256) < 100 ? 100 : 160;
+    ASSERT_EQ(CalculeLaplacien(8, source.data(), lap.data()), 1);
+    ASSERT_EQ(RemplaceBord(lap.data()), 1);
+    std::strcpy(szHardCopyFile, "copie.img");
+    fHardCopy = 1;
+    const int done = CalculeZCLaplacien(source.data(), zc.data(), 8, 10);
+    fHardCopy = 0;
+    std::strcpy(szHardCopyFile, "hardcopy.img");
+    ASSERT_EQ(done, 1);
+    EXPECT_EQ(test_support::read_bytes(folder.file("copie.img")), std::string(lap.begin(), lap.end()));
+    ASSERT_EQ(CalculeZCLaplacien(source.data(), zc.data(), 8, 10), 1);
+    EXPECT_FALSE(test_support::file_exists(folder.file("hardcopy.img")));
+}
+
+TEST(Laplacian, FourNeighbourKernelComesFromTheImagingLibrary)
+{
+    Plane source = Uniform(70), lap(65536, 3);
+    EXPECT_EQ(CalculeLaplacien(4, source.data(), lap.data()), 1);
+    EXPECT_NE(lap[128 * 256 + 128], 3);
 }
 
 }  // namespace
