@@ -1,5 +1,6 @@
 #include "source/profile.h"
 
+#include "source/hooks.h"
 #include "source/profile_parser.h"
 #include "source/profile_rewrite.h"
 #include "source/strtool.h"
@@ -46,6 +47,8 @@ std::int16_t GetPrivateInt(const char* section, const char* key, std::int16_t fa
 
 int WritePrivateString(const char* section, const char* key, const char* value, const char* file)
 {
+    if (THook3er* hook = FindHook3er(file))
+        return Hook3PrivateString(section, key, value, hook);
 #if !SUITE_DOS
     if (fDOSIniAccess == 0)
         return WritePrivateProfileString(section, key, value, file) ? 1 : 0;

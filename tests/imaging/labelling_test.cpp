@@ -191,6 +191,58 @@ int true_holes(const std::vector<std::string>& rows)
     return holes;
 }
 
+int true_objects(const std::vector<std::string>& rows, bool eight)
+{
+    const int h = static_cast<int>(rows.size());
+    const int w = static_cast<int>(rows[0].size());
+    std::vector<std::string> seen = rows;
+    int objects = 0;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[y0][x0] != '#')
+                continue;
+            ++objects;
+            std::vector<std::pair<int, int>> stack = {{x0, y0}};
+            seen[y0][x0] = 'v';
+            while (!stack.empty()) {
+                auto [x, y] = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if ((dx != 0 && dy != 0 && !eight) || nx < 0 || ny < 0 || nx >= w || ny >= h)
+                            continue;
+                        if (seen[ny][nx] == '#') {
+                            seen[ny][nx] = 'v';
+                            stack.push_back({nx, ny});
+                        }
+                    }
+            }
+        }
+    return objects;
+}
+
+TEST_F(Labelling, ObjectCountsMatchAFloodFillInBothConnectivities)
+{
+    unsigned seed = 777;
+    for (int round = 0; round < 100; ++round) {
+        std::vector<std::string> rows(12, std::string(12, '.'));
+        for (auto& row : rows)
+            for (char& c : row) {
+                seed = seed * 1103515245u + 12345u;
+                c = (seed >> 16) % 100 < 50 ? '#' : '.';
+            }
+        for (int eight = 0; eight <= 1; ++eight) {
+            const Result r = label(rows, eight);
+            ASSERT_EQ(r.nbobj, true_objects(rows, eight != 0)) << eight << ::testing::PrintToString(rows);
+            std::uint32_t area = 0;
+            for (int n = 1; n <= r.nbobj; ++n)
+                area += r.sur[n];
+            ASSERT_EQ(area + r.sur[0], 65536u);
+        }
+    }
+}
+
 TEST_F(Labelling, EightConnectedHoleCountsMatchAFloodFill)
 {
     unsigned seed = 12345;
