@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "source/ruban.h"
+#include "source/trace.h"
+#include "symbol/drawing.h"
 #include "symbol/report.h"
 #include "symbol/scaltool.h"
 
@@ -68,8 +71,6 @@ int Lecture_symbole_persp_hyp_CV_HF(unsigned n, TQuadrilatere quad, TVecteur Pf_
     // Only the plane's pixels exist to be read.
     const int x0 = std::max(xmin, 0), x1 = std::min(xmax, 255);
     const int y0 = std::max(ymin, 0), y1 = std::min(ymax, 255);
-    // FIXME: the tape's progress by rows and the reticle marks drawn while tracing join when
-    // the base utilities' tape and tracing switch land on main.
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const TVecteur M(static_cast<float>(x), static_cast<float>(y));
@@ -81,9 +82,15 @@ int Lecture_symbole_persp_hyp_CV_HF(unsigned n, TQuadrilatere quad, TVecteur Pf_
             if (hi < 0 || hj < 0 || hi >= static_cast<float>(n) || hj >= static_cast<float>(n)) continue;
             ECHANTILLONNEUR* cellule = ech(echantillonneur, static_cast<std::int16_t>(hi), static_cast<std::int16_t>(hj));
             if (!cellule) continue;
+            if (fTracage && puCible)
+                DessineRetic(source,
+                             TCoordonnee(ArrondiEntier(cellule->position.x, kModule),
+                                         ArrondiEntier(cellule->position.y, kModule)),
+                             puCible, 2);
             cellule->ndg += source[y * 256 + x];
             cellule->surf_cumulee += 1.0f;
         }
+        AvanceRuban(static_cast<std::uint8_t>((y - y0) * 100 / (y1 - y0 + 1)));
     }
     return 1;
 }

@@ -74,7 +74,7 @@ int Decoupage_axe_fuyant(TVecteur P0, TVecteur P1, TDroite axe, TVecteur Pf, flo
 int DegrillageSymbole(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA, TVecteur Pf_AB,
                       TVecteur Pf_AD, unsigned n, char AB_converge, char AD_converge,
                       void* contexte, RappelGrille rappel) {
-    if (sizeof(TDroite) * n >= kTailleMaxTable) return Signale("Allocation impossible", 1082);
+    if (sizeof(TDroite) * n >= kTailleMaxTable) return Signale("Allocation impossible", 1092);
     std::vector<float> t1(n), t2(n);
     std::vector<TDroite> L(n);
     if (!Decoupage_axe_fuyant(A, B, AB, Pf_AB, t1.data(), AB_converge, n) ||

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "imaging/statistics.h"
+#include "source/erreur.h"
+#include "source/ruban.h"
+#include "source/trace.h"
+#include "symbol/drawing.h"
 #include "symbol/frequency_analysis.h"
 #include "symbol/perspective_grid.h"
 #include "symbol/report.h"
@@ -49,8 +53,7 @@ std::int16_t LectureSymboleConnuPerspHF(TQuadrilatere quad, TDataMatrix* pSymbol
     if (n >= xTailleMaxSymbole)
         return static_cast<std::int16_t>(Erreur("Matrice trop grande (limité à 55) f=", static_cast<int>(n), 305));
     pSymbole->Set(n);
-    if (!pSymbole->pCellules)
-        return static_cast<std::int16_t>(symbol_report::SignaleErreurJointe("Erreur allocation", "", 139));
+    if (!pSymbole->pCellules) return static_cast<std::int16_t>(ErreurAllocation(139));
     std::unique_ptr<ECHANTILLONNEUR[]> echantillonneur(
         new (std::nothrow) ECHANTILLONNEUR[NombreCellulesEchantillonneur(n)]);
     if (!echantillonneur) {
@@ -119,8 +122,7 @@ char Lecture_symbole_persp_hyp_CV_HF_balay_smb(unsigned n, TQuadrilatere quad, T
     const float periode = DeterminePeriodeSpatialeMin(A, B, C, D, n);
     const int couches = std::clamp(PlancherEntier(periode / 3, kModule) - 1, 0, nb_couches_limite);
     const int r = ArrondiEntier(couches, kModule);
-    // FIXME: the "Lecture" progress tape and the reticle marks drawn while tracing join when
-    // the base utilities' tape and tracing switch land on main.
+    ActiveRuban("Lecture");
     for (unsigned i = 0; i < n; ++i) {
         for (unsigned j = 0; j < n; ++j) {
             ECHANTILLONNEUR* cellule = ech(echantillonneur, static_cast<std::int16_t>(i), static_cast<std::int16_t>(j));
@@ -135,8 +137,13 @@ char Lecture_symbole_persp_hyp_CV_HF_balay_smb(unsigned n, TQuadrilatere quad, T
                     cellule->surf_cumulee += 1.0f;
                 }
             }
+            if (fTracage)
+                DessineRetic(source, TCoordonnee(static_cast<std::int16_t>(X), static_cast<std::int16_t>(Y)),
+                             puCible, static_cast<unsigned>(r));
+            AvanceRuban(static_cast<std::uint8_t>((i * n + j) * 100 / (n * n)));
         }
     }
+    FermeRuban();
     return 1;
 }
 

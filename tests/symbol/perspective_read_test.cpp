@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "source/trace.h"
 #include "symbol/frequency_analysis.h"
+#include "symbol/perspective_grid.h"
+#include "temp_folder.h"
 #include "tests/symbol/matrix_art.h"
 #include "tests/symbol/report_expect.h"
 #include "tests/symbol/symbol_scene.h"
@@ -79,6 +82,24 @@ TEST_F(PerspectiveRead, MeasuredCountOnOddAndEvenSymbols) {
             }
         }
     }
+}
+
+TEST_F(PerspectiveRead, MeasuredCountInPerspectiveForEveryTurnAndLabelling) {
+    symbol_test::MakeSymbol(symbole, 21, 13);
+    for (int turn = 0; turn < 4; ++turn) {
+        RenderConditions c = Perspective();
+        c.quarter_turns = turn;
+        symbol_test::Render(symbole, c);
+        for (int start = 0; start < 4; ++start) {
+            for (bool backwards : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "turn " << turn << " start " << start << " backwards " << backwards);
+                ASSERT_EQ(Read(Labelled(Corners(c), start, backwards), 0, 0, 3), 1);
+                EXPECT_EQ(Lit(lu), Lit(symbole));
+            }
+        }
+    }
+    // A given count in mode 3 has no measured grid and reads as mode 2.
+    ASSERT_EQ(Read(Corners(Perspective()), 21, 0, 3), 1);
 }
 
 TEST_F(PerspectiveRead, MeasuredCountInPerspectiveBlurAndNoise) {
@@ -163,6 +184,94 @@ TEST_F(PerspectiveRead, BadInputFailsCleanly) {
         EXPECT_EQ(Last().reference, reference);
         EXPECT_EQ(lu.uTaille, 0);
     }
+}
+
+TEST_F(PerspectiveRead, ThresholdAtTheMeanOfTheCellMeans) {
+    std::vector<ECHANTILLONNEUR> cellules(NombreCellulesEchantillonneur(2));
+    RaZech(cellules.data(), 2);
+    const auto pose = [&](int i, int j, float somme, float surface) {
+        ech(cellules.data(), static_cast<std::int16_t>(i), static_cast<std::int16_t>(j))->ndg = somme;
+        ech(cellules.data(), static_cast<std::int16_t>(i), static_cast<std::int16_t>(j))->surf_cumulee = surface;
+    };
+    pose(0, 0, 500, 5);  // mean 100
+    pose(1, 0, 400, 2);  // mean 200
+    pose(1, 1, 150, 1);  // mean 150: equal to the threshold, so black
+    lu.Set(2);
+    ASSERT_EQ(Charge_mat_Echantillonneur(&lu, cellules.data()), 1);
+    EXPECT_EQ(Lit(lu), (Art{"#.", "?#"}));
+    EXPECT_FLOAT_EQ(ech(cellules.data(), 0, 0)->ndg, 100);
+    EXPECT_FLOAT_EQ(ech(cellules.data(), 0, 1)->ndg, -1);
+
+    // No cell sampled: every module undefined, and a failure.
+    RaZech(cellules.data(), 2);
+    EXPECT_EQ(Charge_mat_Echantillonneur(&lu, cellules.data()), 0);
+    EXPECT_EQ(Lit(lu), (Art{"??", "??"}));
+    EXPECT_EQ(Last().texte, "Toutes cellules de surface nulle");
+}
+
+TEST_F(PerspectiveRead, SamplingWindowGrowsWithThePitch) {
+    std::fill_n(ImagePlane(), 65536, 100);
+    struct Cas {
+        std::int16_t cote;
+        float pixels;
+    };
+    // Shortest side / n: 5.9, 6.0, 11.9 and 12.0 for ten modules.
+    const Cas cas[] = {{59, 1}, {60, 5}, {119, 13}, {120, 25}};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.cote);
+        const TQuadrilatere q({10, 10}, {static_cast<std::int16_t>(10 + k.cote), 10},
+                              {static_cast<std::int16_t>(10 + k.cote), static_cast<std::int16_t>(10 + k.cote)},
+                              {10, static_cast<std::int16_t>(10 + k.cote)});
+        TDroite AB, BC, CD, DA;
+        ASSERT_EQ(DroitesPorteuses(q, &AB, &BC, &CD, &DA), 1);
+        std::vector<ECHANTILLONNEUR> cellules(NombreCellulesEchantillonneur(10));
+        RaZech(cellules.data(), 10);
+        ASSERT_EQ(Lecture_symbole_persp_hyp_CV_HF_balay_smb(10, q, AB.VecteurPorteur(), DA.VecteurPorteur(), 0, 0,
+                                                            cellules.data(), AB, BC, CD, DA, ImagePlane(), MarkPlane(),
+                                                            nullptr, nullptr, bipNul, bipNul),
+                  1);
+        EXPECT_EQ(ech(cellules.data(), 4, 4)->surf_cumulee, k.pixels);
+        EXPECT_EQ(ech(cellules.data(), 4, 4)->ndg, 100 * k.pixels);
+    }
+}
+
+TEST_F(PerspectiveRead, AWindowCutByThePlaneEdgeAveragesWhatIsInside) {
+    std::fill_n(ImagePlane(), 65536, 90);
+    std::vector<ECHANTILLONNEUR> cellules(NombreCellulesEchantillonneur(2));
+    RaZech(cellules.data(), 2);
+    // Modules of 120 pixels from (194, 0): the first column of centres at x = 254, where the
+    // diamond of 25 pixels loses four to the plane's edge; the second at x = 374, outside.
+    const TQuadrilatere q({194, 0}, {434, 0}, {434, 240}, {194, 240});
+    TDroite AB, BC, CD, DA;
+    ASSERT_EQ(DroitesPorteuses(q, &AB, &BC, &CD, &DA), 1);
+    ASSERT_EQ(Lecture_symbole_persp_hyp_CV_HF_balay_smb(2, q, AB.VecteurPorteur(), DA.VecteurPorteur(), 0, 0,
+                                                        cellules.data(), AB, BC, CD, DA, ImagePlane(), MarkPlane(),
+                                                        nullptr, nullptr, bipNul, bipNul),
+              1);
+    EXPECT_EQ(ech(cellules.data(), 0, 0)->surf_cumulee, 21);
+    EXPECT_EQ(ech(cellules.data(), 0, 0)->ndg, 21 * 90);
+    EXPECT_EQ(ech(cellules.data(), 1, 0)->surf_cumulee, 0);
+    lu.Set(2);
+    ASSERT_EQ(Charge_mat_Echantillonneur(&lu, cellules.data()), 1);
+    EXPECT_EQ(Lit(lu), (Art{"#?", "#?"}));
+}
+
+TEST_F(PerspectiveRead, TracingMarksEachModuleCentre) {
+    test_support::TempFolder dossier;
+    symbol_test::MakeSymbol(symbole, 12, 6);
+    const RenderConditions c = symbol_test::UprightSquare(40, 40, 12, 8);
+    symbol_test::Render(symbole, c);
+    std::fill_n(MarkPlane(), 65536, 0);
+    fTracage = 1;
+    const int lu_ok = Read(Corners(c), 12);
+    fTracage = 0;
+    ASSERT_EQ(lu_ok, 1);
+    // Module (row 0, column 0) is centred on pixel (44, 44), module (11, 11) on (132, 132);
+    // a pitch of 8 gives the five-pixel diamond.
+    EXPECT_EQ(MarkPlane()[44 * 256 + 44], 255);
+    EXPECT_EQ(MarkPlane()[44 * 256 + 45], 255);
+    EXPECT_EQ(MarkPlane()[132 * 256 + 132], 255);
+    EXPECT_EQ(MarkPlane()[48 * 256 + 48], 0);
 }
 
 // The reader's default word, 248: corner index 0 valid, border runs expected dark,

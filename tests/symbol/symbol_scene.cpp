@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "imaging/planes.h"
+#include "source/ruban.h"
+#include "source/trace.h"
 #include "symbol/perspective_read.h"
 #include "symbol/report.h"
 
@@ -15,6 +17,8 @@ void PrepareReading() {
         return true;
     }();
     (void)started;
+    fTracage = 0;
+    fRuban = 0;
     symbol_report::OublieSignalements();
 }
 
