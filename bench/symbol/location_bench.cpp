@@ -5,10 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cmath>
-#include <numbers>
 
-#include "symbol/line_table.h"
 #include "symbol/perspective_read.h"
 #include "tests/symbol/location_pipeline.h"
 #include "tests/symbol/location_support.h"
@@ -16,33 +13,17 @@
 
 namespace {
 
-// A symbol of side 160 centred in the plane, turned and seen in mild perspective.
-symbol_test::RenderConditions Scene(double degrees, double perspective)
-{
-    const double h = 80, top = h * (1 - perspective);
-    const symbol_test::Point square[4] = {{-top, -h}, {top, -h}, {h, h}, {-h, h}};
-    const double a = -degrees * std::numbers::pi / 180;
-    symbol_test::RenderConditions c;
-    for (int k = 0; k < 4; ++k)
-        c.corners[k] = {128 + square[k].x * std::cos(a) - square[k].y * std::sin(a),
-                        128 + square[k].x * std::sin(a) + square[k].y * std::cos(a)};
-    c.noise = 2;
-    return c;
-}
-
 void BM_LocateAndRead(benchmark::State& state)
 {
     const unsigned n = static_cast<unsigned>(state.range(0));
     location_test::PreparePlanes();
-    location_test::SetCoreSettings();
-    uSeuilRaccordementCarre = 2;
-    uLongueurMinBrancheSymbole = 60;
+    location_test::SetSceneSettings();
     location_test::LineTable table;
     TDataMatrix symbol;
     symbol_test::MakeSymbol(symbol, n, n * 7 + 1);
     const std::array<double, 2> turn = n == 12 ? std::array{0.0, 0.0} : n == 21 ? std::array{-20.0, 0.05}
                                                                                 : std::array{20.0, 0.02};
-    symbol_test::Render(symbol, Scene(turn[0], turn[1]));
+    symbol_test::Render(symbol, location_test::TurnedSquare(turn[0], turn[1], 2));
     TDataMatrix read;
     for (auto _ : state) {
         const location_test::Location found = location_test::LocateSymbol(symbol_test::ImagePlane(), {});

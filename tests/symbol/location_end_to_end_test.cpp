@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "location_pipeline.h"
 #include "location_support.h"
 #include "perspective_render.h"
 #include "symbol/data_matrix.h"
-#include "symbol/line_table.h"
 #include "symbol/perspective_read.h"
 #include "tests/symbol/symbol_scene.h"
 
@@ -26,25 +24,9 @@ struct Condition {
     int noise;
 };
 
-// The symbol's corners: a square of side 160 centred in the plane, its top side shortened,
-// then turned about the centre.
-std::array<Point, 4> Corners(const Condition& c)
-{
-    const double h = 80, top = h * (1 - c.perspective);
-    const std::array<Point, 4> square = {Point{-top, -h}, Point{top, -h}, Point{h, h}, Point{-h, h}};
-    const double a = -c.degrees * std::numbers::pi / 180;  // y grows downwards
-    std::array<Point, 4> out;
-    for (int k = 0; k < 4; ++k)
-        out[k] = {128 + square[k].x * std::cos(a) - square[k].y * std::sin(a),
-                  128 + square[k].x * std::sin(a) + square[k].y * std::cos(a)};
-    return out;
-}
-
 RenderConditions Scene(const Condition& c)
 {
-    RenderConditions r;
-    r.corners = Corners(c);
-    r.noise = c.noise;
+    RenderConditions r = location_test::TurnedSquare(c.degrees, c.perspective, c.noise);
     r.seed = c.n;
     return r;
 }
@@ -74,11 +56,7 @@ protected:
     void SetUp() override
     {
         location_test::PreparePlanes();
-        location_test::SetCoreSettings();
-        // The line finder's settings for these scenes: a two-pixel joining distance, and
-        // legs of at least 60 pixels, so that no L among the data modules competes.
-        uSeuilRaccordementCarre = 2;
-        uLongueurMinBrancheSymbole = 60;
+        location_test::SetSceneSettings();
     }
     // Locates the rendered symbol and reads it from the re-fitted corners, the count measured.
     void LocateAndRead(const TDataMatrix& symbol, const Condition& c, int refit, double tolerance)

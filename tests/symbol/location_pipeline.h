@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "symbol/geometry.h"
+#include "tests/symbol/perspective_render.h"
 
 namespace location_test {
 
@@ -29,6 +30,14 @@ struct Location {
     TQuadrilatere found = QuadrilatereErreur;  // the L's parallelogram
     TQuadrilatere refit = QuadrilatereErreur;  // after the corner re-fit
 };
+
+// The core's settings with the line finder's choices for the generated scenes: a two-pixel
+// joining distance, and legs of at least 60 pixels so that no L among the data modules competes.
+void SetSceneSettings();
+
+// A symbol of side 160 centred in the plane, its top side shortened by `perspective`, then
+// turned by `degrees` counter-clockwise on the screen, with uniform noise of that amplitude.
+symbol_test::RenderConditions TurnedSquare(double degrees, double perspective, int noise);
 
 // Contours and chaining into the planes after the source, lines, joining and unification,
 // the search for the L and the corner re-fit, as the line finder chains them.
