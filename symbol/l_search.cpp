@@ -7,6 +7,7 @@
 
 int ChercheBrancheSymbole(std::uint16_t i, std::uint16_t* j)
 {
+    if (algnTableLignes == nullptr || i >= wNbl) return 0;
     const LIGNE_AB& li = algnTableLignes[i];
     if (li.lg < uLongueurMinBrancheSymbole) return 0;
     const TCoordonnee ai(li.A);

@@ -103,6 +103,14 @@ TEST_F(LSearch, EndsOnePixelApartAreNoPair)
     EXPECT_EQ(Search(), QuadrilatereErreur);
 }
 
+TEST_F(LSearch, LineOutsideTheTableHasNoPartner)
+{
+    SetLines({{{100, 50}, {50, 50}}, {{50, 50}, {50, 100}}});
+    std::uint16_t partner = 77;
+    EXPECT_EQ(ChercheBrancheSymbole(2, &partner), 0);
+    EXPECT_EQ(partner, 77);
+}
+
 TEST_F(LSearch, NullQuadrilateralIsReported)
 {
     EXPECT_EQ(AnalyseLignesRechercheSymbole(nullptr, &i, &j), 0);
