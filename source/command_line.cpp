@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+int iUserArguments = 0;
+char** aszUserArguments = nullptr;
+
 namespace {
 
 void copy_bounded(char* output, const char* text, unsigned size)

@@ -114,7 +114,7 @@ int ScanWindowProfileFile(const char* file, void* user, FinSectionProc onSection
         if (header(line, &name, &name_length)) {
             if (tapeTitle != nullptr) {
                 long position = std::ftell(stream);
-                AvanceRuban(static_cast<std::uint8_t>(position >= length ? 100 : position * 100 / length));
+                AvanceRuban(static_cast<std::uint8_t>(position < 0 ? 0 : position >= length ? 100 : position * 100 / length));
             }
             if (!current.empty() && onSectionEnd != nullptr && onSectionEnd(current.c_str(), user) == 0) {
                 stopped = true;
