@@ -8,6 +8,7 @@
 
 #include "imaging/planes.h"
 #include "imaging/point_ops.h"
+#include "source/trace.h"
 #include "symbol/report.h"
 
 const TBipoint cBipFenImage{0, 0, 255, 255};
@@ -39,6 +40,7 @@ TBipoint Segment(const TVecteur& a, const TVecteur& b)
 bool PointParcouruMemoLigne(int x, int y, unsigned index, TContexteParcours* contexte)
 {
     if (!contexte->ecrit) return false;
+    if (fTracage && Numeroplan(const_cast<unsigned char*>(contexte->lu)) == 0) return false;
     contexte->ecrit[index] = contexte->lu[Pixel(x, y)];
     return true;
 }

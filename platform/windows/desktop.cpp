@@ -14,10 +14,10 @@ namespace platform {
 namespace {
 
 struct Desktop {
-    Surface background{screen_width, screen_height, pixel_from_colorref(GetSysColor(COLOR_BACKGROUND))};
-    Surface screen{screen_width, screen_height, 0};
-    RECT damage{0, 0, screen_width, screen_height};  // composing damage, program thread only
-    RECT changed{0, 0, screen_width, screen_height};  // composed but not yet read, under the lock
+    Surface background{screen_width(), screen_height(), pixel_from_colorref(GetSysColor(COLOR_BACKGROUND))};
+    Surface screen{screen_width(), screen_height(), 0};
+    RECT damage{0, 0, screen_width(), screen_height()};  // composing damage, program thread only
+    RECT changed{0, 0, screen_width(), screen_height()};  // composed but not yet read, under the lock
     std::mutex lock;
     bool compose_while_drawing = false;
     std::chrono::steady_clock::time_point last_compose;
@@ -84,5 +84,36 @@ Surface screen_copy()
 }
 
 void set_compose_while_drawing(bool on) { desktop().compose_while_drawing = on; }
+
+namespace {
+
+std::mutex& cursor_lock()
+{
+    static std::mutex m;
+    return m;
+}
+
+ShownCursor& cursor_slot()
+{
+    static ShownCursor c;
+    return c;
+}
+
+}  // namespace
+
+ShownCursor shown_cursor()
+{
+    std::lock_guard<std::mutex> guard(cursor_lock());
+    return cursor_slot();
+}
+
+void publish_cursor(HCURSOR cursor)
+{
+    const CursorImage* image = cursor_image(cursor);
+    std::lock_guard<std::mutex> guard(cursor_lock());
+    ShownCursor& slot = cursor_slot();
+    slot.image = image == nullptr ? nullptr : std::make_shared<const CursorImage>(*image);
+    ++slot.serial;
+}
 
 }  // namespace platform

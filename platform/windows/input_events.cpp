@@ -5,6 +5,7 @@
 #include "platform/windows/event_source.h"
 #include "platform/windows/input.h"
 #include "platform/windows/queue_internal.h"
+#include "platform/windows/shell.h"
 #include "platform/windows/window_system.h"
 
 #include <array>
@@ -216,6 +217,7 @@ bool convert_next_input(std::deque<MSG>& into)
             }
         break;
     }
+    case InputEvent::Kind::drop: drop_files(e.screen, e.files); break;
     default: convert_key(e, into); break;
     }
     return true;

@@ -207,8 +207,8 @@ public:
             return;
         register_popup_class();
         SIZE s = popup_size(*m);
-        at.x = std::clamp(at.x, 0, std::max(0, screen_width - s.cx));
-        at.y = std::clamp(at.y, 0, std::max(0, screen_height - s.cy));
+        at.x = std::clamp(at.x, 0, std::max(0, screen_width() - s.cx));
+        at.y = std::clamp(at.y, 0, std::max(0, screen_height() - s.cy));
         HWND w = CreateWindowEx(WS_EX_TOPMOST, popup_class, "", WS_POPUP, at.x, at.y, s.cx, s.cy, owner_, nullptr,
                                 nullptr, nullptr);
         if (w == nullptr)
@@ -589,8 +589,8 @@ RECT popup_item_rect(HMENU popup, POINT origin, int index)
     if (m == nullptr || index < 0 || index >= static_cast<int>(m->items.size()))
         return RECT{};
     SIZE s = popup_size(*m);
-    origin.x = std::clamp(origin.x, 0, std::max(0, screen_width - s.cx));
-    origin.y = std::clamp(origin.y, 0, std::max(0, screen_height - s.cy));
+    origin.x = std::clamp(origin.x, 0, std::max(0, screen_width() - s.cx));
+    origin.y = std::clamp(origin.y, 0, std::max(0, screen_height() - s.cy));
     return popup_layout(*m)[index].OffsetBy(origin.x, origin.y);
 }
 

@@ -18,7 +18,7 @@ RECT system_box(const Window& w)
     RECT c = caption_area(w);
     if (c.IsEmpty() || !(w.style & WS_SYSMENU))
         return RECT{};
-    return RECT{c.left, c.top, c.left + caption_button + 1, c.bottom - 1};
+    return RECT{c.left, c.top, c.left + caption_button() + 1, c.bottom - 1};
 }
 
 // The maximise box is rightmost; the minimise box sits to its left (or rightmost when alone).
@@ -27,7 +27,7 @@ RECT max_box(const Window& w)
     RECT c = caption_area(w);
     if (c.IsEmpty() || !(w.style & WS_MAXIMIZEBOX))
         return RECT{};
-    return RECT{c.right - caption_button - 1, c.top, c.right, c.bottom - 1};
+    return RECT{c.right - caption_button() - 1, c.top, c.right, c.bottom - 1};
 }
 
 RECT min_box(const Window& w)
@@ -35,8 +35,8 @@ RECT min_box(const Window& w)
     RECT c = caption_area(w);
     if (c.IsEmpty() || !(w.style & WS_MINIMIZEBOX))
         return RECT{};
-    int right = (w.style & WS_MAXIMIZEBOX) ? c.right - caption_button - 1 : c.right;
-    return RECT{right - caption_button - 1, c.top, right, c.bottom - 1};
+    int right = (w.style & WS_MAXIMIZEBOX) ? c.right - caption_button() - 1 : c.right;
+    return RECT{right - caption_button() - 1, c.top, right, c.bottom - 1};
 }
 
 void fill(HDC dc, RECT r, COLORREF color)
@@ -139,7 +139,7 @@ void paint_border(HDC dc, const Window& w)
             RECT inner = all.InflatedBy(-(b - 1), -(b - 1));
             FrameRect(dc, &inner, outline);
             // Notches mark where the corners size both ways.
-            int n = caption_height + b - 1;
+            int n = caption_height() + b - 1;
             line(dc, n, 0, n, b, frame);
             line(dc, all.right - n - 1, 0, all.right - n - 1, b, frame);
             line(dc, n, all.bottom - b, n, all.bottom, frame);
@@ -205,7 +205,7 @@ int hit_test(const Window& w, POINT screen)
     if (menu_bar_area(w).Contains(p))
         return HTMENU;
     if ((w.style & WS_THICKFRAME) && !(w.style & WS_MAXIMIZE)) {
-        int b = frame_border(w), corner = caption_height + b;
+        int b = frame_border(w), corner = caption_height() + b;
         int width = w.rect.Width(), height = w.rect.Height();
         bool left = p.x < b, right = p.x >= width - b, top = p.y < b, bottom = p.y >= height - b;
         bool near_left = p.x < corner, near_right = p.x >= width - corner;
@@ -229,8 +229,8 @@ void track_move_or_size(HWND handle, int hit, POINT start)
         return;
     RECT original = w->rect;
     MINMAXINFO mmi{};
-    mmi.ptMinTrackSize = POINT{100, caption_height + 2 * frame_border(*w)};
-    mmi.ptMaxTrackSize = POINT{screen_width + 8, screen_height + 8};
+    mmi.ptMinTrackSize = POINT{100, caption_height() + 2 * frame_border(*w)};
+    mmi.ptMaxTrackSize = POINT{screen_width() + 8, screen_height() + 8};
     send(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
     HWND old_capture = SetCapture(handle);
     for (;;) {

@@ -13,10 +13,10 @@ int frame_border(const Window& w)
     if (w.style & WS_MINIMIZE)
         return 0;
     if (w.style & WS_THICKFRAME)
-        return thick_frame;
+        return thick_frame();
     if ((w.ex_style & WS_EX_DLGMODALFRAME) || (w.style & (WS_DLGFRAME | WS_BORDER)) == WS_DLGFRAME)
-        return dialog_frame;
-    return (w.style & WS_BORDER) ? thin_border : 0;
+        return dialog_frame();
+    return (w.style & WS_BORDER) ? thin_border() : 0;
 }
 
 bool has_caption(const Window& w) { return (w.style & WS_CAPTION) == WS_CAPTION && !(w.style & WS_MINIMIZE); }
@@ -31,7 +31,7 @@ RECT caption_area(const Window& w)
     if (!has_caption(w))
         return RECT{};
     int b = frame_border(w);
-    return RECT{b, b, w.rect.Width() - b, b + caption_height};
+    return RECT{b, b, w.rect.Width() - b, b + caption_height()};
 }
 
 RECT menu_bar_area(const Window& w)
@@ -39,8 +39,8 @@ RECT menu_bar_area(const Window& w)
     if (!has_menu_bar(w))
         return RECT{};
     int b = frame_border(w);
-    int top = b + (has_caption(w) ? caption_height : 0);
-    return RECT{b, top, w.rect.Width() - b, top + menu_bar_height};
+    int top = b + (has_caption(w) ? caption_height() : 0);
+    return RECT{b, top, w.rect.Width() - b, top + menu_bar_height()};
 }
 
 RECT client_area(const Window& w)
@@ -48,7 +48,7 @@ RECT client_area(const Window& w)
     if (w.style & WS_MINIMIZE)
         return RECT{};
     int b = frame_border(w);
-    int top = b + (has_caption(w) ? caption_height : 0) + (has_menu_bar(w) ? menu_bar_height : 0);
+    int top = b + (has_caption(w) ? caption_height() : 0) + (has_menu_bar(w) ? menu_bar_height() : 0);
     RECT r{b, top, w.rect.Width() - b, w.rect.Height() - b};
     r.right = std::max(r.right, r.left);
     r.bottom = std::max(r.bottom, r.top);
@@ -90,6 +90,8 @@ POINT offset_in_root(const Window& w)
     return POINT{p.x + c.left + w.rect.left, p.y + c.top + w.rect.top};
 }
 
+// FIXME: one clip rectangle per window: WS_CLIPSIBLINGS and WS_CLIPCHILDREN are not honoured for
+// drawing outside a paint, which relies instead on parents painting before their children.
 RECT visible_in_root(const Window& w, bool whole_window)
 {
     POINT o = offset_in_root(w);
@@ -184,12 +186,12 @@ void place(HWND handle, RECT target, bool notify, WPARAM size_kind)
 MINMAXINFO min_max_info(HWND handle)
 {
     Window* w = find_window(handle);
-    int b = w ? frame_border(*w) : thick_frame;
+    int b = w ? frame_border(*w) : thick_frame();
     MINMAXINFO mmi{};
-    mmi.ptMaxSize = POINT{screen_width + 2 * b, screen_height + 2 * b};
+    mmi.ptMaxSize = POINT{screen_width() + 2 * b, screen_height() + 2 * b};
     mmi.ptMaxPosition = POINT{-b, -b};
-    mmi.ptMinTrackSize = POINT{100, caption_height + 2 * b};
-    mmi.ptMaxTrackSize = POINT{screen_width + 2 * b, screen_height + 2 * b};
+    mmi.ptMinTrackSize = POINT{100, caption_height() + 2 * b};
+    mmi.ptMaxTrackSize = POINT{screen_width() + 2 * b, screen_height() + 2 * b};
     send(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
     return mmi;
 }
@@ -201,7 +203,7 @@ RECT icon_slot(HWND handle)
         if (Window* t = find_window(top); t && top != handle && (t->style & WS_MINIMIZE))
             ++slot;
     int x = 12 + slot * (icon_box + 36);
-    return RECT{x, screen_height - icon_box - 20, x + icon_box, screen_height - 20};
+    return RECT{x, screen_height() - icon_box - 20, x + icon_box, screen_height() - 20};
 }
 
 void show(HWND handle, Window& w)
@@ -360,14 +362,14 @@ BOOL BringWindowToTop(HWND handle)
 void GetWindowRect(HWND handle, RECT* rect)
 {
     Window* w = find_window(handle);
-    *rect = w == nullptr ? RECT{0, 0, platform::screen_width, platform::screen_height} : platform::screen_rect(*w);
+    *rect = w == nullptr ? RECT{0, 0, platform::screen_width(), platform::screen_height()} : platform::screen_rect(*w);
 }
 
 void GetClientRect(HWND handle, RECT* rect)
 {
     Window* w = find_window(handle);
     if (w == nullptr) {
-        *rect = RECT{0, 0, platform::screen_width, platform::screen_height};
+        *rect = RECT{0, 0, platform::screen_width(), platform::screen_height()};
         return;
     }
     RECT c = platform::client_area(*w);

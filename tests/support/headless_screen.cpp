@@ -1,6 +1,7 @@
 #include "headless_screen.h"
 
 #include "platform/windows/input.h"
+#include "platform/windows/message_box_window.h"
 #include "platform/windows/screen.h"
 #include "platform/windows/shell.h"
 
@@ -75,9 +76,19 @@ HeadlessScreen::HeadlessScreen()
     platform::set_input_source(false);
     platform::set_outside_programs_logged_only(true);
     platform::set_free_space(3145728);
+    windows::clear_message_box_log();
+    windows::clear_message_box_script();
+    platform::clear_dialog_script();
+    platform::use_message_box_windows();
 }
 
-HeadlessScreen::~HeadlessScreen() { platform::reset_window_system(); }
+HeadlessScreen::~HeadlessScreen()
+{
+    platform::reset_window_system();
+    windows::set_message_box_presenter(nullptr);
+    windows::clear_message_box_script();
+    platform::clear_dialog_script();
+}
 
 void HeadlessScreen::move(POINT p) { push(Kind::mouse_move, p); }
 void HeadlessScreen::press(POINT p, int button) { push(Kind::button_down, p, button); }

@@ -2,6 +2,8 @@
 
 #include "platform/windows/event_source.h"
 #include "platform/windows/kernel.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/modal_loop.h"
 #include "platform/windows/surface.h"
 #include "platform/windows/window.h"
 
@@ -14,7 +16,8 @@ namespace test_support {
 // A headless screen and a virtual clock for one test of a Windows program:
 // the window system starts empty and is emptied again at the end. Input is
 // queued at screen or client coordinates and runs when the test runs the
-// queue (run_until_idle); outside programs and help are only logged.
+// queue (run_until_idle), or when a modal loop (menu, message box) waits;
+// outside programs and help are only logged.
 class HeadlessScreen {
 public:
     HeadlessScreen();
@@ -52,6 +55,13 @@ public:
     platform::Surface screen() const;
     // A client rectangle as rows of characters: each colour of the legend by its character, others as '?'.
     std::vector<std::string> client_rows(HWND window, RECT area, const std::map<COLORREF, char>& legend) const;
+
+    // Message boxes are drawn and run modal; nobody being there, they take these answers in order,
+    // then their default button. Every box shown is in the log.
+    void answer_next_box(int answer) { windows::script_message_box_answer(answer); }
+    const std::vector<windows::MessageBoxRecord>& boxes() const { return windows::message_box_log(); }
+    // Dialogs run by the modal loop take these actions in order when they wait, then OK, then Cancel.
+    void answer_next_dialog(platform::DialogAnswer answer) { platform::script_dialog_answer(std::move(answer)); }
 
     const std::vector<platform::ExecRecord>& exec_log() const { return platform::exec_log(); }
     const std::vector<platform::HelpRecord>& help_log() const { return platform::help_log(); }

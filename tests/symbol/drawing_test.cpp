@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "imaging/planes.h"
+#include "source/trace.h"
 #include "symbol/drawing.h"
 #include "symbol/reperage.h"
 #include "tests/symbol/report_expect.h"
@@ -76,19 +77,32 @@ TEST_F(DrawingTest, ContrastingColour)
 
 TEST_F(DrawingTest, SaveDrawRestoreLeavesThePlaneAsItWas)
 {
-    Plan p(65536);
+    ASSERT_EQ(Iniimage(8), 0);
+    unsigned char* p = image2;
     for (int i = 0; i < 65536; ++i) p[i] = static_cast<unsigned char>(i * 7);
-    const Plan avant = p;
+    const Plan avant(p, p + 65536);
     unsigned char tampon[256];
     unsigned n1 = 0, n2 = 0;
     const TBipoint s(0, 255, 255, 3);
-    ASSERT_EQ(MemoLigne(p.data(), s, tampon, &n1), 1);
-    ASSERT_EQ(DessineLigne(p.data(), s, p.data()), 1);
-    EXPECT_NE(p, avant);
-    ASSERT_EQ(EcritLigne(s, tampon, p.data(), &n2), 1);
+    ASSERT_EQ(MemoLigne(p, s, tampon, &n1), 1);
+    ASSERT_EQ(DessineLigne(p, s, p), 1);
+    EXPECT_NE(Plan(p, p + 65536), avant);
+    ASSERT_EQ(EcritLigne(s, tampon, p, &n2), 1);
     EXPECT_EQ(n1, 256u);
     EXPECT_EQ(n2, 256u);
-    EXPECT_EQ(p, avant);
+    EXPECT_EQ(Plan(p, p + 65536), avant);
+}
+
+TEST_F(DrawingTest, WhileTracingOnlyImagePlanesAreSaved)
+{
+    unsigned char tampon[256];
+    const std::uint16_t avant = fTracage;
+    fTracage = 1;
+    EXPECT_EQ(MemoLigne(gris.data(), TBipoint(0, 0, 9, 0), tampon, nullptr), 0);
+    fTracage = 0;
+    EXPECT_EQ(MemoLigne(gris.data(), TBipoint(0, 0, 9, 0), tampon, nullptr), 1);
+    EXPECT_EQ(tampon[9], 100);
+    fTracage = avant;
 }
 
 TEST_F(DrawingTest, ArrowHasTwoBarbsAtTheEnd)

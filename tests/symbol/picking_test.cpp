@@ -1,31 +1,31 @@
+#include <algorithm>
 #include <vector>
 
+#include "imaging/planes.h"
 #include "symbol/picking.h"
 #include "tests/symbol/report_expect.h"
 
 namespace {
-
-using Plan = std::vector<unsigned char>;
 
 class PickingTest : public SymbolReports {
 protected:
     void SetUp() override
     {
         SymbolReports::SetUp();
+        // Temporary sides are saved from image planes only (tracing is on).
+        ASSERT_EQ(Iniimage(8), 0);
+        plan = image0;
+        std::fill(plan, plan + 65536, 100);
         // The picking state lives for the whole run: an undefined click starts a fresh figure.
-        TQuadrilatere q;
-        AcquisitionQuad(&q, CoordonneeErreur, plan.data(), nullptr);
+        TQuadrilatere abandon;
+        AcquisitionQuad(&abandon, CoordonneeErreur, plan, nullptr);
+        std::fill(plan, plan + 65536, 100);
     }
 
-    int Clic(int x, int y) { return AcquisitionQuad(&q, TCoordonnee(x, y), plan.data(), &changed); }
-    int Marques() const
-    {
-        int n = 0;
-        for (unsigned char p : plan) n += p != 100;
-        return n;
-    }
+    int Clic(int x, int y) { return AcquisitionQuad(&q, TCoordonnee(x, y), plan, &changed); }
+    int Marques() const { return static_cast<int>(std::count_if(plan, plan + 65536, [](unsigned char p) { return p != 100; })); }
 
-    Plan plan = Plan(65536, 100);
+    unsigned char* plan = nullptr;
     TQuadrilatere q = QuadrilatereErreur;
     TBipoint changed;
 };
@@ -62,7 +62,7 @@ TEST_F(PickingTest, AnUndefinedClickRemovesTheTemporarySides)
     Clic(100, 10);
     Clic(100, 80);
     ASSERT_GT(Marques(), 0);
-    ASSERT_EQ(AcquisitionQuad(&q, CoordonneeErreur, plan.data(), &changed), 1);
+    ASSERT_EQ(AcquisitionQuad(&q, CoordonneeErreur, plan, &changed), 1);
     EXPECT_EQ(Marques(), 0);
     EXPECT_EQ(q, QuadrilatereErreur);
     EXPECT_EQ(changed, TBipoint(10, 10, 100, 80));
@@ -75,7 +75,7 @@ TEST_F(PickingTest, AbandonAfterTheSecondCornerRestoresTheFirstSide)
     Clic(0, 0);
     Clic(255, 255);
     ASSERT_EQ(Marques(), 256);
-    ASSERT_EQ(AcquisitionQuad(&q, CoordonneeErreur, plan.data(), &changed), 1);
+    ASSERT_EQ(AcquisitionQuad(&q, CoordonneeErreur, plan, &changed), 1);
     EXPECT_EQ(Marques(), 0);
     EXPECT_EQ(changed, TBipoint(0, 0, 255, 255));
 }
@@ -117,17 +117,17 @@ TEST(PickingLineTest, EndsAlternateAndCloseClicksAreIgnored)
 TEST_F(PickingTest, PolygonDispatch)
 {
     TCoordonnee points[4] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
-    EXPECT_EQ(AcquisitionPolygone(points, 0, TCoordonnee(9, 9), plan.data(), &changed), 0);
+    EXPECT_EQ(AcquisitionPolygone(points, 0, TCoordonnee(9, 9), plan, &changed), 0);
     EXPECT_EQ(changed, bipNul);
-    EXPECT_EQ(AcquisitionPolygone(points, 1, TCoordonnee(9, 9), plan.data(), nullptr), 1);
+    EXPECT_EQ(AcquisitionPolygone(points, 1, TCoordonnee(9, 9), plan, nullptr), 1);
     EXPECT_EQ(points[0], TCoordonnee(9, 9));
-    EXPECT_EQ(AcquisitionPolygone(points, 3, TCoordonnee(9, 9), plan.data(), &changed), 0);
+    EXPECT_EQ(AcquisitionPolygone(points, 3, TCoordonnee(9, 9), plan, &changed), 0);
     EXPECT_EQ(Last().reference, 232u);
     EXPECT_EQ(Last().texte, "Procédure non définie");
-    EXPECT_EQ(AcquisitionPolygone(points, 4, TCoordonnee(30, 30), plan.data(), &changed), 1);
+    EXPECT_EQ(AcquisitionPolygone(points, 4, TCoordonnee(30, 30), plan, &changed), 1);
     EXPECT_EQ(points[0], TCoordonnee(30, 30));
     EXPECT_EQ(points[1], CoordonneeErreur);
-    EXPECT_EQ(AcquisitionPolygone(points, 4, TCoordonnee(90, 30), plan.data(), &changed), 1);
+    EXPECT_EQ(AcquisitionPolygone(points, 4, TCoordonnee(90, 30), plan, &changed), 1);
     EXPECT_EQ(points[1], TCoordonnee(90, 30));
     EXPECT_EQ(changed, TBipoint(30, 30, 90, 30));
 }
