@@ -1,9 +1,7 @@
 #include "imaging/snb_file.h"
 
 #include <cstring>
-#include <ctime>
 #include <memory>
-#include <sys/time.h>
 
 #include "imaging/dct_coder.h"
 #include "imaging/seq_runlength.h"
@@ -98,7 +96,7 @@ void Lit_en_tete(const unsigned char* b, en_tete_image* h)
     h->type = b[2];
     h->qualite = get16(b + 3);
     h->heure = {b[5], b[6], b[7], b[8]};
-    h->date = {get16(b + 9), b[11], b[12]};
+    h->date_im = {get16(b + 9), static_cast<char>(b[11]), static_cast<char>(b[12])};
     h->taille_code = static_cast<uint16_t>(get16(b + 13));
     h->xmin = get16(b + 15);
     h->xmax = get16(b + 17);
@@ -115,9 +113,9 @@ void Ecr_en_tete(const en_tete_image* h, unsigned char* b)
     b[6] = h->heure.ti_hour;
     b[7] = h->heure.ti_hund;
     b[8] = h->heure.ti_sec;
-    put16(b + 9, h->date.da_year);
-    b[11] = h->date.da_day;
-    b[12] = h->date.da_mon;
+    put16(b + 9, h->date_im.da_year);
+    b[11] = static_cast<unsigned char>(h->date_im.da_day);
+    b[12] = static_cast<unsigned char>(h->date_im.da_mon);
     put16(b + 13, h->taille_code);
     put16(b + 15, h->xmin);
     put16(b + 17, h->xmax);
@@ -128,14 +126,8 @@ void Ecr_en_tete(const en_tete_image* h, unsigned char* b)
 uint16_t Code_nb(en_tete_image* header, const unsigned char* plane, unsigned char* code,
                  int threshold, const unsigned char* reference)
 {
-    timeval now{};
-    gettimeofday(&now, nullptr);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    header->heure = {static_cast<unsigned char>(local.tm_min), static_cast<unsigned char>(local.tm_hour),
-                     static_cast<unsigned char>(now.tv_usec / 10000), static_cast<unsigned char>(local.tm_sec)};
-    header->date = {static_cast<int16_t>(local.tm_year + 1900), static_cast<unsigned char>(local.tm_mday),
-                    static_cast<unsigned char>(local.tm_mon + 1)};
+    gettime(&header->heure);
+    getdate(&header->date_im);
     int size = 0;
     switch (header->type) {
     case 0:

@@ -15,31 +15,19 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/runtime/dos_time.h"
+
 constexpr int taille_en_tete_image = 23;
 constexpr long taille_code_max = 65536;
 // Offsets kept for direct access: images 0 to 16382.
 constexpr int32_t nb_addebim_max = 16383;
 
-// The run-time's time and date records, as stored in the header.
-struct dostime {
-    unsigned char ti_min;
-    unsigned char ti_hour;
-    unsigned char ti_hund;
-    unsigned char ti_sec;
-};
-
-struct dosdate {
-    int16_t da_year;
-    unsigned char da_day;
-    unsigned char da_mon;
-};
-
 struct en_tete_image {
     int16_t taille;          // header size, 23
     unsigned char type;      // coding type 0..3
     int16_t qualite;         // DCT quality factor
-    dostime heure;           // time of coding
-    dosdate date;            // date of coding
+    struct time heure;       // time of coding
+    struct date date_im;     // date of coding
     uint16_t taille_code;    // code size; 0 for 65536 bytes
     int16_t xmin, xmax;      // window of a type 3 code
     int16_t ymin, ymax;

@@ -8,19 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-void copy_bounded(char* output, const char* text, unsigned size)
-{
-    if (output == nullptr || size == 0)
-        return;
-    std::size_t length = std::strlen(text);
-    std::size_t kept = length < size - 1 ? length : size - 1;
-    std::memmove(output, text, kept);
-    output[kept] = '\0';
-}
-
-}  // namespace
+int iUserArguments = 0;
+char** aszUserArguments = nullptr;
 
 int CatchCommandLineFlagSign(int count, char** arguments, const char* name, char fallback, std::uint16_t blank)
 {
@@ -48,7 +37,7 @@ char* CatchCommandLineString(int count, char** arguments, const char* name, cons
     if (output == nullptr || size == 0)
         return output;
     if (fallback != output)
-        copy_bounded(output, fallback != nullptr ? fallback : "", size);
+        strNcpy(output, fallback, size);
     if (arguments == nullptr || name == nullptr)
         return output;
     const std::string prefix = "/" + std::string(name) + "=";
@@ -56,7 +45,7 @@ char* CatchCommandLineString(int count, char** arguments, const char* name, cons
         char* argument = arguments[i];
         if (argument == nullptr || strnicmp(argument, prefix.c_str(), prefix.size()) != 0)
             continue;
-        copy_bounded(output, std::strchr(argument, '=') + 1, size);
+        strNcpy(output, std::strchr(argument, '=') + 1, size);
         if (blank)
             argument[0] = '\0';
     }

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+// The argument count and vector saved by a DOS tool's driver for later switch reading.
+extern int iUserArguments;
+extern char** aszUserArguments;
+
 // 1 for the last "/name+", 0 for the last "/name-", else the default.
 int CatchCommandLineFlagSign(int count, char** arguments, const char* name, char fallback, std::uint16_t blank);
 // The output (size characters) holds the value of the last "/name=" switch, else the default.

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the DOS build adds for the DOS tools: module-tagged reports, bounded
-// copies, character tests and date comparison.
+// What the DOS build adds for the DOS tools: module-tagged reports, character
+// tests and date comparison.
 
 #include "source/erreur.h"
 #include "source/string_merge.h"
@@ -16,11 +16,6 @@
 // them declares `static const char szModuleName[] = "...";`.
 #define MErreur(text, reference) ModuleStringMerge(szModuleName, (text), (reference), Erreur)
 #define MTrace(text, reference) ModuleStringMerge(szModuleName, (text), (reference), Trace)
-
-// Copies at most n - 1 characters and fills the rest of the n with zeros.
-char* strNcpy(char* destination, const char* source, std::size_t n);
-// Appends what fits in n characters; leaves a full destination unchanged.
-char* strNcat(char* destination, const char* source, std::size_t n);
 
 int IsDigit(char c);
 int IsNumericInt(char c);

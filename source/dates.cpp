@@ -218,9 +218,14 @@ int String2DateEF_Numeric(const char* text, struct date* value)
     return valid(*value);
 }
 
+std::size_t SizeOfOutput(const TDate&)
+{
+    return 36;
+}
+
 char* Item2String(const TDate& date, char* buffer)
 {
-    std::sprintf(buffer, "%d/%d/%d", date.DayOfMonth(), date.Month(), date.Year());
+    std::snprintf(buffer, 36, "%u/%u/%d", date.DayOfMonth(), date.Month(), date.Year());
     return buffer;
 }
 
@@ -232,7 +237,8 @@ char* Time2String(const struct time& value, char* buffer)
 
 char* Time2String(const TTime& value, char* buffer)
 {
-    std::sprintf(buffer, szTimeFormat, value.Hour(), value.Minute(), value.Second());
+    std::sprintf(buffer, szTimeFormat, static_cast<int>(value.Hour()), static_cast<int>(value.Minute()),
+                 static_cast<int>(value.Second()));
     return buffer;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/owl/date_time.h"
 #include "platform/runtime/dos_time.h"
 
+#include <cstddef>
 #include <cstdint>
 
 extern std::uint16_t fEnglishDateLectureFormat;  // 1: two numbers are month then day
@@ -23,6 +24,7 @@ int ExtractValue(const char* text, struct date* value, char** rest);
 int ExtractValue(const char* text, TDate* value, char** rest);
 struct date String2Date(const char* text);
 int String2DateEF_Numeric(const char* text, struct date* value);
+std::size_t SizeOfOutput(const TDate& date);
 char* Item2String(const TDate& date, char* buffer);
 
 char* Time2String(const struct time& value, char* buffer);

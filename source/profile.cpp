@@ -23,6 +23,7 @@ std::uint16_t fDOSIniAccess = 1;
 std::uint16_t fDOSIniAccess = 0;
 #endif
 char cPointSeparator = ',';
+char szINIFileName[260] = "";
 
 void GetPrivateString(const char* section, const char* key, const char* fallback, char* output, int size,
                       const char* file)

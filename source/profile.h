@@ -8,6 +8,8 @@
 #include <cstdint>
 
 extern std::uint16_t fDOSIniAccess;
+// The program's INI file, handed to every profile call; each program sets it at start.
+extern char szINIFileName[260];
 extern char cPointSeparator;  // ',' between the coordinates of a point
 
 void GetPrivateString(const char* section, const char* key, const char* fallback, char* output, int size,

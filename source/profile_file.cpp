@@ -3,6 +3,7 @@
 #include "source/profile_path.h"
 
 #include "platform/runtime/dos_file.h"
+#include "platform/runtime/dos_path.h"
 #include "platform/runtime/replacement_file.h"
 
 #include <cstdio>
@@ -57,7 +58,7 @@ void append(Lines& lines, const std::string& text, const std::string& end)
 std::string path_of(const char* file)
 {
     char path[1024];
-    return SetIniSourceFile(path, sizeof path, file) ? std::string(path) : std::string();
+    return SetIniSourceFile(path, sizeof path, file) ? runtime::resolve_path(path) : std::string();
 }
 
 }  // namespace profile_file

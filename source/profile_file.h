@@ -26,7 +26,8 @@ std::string line_end(const Lines& lines);
 // Adds a new line, first ending a last line that had no line end.
 void append(Lines& lines, const std::string& text, const std::string& end);
 
-// The full path of a profile name (SetIniSourceFile); empty when it has none.
+// The file a profile name stands for (SetIniSourceFile, then found whatever
+// the letter case of its name); empty when it has none.
 std::string path_of(const char* file);
 
 }  // namespace profile_file

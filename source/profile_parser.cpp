@@ -4,6 +4,7 @@
 #include "source/profile_path.h"
 #include "source/ruban.h"
 #include "source/strtool.h"
+#include "source/strutil.h"
 
 #include "platform/runtime/dos_file.h"
 #include "platform/runtime/dos_string.h"
@@ -69,12 +70,6 @@ struct Lookup {
     bool found;
 };
 
-void copy_filled(char* output, int size, const char* text)
-{
-    std::size_t length = strnlen(text, static_cast<std::size_t>(size - 1));
-    std::memset(output, 0, static_cast<std::size_t>(size));
-    std::memcpy(output, text, length);
-}
 
 }  // namespace
 
@@ -114,7 +109,7 @@ int ScanWindowProfileFile(const char* file, void* user, FinSectionProc onSection
         if (header(line, &name, &name_length)) {
             if (tapeTitle != nullptr) {
                 long position = std::ftell(stream);
-                AvanceRuban(static_cast<std::uint8_t>(position >= length ? 100 : position * 100 / length));
+                AvanceRuban(static_cast<std::uint8_t>(position < 0 ? 0 : position >= length ? 100 : position * 100 / length));
             }
             if (!current.empty() && onSectionEnd != nullptr && onSectionEnd(current.c_str(), user) == 0) {
                 stopped = true;
@@ -225,14 +220,14 @@ void Dos_GetPrivateString(const char* section, const char* key, const char* fall
             Lookup* lookup = static_cast<Wanted*>(user)->lookup;
             if (stricmp(found, lookup->key) != 0)
                 return 1;
-            copy_filled(lookup->output, lookup->size, value);
+            strNcpy(lookup->output, value, static_cast<std::size_t>(lookup->size));
             lookup->found = true;
             return 0;
         };
         ScanWindowProfileFile(file, &wanted, ScanWPFSayYes, accept, take, nullptr);
     }
     if (!lookup.found)
-        copy_filled(output, size, fallback != nullptr ? fallback : "");
+        strNcpy(output, fallback, static_cast<std::size_t>(size));
 }
 
 std::int16_t Dos_GetPrivateInt(const char* section, const char* key, std::int16_t fallback, const char* file)

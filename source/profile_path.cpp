@@ -1,5 +1,6 @@
 #include "source/profile_path.h"
 
+#include "source/strutil.h"
 #include "source/trace.h"
 
 #include "platform/runtime/dos_file.h"
@@ -16,13 +17,6 @@ std::int16_t iInitWinPath = 1;
 
 namespace {
 
-void copy_filled(char* out, const char* text, std::size_t size)
-{
-    std::size_t length = text != nullptr ? strnlen(text, size - 1) : 0;
-    std::memset(out, 0, size);
-    if (length > 0)
-        std::memcpy(out, text, length);
-}
 
 bool has_directory(const char* name)
 {
@@ -48,7 +42,7 @@ int fnSplitWindowsPath(char* directory, char* drive)
     if (directory != nullptr) {
         char folder[1024];
         UINT length = GetWindowsDirectory(folder, sizeof folder);
-        copy_filled(directory, length < sizeof folder ? folder : "", sizeof folder);
+        strNcpy(directory, length < sizeof folder ? folder : "", sizeof folder);
     }
     if (drive != nullptr)
         drive[0] = '\0';
@@ -57,13 +51,13 @@ int fnSplitWindowsPath(char* directory, char* drive)
 
 int SetWindowsDrive(const char* text)
 {
-    copy_filled(szWindowsDrive, text, sizeof szWindowsDrive);
+    strNcpy(szWindowsDrive, text, sizeof szWindowsDrive);
     return 0;
 }
 
 int SetWindowsDirectory(const char* text)
 {
-    copy_filled(szWindowsDirectory, text, sizeof szWindowsDirectory);
+    strNcpy(szWindowsDirectory, text, sizeof szWindowsDirectory);
     return 0;
 }
 

@@ -187,3 +187,27 @@ char* ObsNextNotSpaceSeparator(const char* text)
 {
     return NextNotSpaceSeparator(text);
 }
+
+char* strNcpy(char* destination, const char* source, std::size_t n)
+{
+    if (destination == nullptr || n == 0)
+        return destination;
+    std::size_t length = source != nullptr ? strnlen(source, n - 1) : 0;
+    std::memset(destination, 0, n);
+    if (length > 0)
+        std::memcpy(destination, source, length);
+    return destination;
+}
+
+char* strNcat(char* destination, const char* source, std::size_t n)
+{
+    if (destination == nullptr || source == nullptr)
+        return destination;
+    std::size_t length = strnlen(destination, n);
+    if (length + 1 >= n)
+        return destination;
+    std::size_t added = strnlen(source, n - length - 1);
+    std::memcpy(destination + length, source, added);
+    destination[length + added] = '\0';
+    return destination;
+}

@@ -4,6 +4,7 @@
 // and integer lists with the usual separators, blanks, replacement,
 // case-insensitive search and the test for meaningful text.
 
+#include <cstddef>
 #include <cstdint>
 
 extern const char acDefaultSeparators[];  // " !.,:;()|-#'\"~/"
@@ -32,3 +33,7 @@ int ChangeStringEqSiz(char* text, const char* oldPart, const char* newPart, unsi
 int ChangeString(char* text, const char* oldPart, const char* newPart, unsigned capacity);
 char* NextNotSpaceSeparator(const char* text);
 char* ObsNextNotSpaceSeparator(const char* text);
+// Copies at most n - 1 characters and fills the rest of the n with zeros.
+char* strNcpy(char* destination, const char* source, std::size_t n);
+// Appends what fits in n characters; leaves a full destination unchanged.
+char* strNcat(char* destination, const char* source, std::size_t n);

@@ -49,6 +49,15 @@ int default_message_box_answer(UINT style)
     return kButtons[type][button > 2 ? 0 : button];
 }
 
+int unattended_message_box_answer(UINT style)
+{
+    if (script.empty())
+        return default_message_box_answer(style);
+    int answer = script.front();
+    script.pop_front();
+    return answer;
+}
+
 void set_message_box_presenter(MessageBoxPresenter installed)
 {
     presenter = installed;
@@ -59,14 +68,7 @@ void set_message_box_presenter(MessageBoxPresenter installed)
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
 {
     windows::MessageBoxRecord box{owner, caption != nullptr ? caption : "Error", text != nullptr ? text : "", style, 0};
-    if (windows::presenter != nullptr) {
-        box.answer = windows::presenter(box);
-    } else if (!windows::script.empty()) {
-        box.answer = windows::script.front();
-        windows::script.pop_front();
-    } else {
-        box.answer = windows::default_message_box_answer(style);
-    }
+    box.answer = windows::presenter != nullptr ? windows::presenter(box) : windows::unattended_message_box_answer(style);
     windows::log.push_back(box);
     return box.answer;
 }

@@ -66,7 +66,11 @@ void clear_message_box_script();
 // The button a box of that style answers with when nobody chooses.
 int default_message_box_answer(UINT style);
 
-// Shows a box and returns the button chosen. Null: headless.
+// The answer of a box nobody answers: the next scripted answer, else the default button.
+int unattended_message_box_answer(UINT style);
+
+// Shows a box and returns the button chosen; it takes unattended_message_box_answer when nobody is
+// there to choose. Null: no box is drawn (the window system installs the modal box).
 using MessageBoxPresenter = int (*)(const MessageBoxRecord& box);
 void set_message_box_presenter(MessageBoxPresenter presenter);
 

@@ -106,6 +106,27 @@ TEST(DctBlock, ChenTransformIsEightTimesTheMatrixTransform)
     }
 }
 
+TEST(DctBlock, IntegerMatrixTransformsFollowTheFloatOnes)
+{
+    Iniquant(0);
+    EXPECT_EQ(Cint[0], 91);   // 256 / (2 sqrt 2), rounded
+    EXPECT_EQ(Baseint[1], Cint[8]);
+    std::mt19937 random(4);
+    int32_t block[64], coeffs[64], back[64];
+    float fblock[64], fcoeffs[64];
+    for (int i = 0; i < 64; ++i) {
+        block[i] = static_cast<int>(random() % 256) - 128;
+        fblock[i] = static_cast<float>(block[i]);
+    }
+    Fdctint1(block, coeffs, Cint, Baseint);
+    Fdct1(fblock, fcoeffs, C, Base);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_NEAR(coeffs[i], fcoeffs[i], 2.0) << i;
+    Idctint1(back, coeffs, Cint, Baseint);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_NEAR(back[i], block[i], 3) << i;
+}
+
 TEST(DctBlock, ConstantBlockHasOnlyItsDc)
 {
     int32_t block[64], coeffs[64];

@@ -105,7 +105,7 @@ TEST(SnbHeader, BytesAreLittleEndianFieldByField)
 {
     en_tete_image h = header_of(2, 0x0105);
     h.heure = {30, 14, 99, 59};
-    h.date = {1996, 29, 2};
+    h.date_im = {1996, 29, 2};
     h.taille_code = 0xBEEF;
     h.xmin = 1;
     h.xmax = 0x1234;
@@ -119,7 +119,7 @@ TEST(SnbHeader, BytesAreLittleEndianFieldByField)
     en_tete_image back{};
     Lit_en_tete(bytes, &back);
     EXPECT_EQ(std::memcmp(&back.heure, &h.heure, sizeof h.heure), 0);
-    EXPECT_EQ(back.date.da_year, 1996);
+    EXPECT_EQ(back.date_im.da_year, 1996);
     EXPECT_EQ(back.taille_code, 0xBEEF);
     EXPECT_EQ(back.ymin, -1);
     EXPECT_EQ(back.qualite, 0x0105);
@@ -150,11 +150,13 @@ TEST(SnbCoding, EachTypeDecodesItsCode)
 
 TEST(SnbCoding, CodingStampsTheDateAndTime)
 {
+    runtime::freeze_clock(1996, 2, 29, 14, 30, 59);
     Coded c = code_image(1, picture(1));
-    EXPECT_GE(c.header.date.da_year, 2020);
-    EXPECT_GE(c.header.date.da_mon, 1);
-    EXPECT_LE(c.header.date.da_mon, 12);
-    EXPECT_LE(c.header.heure.ti_hund, 99);
+    runtime::thaw_clock();
+    unsigned char bytes[taille_en_tete_image];
+    Ecr_en_tete(&c.header, bytes);
+    const unsigned char stamp[] = {30, 14, 0, 59, 0xCC, 0x07, 29, 2};
+    EXPECT_EQ(Bytes(bytes + 5, bytes + 13), Bytes(stamp, stamp + 8));
 }
 
 TEST(SnbCoding, NegativeQualityTakesTheStandardTable)

@@ -22,21 +22,6 @@ TEST_F(ConsoleToolsTest, ModuleTaggedReports)
     EXPECT_EQ(trace_lines().back(), "(in module trabisko): step (Ref. 3).");
 }
 
-TEST_F(ConsoleToolsTest, BoundedCopies)
-{
-    char buffer[6] = "xxxxx";
-    strNcpy(buffer, "abc", 1);
-    EXPECT_STREQ(buffer, "");
-    strNcpy(buffer, "abcdefgh", sizeof buffer);
-    EXPECT_STREQ(buffer, "abcde");
-    strNcpy(buffer, "ab", sizeof buffer);
-    EXPECT_EQ(std::memcmp(buffer, "ab\0\0\0\0", 6), 0);
-    strNcat(buffer, "cdefgh", sizeof buffer);
-    EXPECT_STREQ(buffer, "abcde");
-    strNcat(buffer, "z", sizeof buffer);
-    EXPECT_STREQ(buffer, "abcde");
-}
-
 TEST_F(ConsoleToolsTest, CharacterTestsAndSeparators)
 {
     EXPECT_TRUE(IsDigit('7'));

@@ -123,6 +123,15 @@ TEST_F(ProfileRewriteTest, WorkFilesNeverClobberOtherFiles)
     EXPECT_EQ(read_bytes("x.ini.pre"), "precious too");
 }
 
+TEST_F(ProfileRewriteTest, AnotherSpellingOfTheNameRewritesTheSameFile)
+{
+    write_bytes("qubren.ini", "[s]\r\nk=1\r\n");
+    ASSERT_EQ(Dos_WritePrivateString("s", "k", "2", "QUBREN.INI"), 1);
+    ASSERT_EQ(RemovePrivateEntry("S", "K", "c:Qubren.Ini"), 1);
+    EXPECT_EQ(read_bytes("qubren.ini"), "[s]\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+}
+
 TEST_F(ProfileRewriteTest, AProfileThatCannotBeReadIsLeftAlone)
 {
     std::filesystem::create_directory("p.ini");

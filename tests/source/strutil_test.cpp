@@ -121,4 +121,19 @@ TEST_F(StrutilTest, ReplacementAndSearch)
     EXPECT_EQ(word, 65535);
 }
 
+TEST_F(StrutilTest, BoundedCopies)
+{
+    char buffer[6] = "xxxxx";
+    strNcpy(buffer, "abc", 1);
+    EXPECT_STREQ(buffer, "");
+    strNcpy(buffer, "abcdefgh", sizeof buffer);
+    EXPECT_STREQ(buffer, "abcde");
+    strNcpy(buffer, "ab", sizeof buffer);
+    EXPECT_EQ(std::memcmp(buffer, "ab\0\0\0\0", 6), 0);
+    strNcat(buffer, "cdefgh", sizeof buffer);
+    EXPECT_STREQ(buffer, "abcde");
+    strNcat(buffer, "z", sizeof buffer);
+    EXPECT_STREQ(buffer, "abcde");
+}
+
 }  // namespace
