@@ -174,7 +174,7 @@ void Inicarte()
 int Atim()
 {
     inportb(piax);
-    delay100(3);  // FIXME: 21 ms wanted; the clock counts hundredths, so 2 to 3 of them
+    delay100(2);  // more than two hundredths: the 21 ms a field takes, at the clock's grain
     if ((read_control(piax) & kReady) == 0)
         return 0;
     const long start = Caltime();

@@ -1,8 +1,8 @@
 #include "symbol/scaltool.h"
 
 #include <cmath>
-#include <cstdlib>
 
+#include "platform/runtime/dos_rand.h"
 #include "symbol/report.h"
 
 float epsilon = 0.01f;
@@ -74,8 +74,7 @@ int MultMatrice(const double* p, int rp, int cp, const double* q, int rq, int cq
 
 namespace {
 
-// The run-time generator's range, 0..32767, whatever RAND_MAX is here.
-unsigned long Tirage15() { return static_cast<unsigned long>(std::rand()) & 0x7FFF; }
+unsigned long Tirage15() { return static_cast<unsigned long>(dos_rand()); }
 
 }  // namespace
 

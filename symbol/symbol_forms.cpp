@@ -1,10 +1,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cmath>
 #include <ctime>
+#include <vector>
 #include <new>
 #include <string>
 
+#include "platform/runtime/dos_rand.h"
+#include "source/strtool.h"
+#include "source/strutil.h"
 #include "symbol/data_matrix.h"
 #include "symbol/report.h"
 #include "symbol/scaltool.h"
@@ -114,10 +119,10 @@ void TDataMatrix::GenerationSpontanee(unsigned n)
 {
     if (n != 0) Set(n);
     if (!pCellules) return;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    dos_srand(static_cast<unsigned>(std::time(nullptr)));
     const unsigned total = unsigned{uTaille} * uTaille;
     for (unsigned k = 0; k < total; ++k)
-        pCellules[k] = ((std::rand() & 0x7FFF) >= 16384) ? kModuleNoir : kModuleBlanc;
+        pCellules[k] = (dos_rand() >= 16384) ? kModuleNoir : kModuleBlanc;
 }
 
 int TDataMatrix::TransfertVisu(unsigned char* plane) const
@@ -133,4 +138,36 @@ int TDataMatrix::TransfertVisu(unsigned char* plane) const
         }
     }
     return 1;
+}
+
+int TDataMatrix::MakeOutOfString(char* text)
+{
+    if (!text) return 0;
+    CutTrailingSpaces(text);
+    const std::size_t L = std::strlen(text);
+    // The side is bounded before any size is computed from it: n*n must fit the matrix.
+    const double racine = std::ceil(std::sqrt(8.0 * static_cast<double>(L)));
+    if (racine + 2 > kTailleMaxMatrice) {
+        Set(0);
+        return symbol_report::SignaleErreur(kModule, "Erreur d'allocation", 95);
+    }
+    const int m = PlafondEntier(std::sqrt(8.0 * static_cast<double>(L)), kModule);
+    const int n = m + 2;
+    const int q = PlafondEntier(m * m / 8.0, kModule);
+    std::vector<unsigned char> tampon(static_cast<std::size_t>(q) + 1, ' ');
+    std::memcpy(tampon.data(), text, L);
+    tampon[static_cast<std::size_t>(q)] = 0;
+    if (!Binarisation(tampon.data(), n) || !Encadrement()) {
+        Set(0);
+        return 0;
+    }
+    return 1;
+}
+
+int TDataMatrix::MakeOutOfWrappedString(const char* text)
+{
+    if (!text) return 0;
+    std::string copie(text);
+    Dewrappe(copie.data());
+    return MakeOutOfString(copie.data());
 }

@@ -3,6 +3,8 @@
 #include "platform/board/adapter.h"
 #include "platform/board/ports.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -20,6 +22,16 @@ struct Channel {
     std::vector<std::uint8_t> plane;
 };
 
+Settings settings_from_environment()
+{
+    Settings s;
+    if (const char* present = std::getenv("BOARD_PRESENT"))
+        s.present = std::strcmp(present, "0") != 0;
+    if (const char* channels = std::getenv("BOARD_CHANNELS"))
+        s.channels_answering = static_cast<unsigned>(std::strtoul(channels, nullptr, 0)) & 0xF;
+    return s;
+}
+
 struct State {
     Settings settings;
     std::array<Adapter, 4> adapters;
@@ -31,12 +43,21 @@ struct State {
     int frames = 0;
     bool recording = false;
     std::vector<Access> log;
+    bool powered = false;
 };
 
 State& state()
 {
     static State s;
     return s;
+}
+
+// A board nobody has reset powers up as the environment says at its first port access.
+State& powered()
+{
+    if (!state().powered)
+        reset_from_environment();
+    return state();
 }
 
 int acquired_channel()
@@ -130,7 +151,7 @@ bool board_port(unsigned port)
 
 unsigned char inportb(unsigned port)
 {
-    State& s = state();
+    State& s = powered();
     std::uint8_t value = 0xFF;
     if (s.settings.present && board_port(port))
         value = read_port(port);
@@ -141,7 +162,7 @@ unsigned char inportb(unsigned port)
 
 void outportb(unsigned port, unsigned char value)
 {
-    State& s = state();
+    State& s = powered();
     if (s.recording)
         s.log.push_back(Access{true, port, value});
     if (s.settings.present && board_port(port))
@@ -153,6 +174,17 @@ void reset(const Settings& settings)
     State& s = state();
     s = State{};
     s.settings = settings;
+    s.powered = true;
+}
+
+void reset_from_environment()
+{
+    reset(settings_from_environment());
+    for (int k = 0; k < kChannels; ++k) {
+        const std::string name = "BOARD_CAMERA" + std::to_string(k);
+        if (const char* path = std::getenv(name.c_str()))
+            set_channel_file(k, path);
+    }
 }
 
 const Settings& settings()

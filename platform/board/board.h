@@ -30,6 +30,12 @@ struct Settings {
 void reset(const Settings& settings);
 const Settings& settings();
 
+// Powers the board up as the environment says; a program's board starts so.
+// BOARD_PRESENT=0: no board. BOARD_CHANNELS: the answering channels as a
+// number (0x0F: all four). BOARD_CAMERA0 .. BOARD_CAMERA3: raw plane files
+// that channel shows instead of the test pattern.
+void reset_from_environment();
+
 // A channel shows this plane (kPlaneBytes bytes, row-major) instead of the
 // test pattern. A raw plane file of exactly kPlaneBytes bytes can feed it;
 // false when the file cannot be read or has another length.

@@ -77,6 +77,19 @@ TEST(BoardStart, MissingBoardIsNoFailureButAnswersNoChannel)
     EXPECT_EQ(presacq, 0);
 }
 
+TEST(BoardStart, RaisedReadyFlagStopsTheProbeAtOnce)
+{
+    board::Settings s;
+    s.present = false;  // an empty bus reads 0xFF: every flag looks raised
+    board::reset(s);
+    board::record_accesses(true);
+    EXPECT_EQ(Testacq(), 0);
+    board::record_accesses(false);
+    const std::vector<Access> expected = {{false, 0x304, 0xFF}, {false, 0x305, 0xFF}};
+    EXPECT_EQ(board::accesses(), expected);
+    board::clear_accesses();
+}
+
 TEST(BoardStart, FailedPlaneAllocationStopsBeforeTheBoard)
 {
     board::reset({});

@@ -164,3 +164,60 @@ TEST_F(SymbolFormsTest, ByteCount)
 }
 
 }  // namespace
+
+namespace {
+
+using SymbolTextTest = SymbolReports;
+
+TEST_F(SymbolTextTest, SymbolsMadeFromText)
+{
+    struct Cas {
+        const char* texte;
+        unsigned n;
+    };
+    const Cas cas[] = {{"A", 5}, {"ABCDEFGHIJ", 11}, {"", 2}, {"Vorn   ", 8}};
+    for (const auto& c : cas) {
+        std::string texte = c.texte;
+        TDataMatrix m;
+        ASSERT_EQ(m.MakeOutOfString(texte.data()), 1) << c.texte;
+        EXPECT_EQ(m.uTaille, c.n) << c.texte;
+        const unsigned q = NombreOctetsSymbole(c.n);
+        std::vector<char> octets(q + 1, 0);
+        ASSERT_EQ(Octavisation(&m, octets.data(), q), 1);
+        const unsigned inner = (c.n - 2) * (c.n - 2);
+        ASSERT_EQ(TextualiseListeOctets(octets.data(), inner / 8.0f), 1);
+        std::string attendu = texte.c_str();  // the trailing blanks were cut in place
+        attendu.resize(q, ' ');
+        EXPECT_EQ(std::string(octets.data(), q), attendu) << c.texte;
+    }
+    std::string un = "A";
+    TDataMatrix m;
+    ASSERT_EQ(m.MakeOutOfString(un.data()), 1);
+    EXPECT_EQ(Lit(m), (Art{"#.#.#", "#.#..", "#...#", "#.#..", "#####"}));
+    EXPECT_EQ(m.MakeOutOfString(nullptr), 0);
+}
+
+TEST_F(SymbolTextTest, WrappedTextLosesItsLineBreaks)
+{
+    TDataMatrix a, b;
+    std::string plat = "Bonjour le monde";
+    ASSERT_EQ(a.MakeOutOfString(plat.data()), 1);
+    ASSERT_EQ(b.MakeOutOfWrappedString("Bonjour \r\nle monde\n"), 1);
+    EXPECT_EQ(Lit(a), Lit(b));
+}
+
+TEST_F(SymbolTextTest, TextTooLongForAMatrixIsRefused)
+{
+    std::string longue(9000, 'x');
+    TDataMatrix m;
+    Dessine(m, {"#."  , ".#"});
+    EXPECT_EQ(m.MakeOutOfString(longue.data()), 0);
+    EXPECT_EQ(m.uTaille, 0);
+    EXPECT_EQ(m.pCellules, nullptr);
+    EXPECT_EQ(Last().module, "SYMBOLE");
+    std::string limite(7938, 'x');  // sqrt(8 * 7938) = 252: the side is 254
+    ASSERT_EQ(m.MakeOutOfString(limite.data()), 1);
+    EXPECT_EQ(m.uTaille, 254);
+}
+
+}  // namespace

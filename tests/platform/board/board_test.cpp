@@ -178,3 +178,31 @@ TEST(BoardClock, VirtualClockAdvancesAtEachReading)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoardEnvironment, SettingsAndCamerasComeFromTheEnvironment)
+{
+    test_support::TempFolder folder;
+    std::string bytes(65536, '\x21');
+    std::ofstream(folder.file("cam.img"), std::ios::binary) << bytes;
+    setenv("BOARD_CHANNELS", "0x6", 1);
+    setenv("BOARD_CAMERA1", folder.file("cam.img").c_str(), 1);
+    board::reset_from_environment();
+    unsetenv("BOARD_CHANNELS");
+    unsetenv("BOARD_CAMERA1");
+    EXPECT_TRUE(board::settings().present);
+    EXPECT_EQ(board::settings().channels_answering, 0x6u);
+    board::outportb(0x307, 0x2C);
+    board::outportb(0x305, 0x3C);
+    board::outportb(0x306, 1);
+    board::outportb(0x303, 0x34);
+    board::inportb(0x305);
+    EXPECT_EQ(board::inportb(0x304), 0x21);
+    setenv("BOARD_PRESENT", "0", 1);
+    board::reset_from_environment();
+    unsetenv("BOARD_PRESENT");
+    EXPECT_FALSE(board::settings().present);
+}
+
+}  // namespace

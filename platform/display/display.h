@@ -1,0 +1,48 @@
+#pragma once
+
+// How a Windows program of the suite meets the person: on a real screen
+// through the SDL2 presenter, or headless. Settings come from the environment:
+//   SUITE_HEADLESS=1        run headless even with a display ($DISPLAY or $WAYLAND_DISPLAY)
+//   SUITE_SCALE=n           presenter scale, 1 to 4 (2 by default)
+//   SUITE_SCREENSHOT=file   save the screen as a PNG file when the program ends
+//   SUITE_EXIT_WHEN_IDLE=1  end the message loop as soon as nothing is left to do
+//   SUITE_TIMER_TICK=ms     timer granularity (55 by default)
+
+#include "platform/display/presenter.h"
+
+#include <string>
+
+namespace platform {
+
+struct DisplaySettings {
+    bool headless = true;
+    int scale = 2;
+    std::string screenshot;
+    bool exit_when_idle = false;
+    unsigned timer_tick = 55;
+};
+
+DisplaySettings display_settings_from_environment();
+
+// From construction to destruction: the real clock, message boxes drawn as windows, the presenter
+// (unless headless or it cannot start), outside programs started only when on screen; at the end the
+// screenshot, when asked.
+class DisplaySession {
+public:
+    explicit DisplaySession(const DisplaySettings& settings);
+    ~DisplaySession();
+    DisplaySession(const DisplaySession&) = delete;
+    DisplaySession& operator=(const DisplaySession&) = delete;
+
+    bool on_screen() const { return presenter_.running(); }
+    // Why the presenter could not start, when it could not.
+    const std::string& error() const { return error_; }
+    bool save_screenshot(const std::string& path) const;
+
+private:
+    DisplaySettings settings_;
+    Presenter presenter_;
+    std::string error_;
+};
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#include "platform/runtime/dos_file.h"
+
+#include "platform/runtime/dos_path.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A text-mode stream is a cookie stream over the binary one.
+struct TextStream {
+    std::FILE* raw;
+};
+
+ssize_t text_read(void* cookie, char* buffer, size_t size)
+{
+    auto* stream = static_cast<TextStream*>(cookie);
+    size_t count = 0;
+    while (count < size) {
+        int c = std::fgetc(stream->raw);
+        if (c == EOF)
+            break;
+        if (c == '\r')
+            continue;
+        buffer[count++] = static_cast<char>(c);
+    }
+    return std::ferror(stream->raw) && count == 0 ? -1 : static_cast<ssize_t>(count);
+}
+
+ssize_t text_write(void* cookie, const char* buffer, size_t size)
+{
+    auto* stream = static_cast<TextStream*>(cookie);
+    for (size_t i = 0; i < size; ++i) {
+        if (buffer[i] == '\n' && std::fputc('\r', stream->raw) == EOF)
+            return i == 0 ? -1 : static_cast<ssize_t>(i);
+        if (std::fputc(buffer[i], stream->raw) == EOF)
+            return i == 0 ? -1 : static_cast<ssize_t>(i);
+    }
+    return static_cast<ssize_t>(size);
+}
+
+int text_seek(void* cookie, off64_t* offset, int whence)
+{
+    auto* stream = static_cast<TextStream*>(cookie);
+    if (std::fseek(stream->raw, static_cast<long>(*offset), whence) != 0)
+        return -1;
+    *offset = std::ftell(stream->raw);
+    return 0;
+}
+
+int text_close(void* cookie)
+{
+    auto* stream = static_cast<TextStream*>(cookie);
+    int result = std::fclose(stream->raw);
+    delete stream;
+    return result;
+}
+
+}  // namespace
+
+std::FILE* dos_fopen(const char* path, const char* mode)
+{
+    if (path == nullptr || mode == nullptr || *path == '\0')
+        return nullptr;
+    std::string resolved = runtime::resolve_path(path);
+    std::string raw_mode;
+    for (const char* m = mode; *m != '\0'; ++m)
+        if (*m != 't' && *m != 'b')
+            raw_mode += *m;
+    bool binary = std::strchr(mode, 'b') != nullptr;
+    std::FILE* raw = std::fopen(resolved.c_str(), (raw_mode + "b").c_str());
+    if (raw == nullptr || binary)
+        return raw;
+    auto* stream = new TextStream{raw};
+    cookie_io_functions_t functions{text_read, text_write, text_seek, text_close};
+    std::FILE* text = fopencookie(stream, raw_mode.c_str(), functions);
+    if (text == nullptr) {
+        std::fclose(raw);
+        delete stream;
+    }
+    return text;
+}
+
+int dos_access(const char* path, int mode)
+{
+    if (path == nullptr)
+        return -1;
+    int wanted = F_OK;
+    if (mode & 2)
+        wanted |= W_OK;
+    if (mode & 4)
+        wanted |= R_OK;
+    return ::access(runtime::resolve_path(path).c_str(), wanted) == 0 ? 0 : -1;
+}
+
+int dos_remove(const char* path)
+{
+    if (path == nullptr)
+        return -1;
+    return std::remove(runtime::resolve_path(path).c_str());
+}
+
+int dos_rename(const char* from, const char* to)
+{
+    if (from == nullptr || to == nullptr)
+        return -1;
+    return std::rename(runtime::resolve_path(from).c_str(), runtime::resolve_path(to).c_str());
+}
+
+char* dos_tempnam(const char* dir, const char* prefix)
+{
+    std::string folder = runtime::resolve_path(dir != nullptr && *dir != '\0' ? dir : ".");
+    if (folder.back() != '/')
+        folder += '/';
+    std::string head = std::string(prefix != nullptr ? prefix : "").substr(0, 5);
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        unsigned number = (static_cast<unsigned>(::getpid()) * 31u + ++counter) % 1000000u;
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%06u", number);
+        std::string name = folder + head + digits;
+        int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return ::strdup(name.c_str());
+        }
+        if (errno != EEXIST)
+            return nullptr;
+    }
+    return nullptr;
+}

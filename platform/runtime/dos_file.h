@@ -1,0 +1,22 @@
+#pragma once
+
+// Files as the run-time opened them. Paths go through runtime::resolve_path
+// (backslashes, drive letters, letter case). A mode holding 'b' is binary and
+// untouched; any other mode ("r", "rt", "w+t", "a", ...) is DOS text mode: a
+// line feed is written as CR LF and every CR is dropped when reading.
+// The stream is an ordinary FILE*: use stdio on it and close it with fclose.
+// ftell on a text stream gives the byte position in the file.
+
+#include <cstdio>
+
+std::FILE* dos_fopen(const char* path, const char* mode);
+
+// access() modes: 0 exists, 2 write, 4 read, 6 read and write. 0 when allowed, -1 otherwise.
+int dos_access(const char* path, int mode);
+int dos_remove(const char* path);
+int dos_rename(const char* from, const char* to);
+
+// A new name "<dir>/<prefix>NNNNNN" (prefix cut to 5 characters) of a file
+// that did not exist, created empty so that no other caller can take it.
+// The caller frees it with free(). Null when no name could be made.
+char* dos_tempnam(const char* dir, const char* prefix);

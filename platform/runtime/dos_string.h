@@ -1,0 +1,12 @@
+#pragma once
+
+// The string extras of the compiler run-time. Letter case is ASCII only, as
+// the run-time's was in the C locale.
+
+#include <cstddef>
+
+char* itoa(int value, char* buffer, int radix);
+int stricmp(const char* a, const char* b);
+int strnicmp(const char* a, const char* b, std::size_t count);
+char* strupr(char* text);
+char* strlwr(char* text);

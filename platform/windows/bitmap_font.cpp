@@ -1,0 +1,213 @@
+#include "platform/windows/bitmap_font.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+struct Psf1Header {
+    std::uint8_t magic[2];
+    std::uint8_t mode;
+    std::uint8_t char_size;
+};
+static_assert(sizeof(Psf1Header) == 4);
+
+struct Psf2Header {
+    std::uint8_t magic[4];
+    std::uint32_t version;
+    std::uint32_t header_size;
+    std::uint32_t flags;
+    std::uint32_t glyph_count;
+    std::uint32_t bytes_per_glyph;
+    std::uint32_t height;
+    std::uint32_t width;
+};
+static_assert(sizeof(Psf2Header) == 32);
+
+constexpr std::uint8_t psf1_magic[2] = {0x36, 0x04};
+constexpr std::uint8_t psf2_magic[4] = {0x72, 0xB5, 0x4A, 0x86};
+constexpr const char* default_font_path = "/usr/share/consolefonts/Lat15-VGA16.psf.gz";
+
+// Code points of Windows-1252 bytes 0x80 to 0x9F; the rest equal their byte.
+constexpr std::uint16_t ansi_high_block[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+std::uint32_t read_le32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
+
+// Decodes one UTF-8 sequence; advances pos; 0xFFFFFFFF on a malformed byte.
+std::uint32_t next_utf8(const std::vector<std::uint8_t>& b, std::size_t& pos, std::size_t end)
+{
+    std::uint8_t lead = b[pos++];
+    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    if (extra < 0)
+        return 0xFFFFFFFF;
+    std::uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= end || (b[pos] & 0xC0) != 0x80)
+            return 0xFFFFFFFF;
+        cp = (cp << 6) | (b[pos++] & 0x3F);
+    }
+    return cp;
+}
+
+}  // namespace
+
+std::uint32_t code_point_from_ansi(unsigned char ansi)
+{
+    return ansi >= 0x80 && ansi < 0xA0 ? ansi_high_block[ansi - 0x80] : ansi;
+}
+
+unsigned char ansi_from_code_point(std::uint32_t code_point)
+{
+    if (code_point < 0x80 || (code_point >= 0xA0 && code_point < 0x100))
+        return static_cast<unsigned char>(code_point);
+    for (int i = 0; i < 32; ++i)
+        if (ansi_high_block[i] == code_point && code_point != 0xFFFD)
+            return static_cast<unsigned char>(0x80 + i);
+    return '?';
+}
+
+BitmapFont::BitmapFont(int width, int height) : width_(width), height_(height) { make_fallback(); }
+
+void BitmapFont::make_fallback()
+{
+    // A hollow box one pixel in from the cell, so a missing glyph is visible but never mistaken for text.
+    fallback_.assign(height_, 0);
+    std::uint32_t full = width_ >= 3 ? ((1u << (width_ - 2)) - 1) << 1 : 0;
+    std::uint32_t sides = width_ >= 3 ? (1u << (width_ - 2)) | 2u : 0;
+    for (int y = 2; y < height_ - 2; ++y)
+        fallback_[y] = (y == 2 || y == height_ - 3) ? full : sides;
+}
+
+const std::vector<std::uint32_t>& BitmapFont::glyph(unsigned char ansi) const
+{
+    auto found = by_code_point_.find(code_point_from_ansi(ansi));
+    if (found == by_code_point_.end())
+        return fallback_;
+    return glyphs_[found->second];
+}
+
+bool BitmapFont::load(const std::string& path)
+{
+    gzFile file = gzopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[16384];
+    int got = 0;
+    while ((got = gzread(file, chunk, sizeof chunk)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    bool read_ok = got == 0;
+    gzclose(file);
+    return read_ok && load_bytes(bytes);
+}
+
+bool BitmapFont::load_bytes(const std::vector<std::uint8_t>& b)
+{
+    std::size_t glyph_count = 0, bytes_per_glyph = 0, data_offset = 0, row_bytes = 1;
+    int width = 8, height = 0;
+    bool unicode = false, psf2 = false;
+    if (b.size() >= sizeof(Psf1Header) && std::memcmp(b.data(), psf1_magic, 2) == 0) {
+        Psf1Header h;
+        std::memcpy(&h, b.data(), sizeof h);
+        glyph_count = (h.mode & 0x01) ? 512 : 256;
+        unicode = (h.mode & 0x06) != 0;
+        height = h.char_size;
+        bytes_per_glyph = h.char_size;
+        data_offset = sizeof h;
+    } else if (b.size() >= sizeof(Psf2Header) && std::memcmp(b.data(), psf2_magic, 4) == 0) {
+        psf2 = true;
+        glyph_count = read_le32(&b[16]);
+        bytes_per_glyph = read_le32(&b[20]);
+        height = static_cast<int>(read_le32(&b[24]));
+        width = static_cast<int>(read_le32(&b[28]));
+        unicode = (read_le32(&b[12]) & 1) != 0;
+        data_offset = read_le32(&b[8]);
+        row_bytes = (static_cast<std::size_t>(width) + 7) / 8;
+    } else {
+        return false;
+    }
+    if (height <= 0 || height > 64 || width <= 0 || width > 32 || glyph_count == 0 || glyph_count > 65536 ||
+        bytes_per_glyph < row_bytes * height || data_offset > b.size() ||
+        (b.size() - data_offset) / bytes_per_glyph < glyph_count)
+        return false;
+
+    std::vector<std::vector<std::uint32_t>> glyphs(glyph_count, std::vector<std::uint32_t>(height, 0));
+    for (std::size_t g = 0; g < glyph_count; ++g) {
+        const std::uint8_t* p = &b[data_offset + g * bytes_per_glyph];
+        for (int y = 0; y < height; ++y) {
+            std::uint32_t bits = 0;
+            for (std::size_t k = 0; k < row_bytes; ++k)
+                bits = (bits << 8) | p[y * row_bytes + k];
+            glyphs[g][y] = bits >> (row_bytes * 8 - width);
+        }
+    }
+
+    std::unordered_map<std::uint32_t, int> map;
+    std::size_t pos = data_offset + glyph_count * bytes_per_glyph;
+    if (!unicode) {
+        for (std::size_t g = 0; g < glyph_count && g < 256; ++g)
+            map[static_cast<std::uint32_t>(g)] = static_cast<int>(g);
+    } else if (!psf2) {
+        // One list of 16-bit code points per glyph, ended by 0xFFFF; 0xFFFE starts combining sequences.
+        for (std::size_t g = 0; g < glyph_count && pos + 1 < b.size(); ++g) {
+            bool in_sequence = false;
+            while (pos + 1 < b.size()) {
+                std::uint32_t v = b[pos] | (b[pos + 1] << 8);
+                pos += 2;
+                if (v == 0xFFFF)
+                    break;
+                if (v == 0xFFFE)
+                    in_sequence = true;
+                else if (!in_sequence)
+                    map.emplace(v, static_cast<int>(g));
+            }
+        }
+    } else {
+        for (std::size_t g = 0; g < glyph_count && pos < b.size(); ++g) {
+            bool in_sequence = false;
+            while (pos < b.size()) {
+                if (b[pos] == 0xFF) {
+                    ++pos;
+                    break;
+                }
+                if (b[pos] == 0xFE) {
+                    in_sequence = true;
+                    ++pos;
+                    continue;
+                }
+                std::uint32_t cp = next_utf8(b, pos, b.size());
+                if (cp == 0xFFFFFFFF)
+                    return false;
+                if (!in_sequence)
+                    map.emplace(cp, static_cast<int>(g));
+            }
+        }
+    }
+
+    width_ = width;
+    height_ = height;
+    glyphs_ = std::move(glyphs);
+    by_code_point_ = std::move(map);
+    make_fallback();
+    return true;
+}
+
+const BitmapFont& system_font()
+{
+    static const BitmapFont font = [] {
+        BitmapFont f(8, 16);
+        const char* own = std::getenv("SUITE_FONT_8X16");
+        f.load(own != nullptr ? own : default_font_path);
+        return f;
+    }();
+    return font;
+}
+
+}  // namespace platform

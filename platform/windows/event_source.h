@@ -1,0 +1,60 @@
+#pragma once
+
+// How input and time reach the window system, and how a message loop runs
+// when nothing is queued. The presenter and the test harness drive these;
+// the programs only see messages.
+
+#include "platform/windows/messages.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct InputEvent {
+    enum class Kind { mouse_move, button_down, button_up, key_down, key_up, character, close_request, drop };
+    Kind kind = Kind::mouse_move;
+    POINT screen{};          // mouse events, screen coordinates
+    int button = 0;          // 0 left, 1 right, 2 middle
+    UINT key = 0;            // virtual-key code of key events
+    unsigned char ansi = 0;  // a typed Windows-1252 character with no key of its own
+    std::vector<std::string> files;  // dropped files, at `screen`
+};
+
+// Any thread: queues an event and wakes a waiting message loop.
+void push_input(const InputEvent& event);
+bool input_pending();
+
+// The clock behind GetTickCount and the timers: virtual (moved only by advance_clock) or real.
+void use_virtual_clock(DWORD start_ms);
+void use_real_clock();
+bool clock_is_virtual();
+void advance_clock(DWORD ms);
+DWORD clock_now();
+// Real-clock timers fire on multiples of this many milliseconds (the period's 55 ms tick by default).
+void set_timer_granularity(UINT ms);
+
+// An input source (the presenter) is attached: an idle loop waits for it instead of giving up.
+void set_input_source(bool attached);
+// GetMessage returns WM_QUIT as soon as nothing is left to do.
+void set_exit_when_idle(bool on);
+// When nothing is queued: waits for input or the next timer; false when nothing can arrive.
+bool wait_for_event();
+
+// The program's pre-translation (accelerators, dialog keys) used by run_message_loop and run_until_idle.
+void set_pretranslate(std::function<bool(MSG&)> pretranslate);
+// One queued message through pre-translation, TranslateMessage and DispatchMessage; false when none is queued.
+bool pump_one();
+// Pumps until nothing is queued or due; false if `limit` messages did not get there.
+bool run_until_idle(int limit = 200000);
+// The program's main loop: GetMessage until WM_QUIT; returns its exit code.
+int run_message_loop();
+
+// Ends every window, message, timer, class and state, for a fresh start (tests).
+void reset_window_system();
+void reset_queue();
+void reset_input();
+void reset_menus();
+
+}  // namespace platform

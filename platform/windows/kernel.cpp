@@ -1,0 +1,145 @@
+#include "platform/windows/kernel.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+struct Logs {
+    bool logged_only = true;
+    std::vector<ExecRecord> exec;
+    std::vector<HelpRecord> help;
+    int beeps = 0;
+    DWORD free_space = 0;
+};
+
+Logs& logs()
+{
+    static Logs l;
+    return l;
+}
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Notepad is the desktop's text viewer: $VISUAL when set, else xdg-open.
+std::vector<std::string> resolve_program(std::vector<std::string> args)
+{
+    if (args.empty())
+        return args;
+    std::string program = lower(std::filesystem::path(args[0]).filename().string());
+    if (program == "notepad" || program == "notepad.exe") {
+        const char* visual = std::getenv("VISUAL");
+        args[0] = visual != nullptr && *visual != '\0' ? visual : "xdg-open";
+    }
+    return args;
+}
+
+bool spawn(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0;
+}
+
+}  // namespace
+
+void set_outside_programs_logged_only(bool on) { logs().logged_only = on; }
+const std::vector<ExecRecord>& exec_log() { return logs().exec; }
+const std::vector<HelpRecord>& help_log() { return logs().help; }
+int beep_count() { return logs().beeps; }
+void set_free_space(DWORD bytes) { logs().free_space = bytes; }
+
+void reset_kernel_logs()
+{
+    logs().exec.clear();
+    logs().help.clear();
+    logs().beeps = 0;
+}
+
+std::vector<std::string> split_command_line(const std::string& line)
+{
+    std::vector<std::string> args;
+    std::string current;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && std::isspace(static_cast<unsigned char>(c))) {
+            if (any)
+                args.push_back(current);
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (any)
+        args.push_back(current);
+    return args;
+}
+
+}  // namespace platform
+
+DWORD GetFreeSpace(UINT)
+{
+    if (platform::logs().free_space != 0)
+        return platform::logs().free_space;
+    std::ifstream meminfo("/proc/meminfo");
+    std::string name;
+    unsigned long long kb = 0;
+    std::string unit;
+    while (meminfo >> name >> kb >> unit)
+        if (name == "MemAvailable:")
+            return static_cast<DWORD>(std::min<unsigned long long>(kb * 1024, 0xFFFFFFFFull));
+    return 0;
+}
+
+UINT WinExec(LPCSTR command_line, UINT)
+{
+    if (command_line == nullptr)
+        return 2;
+    std::vector<std::string> args = platform::resolve_program(platform::split_command_line(command_line));
+    if (args.empty())
+        return 2;
+    platform::logs().exec.push_back(platform::ExecRecord{command_line, args});
+    if (platform::logs().logged_only)
+        return 33;
+    // Values above 31 mean started; 2 is "file not found".
+    return platform::spawn(args) ? 33 : 2;
+}
+
+BOOL WinHelp(HWND, LPCSTR help_file, UINT command, DWORD data)
+{
+    std::string file = help_file == nullptr ? "" : help_file;
+    platform::logs().help.push_back(platform::HelpRecord{file, command, data});
+    if (platform::logs().logged_only || command == HELP_QUIT)
+        return TRUE;
+    // FIXME: there is no help viewer; an existing help file is handed to the desktop, else nothing is shown.
+    if (!file.empty() && std::filesystem::exists(file))
+        return platform::spawn({"xdg-open", file}) ? TRUE : FALSE;
+    return FALSE;
+}
+
+void MessageBeep(UINT) { ++platform::logs().beeps; }

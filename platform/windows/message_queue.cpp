@@ -1,0 +1,400 @@
+// The message queue: posted messages (first in, first out), converted
+// input, then WM_PAINT and WM_TIMER only when nothing else is queued;
+// timers are coalesced (at most one pending per timer). Sent messages are
+// direct, re-entrant calls.
+
+#include "platform/windows/event_source.h"
+#include "platform/windows/paint_queue.h"
+#include "platform/windows/queue_internal.h"
+#include "platform/windows/screen.h"
+#include "platform/windows/window_system.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+struct Timer {
+    HWND window = nullptr;
+    UINT id = 0;
+    UINT interval = 0;
+    DWORD due = 0;
+    TIMERPROC proc = nullptr;
+};
+
+struct Queue {
+    std::deque<MSG> posted;
+    std::deque<MSG> input;
+    bool quit = false;
+    int quit_code = 0;
+    std::vector<Timer> timers;
+    UINT next_timer_id = 1;
+    MSG last{};
+    int sending = 0;
+    bool exit_when_idle = false;
+    bool input_source = false;
+    std::function<bool(MSG&)> pretranslate;
+};
+
+Queue& queue()
+{
+    static Queue q;
+    return q;
+}
+
+struct Clock {
+    bool is_virtual = true;
+    DWORD virtual_now = 0;
+    UINT granularity = 55;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+Clock& clock_state()
+{
+    static Clock c;
+    return c;
+}
+
+std::mutex& wake_lock()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::condition_variable& wake()
+{
+    static std::condition_variable cv;
+    return cv;
+}
+
+bool matches(const MSG& m, HWND window, UINT first, UINT last)
+{
+    if (window != nullptr && m.hwnd != window && !IsChild(window, m.hwnd))
+        return false;
+    return (first == 0 && last == 0) || (m.message >= first && m.message <= last);
+}
+
+bool in_range(UINT message, UINT first, UINT last) { return (first == 0 && last == 0) || (message >= first && message <= last); }
+
+MSG stamped(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MSG m{window, message, wParam, lParam, clock_now(), window_system().cursor_pos};
+    return m;
+}
+
+bool take_from(std::deque<MSG>& list, MSG* out, HWND window, UINT first, UINT last, bool remove)
+{
+    auto found = std::find_if(list.begin(), list.end(), [&](const MSG& m) { return matches(m, window, first, last); });
+    if (found == list.end())
+        return false;
+    *out = *found;
+    if (remove)
+        list.erase(found);
+    return true;
+}
+
+bool due_timer(MSG* out, HWND window, bool remove)
+{
+    DWORD now = clock_now();
+    for (Timer& t : queue().timers) {
+        if (window != nullptr && t.window != window && !IsChild(window, t.window))
+            continue;
+        if (static_cast<std::int32_t>(now - t.due) < 0)
+            continue;
+        *out = stamped(t.window, WM_TIMER, static_cast<WPARAM>(t.id), reinterpret_cast<LPARAM>(t.proc));
+        if (remove)
+            t.due = now + t.interval;
+        return true;
+    }
+    return false;
+}
+
+bool peek(MSG* out, HWND window, UINT first, UINT last, bool remove)
+{
+    Queue& q = queue();
+    if (take_from(q.posted, out, window, first, last, remove))
+        return true;
+    if (q.quit && in_range(WM_QUIT, first, last)) {
+        *out = stamped(nullptr, WM_QUIT, static_cast<WPARAM>(q.quit_code), 0);
+        if (remove)
+            q.quit = false;
+        return true;
+    }
+    do {
+        if (take_from(q.input, out, window, first, last, remove))
+            return true;
+    } while (convert_next_input(q.input));
+    if (in_range(WM_PAINT, first, last))
+        if (HWND target = next_window_to_paint(window)) {
+            *out = stamped(target, WM_PAINT, 0, 0);
+            return true;
+        }
+    return in_range(WM_TIMER, first, last) && due_timer(out, window, remove);
+}
+
+UINT rounded_interval(UINT ms)
+{
+    Clock& c = clock_state();
+    if (c.is_virtual || c.granularity <= 1)
+        return std::max<UINT>(ms, 1);
+    return std::max<UINT>(((ms + c.granularity - 1) / c.granularity) * c.granularity, c.granularity);
+}
+
+}  // namespace
+
+void post_first(const MSG& msg) { queue().posted.push_front(msg); }
+
+void kill_window_timers(HWND window)
+{
+    auto& timers = queue().timers;
+    timers.erase(std::remove_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.window == window; }),
+                 timers.end());
+}
+
+void push_input(const InputEvent& event);  // input_events.cpp
+
+void use_virtual_clock(DWORD start_ms)
+{
+    clock_state().is_virtual = true;
+    clock_state().virtual_now = start_ms;
+}
+
+void use_real_clock()
+{
+    clock_state().is_virtual = false;
+    clock_state().start = std::chrono::steady_clock::now();
+}
+
+bool clock_is_virtual() { return clock_state().is_virtual; }
+void advance_clock(DWORD ms) { clock_state().virtual_now += ms; }
+void set_timer_granularity(UINT ms) { clock_state().granularity = std::max<UINT>(ms, 1); }
+
+DWORD clock_now()
+{
+    Clock& c = clock_state();
+    if (c.is_virtual)
+        return c.virtual_now;
+    auto elapsed = std::chrono::steady_clock::now() - c.start;
+    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void set_input_source(bool attached) { queue().input_source = attached; }
+void set_exit_when_idle(bool on) { queue().exit_when_idle = on; }
+void set_pretranslate(std::function<bool(MSG&)> pretranslate) { queue().pretranslate = std::move(pretranslate); }
+
+void notify_input_waiter()
+{
+    std::lock_guard<std::mutex> guard(wake_lock());
+    wake().notify_all();
+}
+
+bool wait_for_event()
+{
+    Queue& q = queue();
+    if (input_pending())
+        return true;
+    if (clock_is_virtual() && !q.input_source)
+        return false;
+    if (!q.input_source && q.timers.empty())
+        return false;
+    std::unique_lock<std::mutex> guard(wake_lock());
+    if (q.timers.empty() || clock_is_virtual()) {
+        wake().wait_for(guard, std::chrono::milliseconds(100), [] { return input_pending(); });
+        return true;
+    }
+    DWORD now = clock_now();
+    std::int32_t wait = INT32_MAX;
+    for (const Timer& t : q.timers)
+        wait = std::min(wait, static_cast<std::int32_t>(t.due - now));
+    if (wait > 0)
+        wake().wait_for(guard, std::chrono::milliseconds(wait), [] { return input_pending(); });
+    return true;
+}
+
+bool pump_one()
+{
+    MSG msg;
+    if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        return false;
+    if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return false;
+    }
+    if (queue().pretranslate && queue().pretranslate(msg))
+        return true;
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+    return true;
+}
+
+bool run_until_idle(int limit)
+{
+    for (int i = 0; i < limit; ++i)
+        if (!pump_one()) {
+            compose_screen();
+            return true;
+        }
+    compose_screen();
+    return false;
+}
+
+int run_message_loop()
+{
+    MSG msg;
+    while (GetMessage(&msg, nullptr, 0, 0)) {
+        if (queue().pretranslate && queue().pretranslate(msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void reset_queue()
+{
+    Queue& q = queue();
+    q.posted.clear();
+    q.input.clear();
+    q.quit = false;
+    q.quit_code = 0;
+    q.timers.clear();
+    q.next_timer_id = 1;
+    q.sending = 0;
+    q.exit_when_idle = false;
+    q.pretranslate = nullptr;
+}
+
+}  // namespace platform
+
+using platform::queue;
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++queue().sending;
+    LRESULT result = platform::send(window, message, wParam, lParam);
+    --queue().sending;
+    return result;
+}
+
+BOOL InSendMessage() { return queue().sending > 0; }
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (window != nullptr && !IsWindow(window))
+        return FALSE;
+    queue().posted.push_back(platform::stamped(window, message, wParam, lParam));
+    return TRUE;
+}
+
+void PostQuitMessage(int exit_code)
+{
+    queue().quit = true;
+    queue().quit_code = exit_code;
+}
+
+BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove)
+{
+    if (!platform::peek(msg, window, first, last, (remove & PM_REMOVE) != 0))
+        return FALSE;
+    if (remove & PM_REMOVE)
+        queue().last = *msg;
+    return TRUE;
+}
+
+BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last)
+{
+    for (;;) {
+        if (PeekMessage(msg, window, first, last, PM_REMOVE))
+            return msg->message != WM_QUIT;
+        platform::compose_screen();
+        if (queue().exit_when_idle || !platform::wait_for_event()) {
+            *msg = platform::stamped(nullptr, WM_QUIT, 0, 0);
+            return FALSE;
+        }
+    }
+}
+
+BOOL WaitMessage()
+{
+    MSG msg;
+    while (!PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        if (!platform::wait_for_event())
+            return FALSE;
+    return TRUE;
+}
+
+DWORD GetMessageTime() { return queue().last.time; }
+
+DWORD GetMessagePos()
+{
+    POINT p = queue().last.pt;
+    return MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+}
+
+BOOL TranslateMessage(const MSG* msg)
+{
+    if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN))
+        return FALSE;
+    unsigned char c = platform::character_for_key(msg->wParam);
+    if (c == 0)
+        return FALSE;
+    MSG ch = *msg;
+    ch.message = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    ch.wParam = c;
+    platform::post_first(ch);
+    return TRUE;
+}
+
+LRESULT DispatchMessage(const MSG* msg)
+{
+    if (msg == nullptr)
+        return 0;
+    if (msg->message == WM_TIMER && msg->lParam != 0) {
+        auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+        proc(msg->hwnd, WM_TIMER, msg->wParam, msg->time);
+        return 0;
+    }
+    if (msg->hwnd == nullptr)
+        return 0;
+    LRESULT result = platform::send(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    if (msg->message == WM_PAINT)
+        platform::finish_paint(msg->hwnd);
+    return result;
+}
+
+UINT SetTimer(HWND window, UINT id, UINT elapse_ms, TIMERPROC proc)
+{
+    if (window != nullptr && !IsWindow(window))
+        return 0;
+    auto& q = queue();
+    if (window == nullptr)
+        id = q.next_timer_id++;
+    UINT interval = platform::rounded_interval(elapse_ms);
+    DWORD due = platform::clock_now() + interval;
+    for (auto& t : q.timers)
+        if (t.window == window && t.id == id) {
+            t = platform::Timer{window, id, interval, due, proc};
+            return window == nullptr ? id : 1;
+        }
+    q.timers.push_back(platform::Timer{window, id, interval, due, proc});
+    return window == nullptr ? id : 1;
+}
+
+BOOL KillTimer(HWND window, UINT id)
+{
+    auto& timers = queue().timers;
+    auto found = std::find_if(timers.begin(), timers.end(),
+                              [&](const platform::Timer& t) { return t.window == window && t.id == id; });
+    if (found == timers.end())
+        return FALSE;
+    timers.erase(found);
+    // A WM_TIMER already taken from the queue is not recalled; none is pending since timers are made on demand.
+    return TRUE;
+}
+
+DWORD GetTickCount() { return platform::clock_now(); }
+DWORD GetCurrentTime() { return platform::clock_now(); }

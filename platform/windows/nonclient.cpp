@@ -1,0 +1,278 @@
+// The non-client area in the period look: borders, the caption with its
+// title, system-menu box, minimise and maximise boxes, and the menu bar;
+// hit-testing of those parts and the move and size loop.
+
+#include "platform/windows/event_source.h"
+#include "platform/windows/frame_metrics.h"
+#include "platform/windows/system_colors.h"
+#include "platform/windows/window_system.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+RECT system_box(const Window& w)
+{
+    RECT c = caption_area(w);
+    if (c.IsEmpty() || !(w.style & WS_SYSMENU))
+        return RECT{};
+    return RECT{c.left, c.top, c.left + caption_button() + 1, c.bottom - 1};
+}
+
+// The maximise box is rightmost; the minimise box sits to its left (or rightmost when alone).
+RECT max_box(const Window& w)
+{
+    RECT c = caption_area(w);
+    if (c.IsEmpty() || !(w.style & WS_MAXIMIZEBOX))
+        return RECT{};
+    return RECT{c.right - caption_button() - 1, c.top, c.right, c.bottom - 1};
+}
+
+RECT min_box(const Window& w)
+{
+    RECT c = caption_area(w);
+    if (c.IsEmpty() || !(w.style & WS_MINIMIZEBOX))
+        return RECT{};
+    int right = (w.style & WS_MAXIMIZEBOX) ? c.right - caption_button() - 1 : c.right;
+    return RECT{right - caption_button() - 1, c.top, right, c.bottom - 1};
+}
+
+void fill(HDC dc, RECT r, COLORREF color)
+{
+    HBRUSH b = CreateSolidBrush(color);
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+}
+
+void line(HDC dc, int x0, int y0, int x1, int y1, COLORREF color)
+{
+    HPEN pen = CreatePen(PS_SOLID, 1, color);
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveTo(dc, x0, y0);
+    LineTo(dc, x1, y1);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+// A raised caption button with a triangle pointing up (1), down (-1) or both (0).
+void caption_button_face(HDC dc, RECT r, int direction)
+{
+    fill(dc, r, GetSysColor(COLOR_BTNFACE));
+    line(dc, r.left, r.top, r.left, r.bottom, GetSysColor(COLOR_WINDOWFRAME));
+    line(dc, r.left + 1, r.top, r.right, r.top, GetSysColor(COLOR_BTNHIGHLIGHT));
+    line(dc, r.left + 1, r.top, r.left + 1, r.bottom, GetSysColor(COLOR_BTNHIGHLIGHT));
+    line(dc, r.left + 1, r.bottom - 1, r.right, r.bottom - 1, GetSysColor(COLOR_BTNSHADOW));
+    line(dc, r.right - 1, r.top, r.right - 1, r.bottom, GetSysColor(COLOR_BTNSHADOW));
+    int cx = (r.left + r.right) / 2;
+    COLORREF black = GetSysColor(COLOR_BTNTEXT);
+    auto triangle = [&](int tip_y, int step) {
+        for (int i = 0; i < 4; ++i)
+            line(dc, cx - i, tip_y + i * step, cx + i + 1, tip_y + i * step, black);
+    };
+    int cy = (r.top + r.bottom) / 2;
+    if (direction > 0)
+        triangle(cy - 2, 1);
+    else if (direction < 0)
+        triangle(cy + 1, -1);
+    else {
+        triangle(cy - 5, 1);
+        triangle(cy + 4, -1);
+    }
+}
+
+void paint_caption(HDC dc, const Window& w)
+{
+    RECT c = caption_area(w);
+    if (c.IsEmpty())
+        return;
+    bool active = w.caption_active;
+    RECT title{c.left, c.top, c.right, c.bottom - 1};
+    fill(dc, title, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    line(dc, c.left, c.bottom - 1, c.right, c.bottom - 1, GetSysColor(COLOR_WINDOWFRAME));
+    RECT sys = system_box(w), mn = min_box(w), mx = max_box(w);
+    if (!sys.IsEmpty()) {
+        fill(dc, sys, GetSysColor(COLOR_BTNFACE));
+        line(dc, sys.right - 1, sys.top, sys.right - 1, sys.bottom, GetSysColor(COLOR_WINDOWFRAME));
+        // The system-menu bar: a short white bar with a dark outline and shadow.
+        int y = (sys.top + sys.bottom) / 2 - 1;
+        RECT bar{sys.left + 3, y, sys.right - 4, y + 3};
+        fill(dc, bar.OffsetBy(1, 1), GetSysColor(COLOR_BTNSHADOW));
+        fill(dc, bar, GetSysColor(COLOR_WINDOWFRAME));
+        fill(dc, bar.InflatedBy(-1, -1), RGB(255, 255, 255));
+        title.left = sys.right;
+    }
+    if (!mn.IsEmpty()) {
+        caption_button_face(dc, mn, -1);
+        title.right = std::min(title.right, mn.left);
+    }
+    if (!mx.IsEmpty()) {
+        caption_button_face(dc, mx, (w.style & WS_MAXIMIZE) ? 0 : 1);
+        title.right = std::min(title.right, mx.left);
+    }
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+    DrawText(dc, w.text.c_str(), -1, &title, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+void paint_border(HDC dc, const Window& w)
+{
+    int b = frame_border(w);
+    RECT all{0, 0, w.rect.Width(), w.rect.Height()};
+    if (b == 0)
+        return;
+    COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+    HBRUSH outline = CreateSolidBrush(frame);
+    FrameRect(dc, &all, outline);
+    if (b > 1) {
+        bool thick = (w.style & WS_THICKFRAME) != 0;
+        COLORREF band = thick ? GetSysColor(w.caption_active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
+                              : GetSysColor(w.caption_active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+        HBRUSH band_brush = CreateSolidBrush(band);
+        for (int i = 1; i < b - (thick ? 1 : 0); ++i) {
+            RECT ring = all.InflatedBy(-i, -i);
+            FrameRect(dc, &ring, band_brush);
+        }
+        DeleteObject(band_brush);
+        if (thick) {
+            RECT inner = all.InflatedBy(-(b - 1), -(b - 1));
+            FrameRect(dc, &inner, outline);
+            // Notches mark where the corners size both ways.
+            int n = caption_height() + b - 1;
+            line(dc, n, 0, n, b, frame);
+            line(dc, all.right - n - 1, 0, all.right - n - 1, b, frame);
+            line(dc, n, all.bottom - b, n, all.bottom, frame);
+            line(dc, all.right - n - 1, all.bottom - b, all.right - n - 1, all.bottom, frame);
+            line(dc, 0, n, b, n, frame);
+            line(dc, 0, all.bottom - n - 1, b, all.bottom - n - 1, frame);
+            line(dc, all.right - b, n, all.right, n, frame);
+            line(dc, all.right - b, all.bottom - n - 1, all.right, all.bottom - n - 1, frame);
+        }
+    }
+    DeleteObject(outline);
+}
+
+void paint_icon(HDC dc, const Window& w)
+{
+    RECT all{0, 0, w.rect.Width(), w.rect.Height()};
+    fill(dc, all, GetSysColor(COLOR_BTNFACE));
+    HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
+    FrameRect(dc, &all, frame);
+    DeleteObject(frame);
+    char first[2] = {w.text.empty() ? '?' : w.text[0], 0};
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    DrawText(dc, first, 1, &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+}  // namespace
+
+void paint_frame(Window& w)
+{
+    HDC dc = GetWindowDC(w.handle);
+    if (dc == nullptr)
+        return;
+    if (w.style & WS_MINIMIZE) {
+        paint_icon(dc, w);
+    } else {
+        paint_border(dc, w);
+        paint_caption(dc, w);
+    }
+    ReleaseDC(w.handle, dc);
+    if (has_menu_bar(w))
+        draw_menu_bar(w);
+}
+
+int hit_test(const Window& w, POINT screen)
+{
+    RECT s = screen_rect(w);
+    if (!s.Contains(screen))
+        return HTNOWHERE;
+    if (w.style & WS_MINIMIZE)
+        return HTCAPTION;
+    POINT p{screen.x - s.left, screen.y - s.top};
+    if (client_area(w).Contains(p))
+        return HTCLIENT;
+    if (system_box(w).Contains(p))
+        return HTSYSMENU;
+    if (min_box(w).Contains(p))
+        return HTMINBUTTON;
+    if (max_box(w).Contains(p))
+        return HTMAXBUTTON;
+    if (caption_area(w).Contains(p))
+        return HTCAPTION;
+    if (menu_bar_area(w).Contains(p))
+        return HTMENU;
+    if ((w.style & WS_THICKFRAME) && !(w.style & WS_MAXIMIZE)) {
+        int b = frame_border(w), corner = caption_height() + b;
+        int width = w.rect.Width(), height = w.rect.Height();
+        bool left = p.x < b, right = p.x >= width - b, top = p.y < b, bottom = p.y >= height - b;
+        bool near_left = p.x < corner, near_right = p.x >= width - corner;
+        bool near_top = p.y < corner, near_bottom = p.y >= height - corner;
+        if ((top && near_left) || (left && near_top)) return HTTOPLEFT;
+        if ((top && near_right) || (right && near_top)) return HTTOPRIGHT;
+        if ((bottom && near_left) || (left && near_bottom)) return HTBOTTOMLEFT;
+        if ((bottom && near_right) || (right && near_bottom)) return HTBOTTOMRIGHT;
+        if (left) return HTLEFT;
+        if (right) return HTRIGHT;
+        if (top) return HTTOP;
+        if (bottom) return HTBOTTOM;
+    }
+    return HTBORDER;
+}
+
+void track_move_or_size(HWND handle, int hit, POINT start)
+{
+    Window* w = find_window(handle);
+    if (w == nullptr || (hit != HTCAPTION && (hit < HTLEFT || hit > HTBOTTOMRIGHT)) || (w->style & WS_MAXIMIZE))
+        return;
+    RECT original = w->rect;
+    MINMAXINFO mmi{};
+    mmi.ptMinTrackSize = POINT{100, caption_height() + 2 * frame_border(*w)};
+    mmi.ptMaxTrackSize = POINT{screen_width() + 8, screen_height() + 8};
+    send(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    HWND old_capture = SetCapture(handle);
+    for (;;) {
+        MSG m;
+        if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (!wait_for_event())
+                break;
+            continue;
+        }
+        if (m.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(m.wParam));
+            break;
+        }
+        bool mouse = m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST;
+        if (m.message == WM_KEYDOWN && m.wParam == 0x1B) {
+            MoveWindow(handle, original.left, original.top, original.Width(), original.Height(), TRUE);
+            break;
+        }
+        if (!mouse) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+            continue;
+        }
+        int dx = m.pt.x - start.x, dy = m.pt.y - start.y;
+        RECT r = original;
+        if (hit == HTCAPTION) {
+            r.Offset(dx, dy);
+        } else {
+            if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT)
+                r.left = std::clamp(r.left + dx, r.right - mmi.ptMaxTrackSize.x, r.right - mmi.ptMinTrackSize.x);
+            if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT)
+                r.right = std::clamp(r.right + dx, r.left + mmi.ptMinTrackSize.x, r.left + mmi.ptMaxTrackSize.x);
+            if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT)
+                r.top = std::clamp(r.top + dy, r.bottom - mmi.ptMaxTrackSize.y, r.bottom - mmi.ptMinTrackSize.y);
+            if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT)
+                r.bottom = std::clamp(r.bottom + dy, r.top + mmi.ptMinTrackSize.y, r.top + mmi.ptMaxTrackSize.y);
+        }
+        MoveWindow(handle, r.left, r.top, r.Width(), r.Height(), TRUE);
+        if (m.message == WM_LBUTTONUP || !IsWindow(handle))
+            break;
+    }
+    SetCapture(IsWindow(old_capture) ? old_capture : nullptr);
+}
+
+}  // namespace platform

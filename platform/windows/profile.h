@@ -1,0 +1,50 @@
+#pragma once
+
+// The KERNEL profile (INI) functions on real files. Nothing is cached: every
+// call reads the file afresh, every write rewrites it at once (through a work
+// file renamed over it, so a failed write leaves the file whole).
+//
+// Format read here (written down in profile.cpp, next to the parser):
+// - a header is a line whose first non-blank character is '['; the section
+//   name is the text up to the first ']', as it stands; without ']' the line
+//   is not a header; an empty name selects nothing;
+// - a line whose first non-blank character is ';' is a comment;
+// - inside a section a line with '=' is an entry: the key is the text before
+//   the first '=' without its surrounding blanks, the value everything after
+//   it, unchanged; other lines are ignored, as are lines before any header;
+// - names and keys compare ignoring case; the first matching entry in file
+//   order wins, across every section of that name.
+// Writes give "key=value" lines with CR LF ends (the file's own line end when
+// it has one), so the library's own INI parser reads them back unchanged.
+//
+// A file name without a directory part lives in the Windows directory.
+
+#include "platform/windows/types.h"
+
+#include <string>
+
+// Copies the value (at most size - 1 characters) or the default and returns
+// the number of characters copied. A null key lists the keys of the section,
+// a null section the section names, each ended by a zero, the list by a
+// second zero.
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR out, int size, LPCSTR file);
+
+// The value's leading decimal integer (0 when it has none); the default when
+// the entry is missing.
+UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int fallback, LPCSTR file);
+
+// Sets key=value in the section, adding the section or the entry when
+// missing. A null value removes the key, a null key the whole section.
+BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
+
+// $WINDIR, else ~/.config/vorn (created when missing). Returns the length, or
+// the size needed (terminator included) when the buffer is too small.
+UINT GetWindowsDirectory(LPSTR out, UINT size);
+
+namespace windows {
+
+// The file a profile name stands for: a bare name in the Windows directory,
+// any other name as a DOS path resolved on Linux.
+std::string profile_path(LPCSTR file);
+
+}  // namespace windows

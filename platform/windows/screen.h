@@ -1,0 +1,22 @@
+#pragma once
+
+// The screen: the desktop surface with every visible top-level window's
+// surface composed over it, back to front. The presenter and the test
+// harness read it; only the damaged part is composed again.
+
+#include "platform/windows/surface.h"
+
+#include <functional>
+
+namespace platform {
+
+// Composes what changed since the last time (on the program's thread).
+void compose_screen();
+// Runs `use` on the composed screen and the area changed since the last call, under the screen lock (any thread).
+void read_screen(const std::function<void(const Surface& screen, const RECT& changed)>& use);
+// A copy of the composed screen.
+Surface screen_copy();
+// While a presenter shows the screen, drawing composes at most every few milliseconds so a long command shows as it draws.
+void set_compose_while_drawing(bool on);
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+// The progress tape of long operations: a small popup with a bar and a
+// percentage (Windows build) or a line of dots on the console (DOS build).
+// While fRuban is 0 every call is accepted and ignored.
+
+#include <cstdint>
+#include <string>
+
+extern std::uint16_t fRuban;
+// Last percentage sent to the tape; 101: none yet, so the next one paints.
+extern std::uint16_t uAvancement;
+
+std::uint16_t ActiveRuban(const char* title);
+std::uint16_t AvanceRuban(std::uint8_t percentage);
+std::uint16_t FermeRuban();
+
+std::uint16_t ActiveRubanLocal(const char* title);
+std::uint16_t AvanceRubanLocal(std::uint8_t percentage);
+std::uint16_t FermeRubanLocal();
+
+#if SUITE_DOS
+extern std::uint8_t uRubanPosition;  // dots printed so far
+extern std::uint8_t uRubanWidth;     // width of the tape line
+#else
+class TWindow;
+
+// FIXME: a plain record until the class library lands; it becomes the popup
+// frame window that draws the bar and "%d %%".
+class TRuban {
+public:
+    TRuban(TWindow* parent, const char* title);
+    void Maj(std::uint8_t percentage);
+
+    std::uint8_t Pourcentage() const { return percentage_; }
+    const std::string& Titre() const { return title_; }
+    // How many times the tape was drawn, its opening included.
+    unsigned Affichages() const { return paints_; }
+
+private:
+    std::string title_;
+    std::uint8_t percentage_ = 0;
+    unsigned paints_ = 1;
+};
+
+extern TRuban* pRuban;
+#endif

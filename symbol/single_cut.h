@@ -1,0 +1,27 @@
+#pragma once
+
+// The earlier analysis of a single cut (module ANLFREQ), through the list of its
+// level changes and its run lengths. The reading road does not use it.
+
+#include <vector>
+
+// The change list of a profile: the number T of level changes, the level at the first
+// sample that differs from the threshold (1 above, 0 below), the T positions (index of
+// the last sample before each change), then L - 1. A sample equal to the threshold
+// never changes the level. L = 0 gives 0, 255, 0.
+std::vector<unsigned char> SeuilleCoupe(const unsigned char* profil, float seuil, int L);
+// The same into the caller's buffer of L + 2 bytes; 1/0.
+int AlSeuilleCoupe(const unsigned char* profil, float seuil, int L, unsigned char* liste);
+
+// Run lengths of a cut expected to hold n runs (n odd, above 2). pontage_long merges,
+// shortest first, every inner run shorter than a third of the expected length with its
+// two neighbours while the merged run stays below twice the expected length;
+// hachage_long splits, longest first, every run longer than twice the expected length
+// into 2D + 1 runs, D = round((length / expected - 1) / 2), so the levels keep
+// alternating. 1/0.
+int pontage_long(std::vector<unsigned char>& runs, int n);
+int hachage_long(std::vector<unsigned char>& runs, int n);
+
+// The frequency criterion of a cut: 1 when c < 0.0001 or f is even; else
+// (2/pi)*atan(exp(-K_pof*(b/f - VN_pof)) + exp((d/c - 2*VN_etn)*K_etn) + exp(((e + g)/f - VN_nfs)*K_nfs)).
+float Critere_frequence(int f, int b, float c, float d, int e, int g);

@@ -1,0 +1,116 @@
+#include "headless_screen.h"
+#include "platform/display/display.h"
+#include "platform/display/png_writer.h"
+#include "platform/windows/windows.h"
+#include "temp_folder.h"
+#include "file_bytes.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::uint32_t be32(const std::string& b, std::size_t at)
+{
+    return (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
+           (static_cast<unsigned char>(b[at + 1]) << 16) | (static_cast<unsigned char>(b[at + 2]) << 8) |
+           static_cast<unsigned char>(b[at + 3]);
+}
+
+int clicks = 0;
+
+LRESULT counting_proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
+{
+    if (m == WM_LBUTTONDOWN)
+        ++clicks;
+    return DefWindowProc(w, m, wp, lp);
+}
+
+}  // namespace
+
+TEST(Png, RowsOfTheSurfaceComeBackFromTheFile)
+{
+    test_support::TempFolder folder;
+    platform::Surface s(3, 2, 0x000000);
+    s.set(0, 0, 0xFF0000);
+    s.set(2, 1, 0x00FF7F);
+    ASSERT_TRUE(platform::write_png(folder.file("s.png"), s));
+    std::string b = test_support::read_bytes(folder.file("s.png"));
+    ASSERT_EQ(b.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+    EXPECT_EQ(b.substr(12, 4), "IHDR");
+    EXPECT_EQ(be32(b, 16), 3u);
+    EXPECT_EQ(be32(b, 20), 2u);
+    std::size_t idat = b.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    std::uint32_t length = be32(b, idat - 4);
+    std::vector<unsigned char> raw(2 * (1 + 3 * 3));
+    uLongf raw_size = raw.size();
+    ASSERT_EQ(uncompress(raw.data(), &raw_size, reinterpret_cast<const Bytef*>(b.data() + idat + 4), length), Z_OK);
+    ASSERT_EQ(raw_size, raw.size());
+    EXPECT_EQ(raw[0], 0);  // no filter
+    EXPECT_EQ((std::vector<unsigned char>(raw.begin() + 1, raw.begin() + 4)), (std::vector<unsigned char>{0xFF, 0, 0}));
+    EXPECT_EQ((std::vector<unsigned char>(raw.begin() + 17, raw.begin() + 20)), (std::vector<unsigned char>{0, 0xFF, 0x7F}));
+    EXPECT_FALSE(platform::write_png(folder.file("missing/dir/s.png"), s));
+}
+
+TEST(Display, SettingsComeFromTheEnvironment)
+{
+    setenv("SUITE_HEADLESS", "1", 1);
+    setenv("SUITE_SCALE", "3", 1);
+    setenv("SUITE_SCREENSHOT", "fin.png", 1);
+    platform::DisplaySettings s = platform::display_settings_from_environment();
+    EXPECT_TRUE(s.headless);
+    EXPECT_EQ(s.scale, 3);
+    EXPECT_EQ(s.screenshot, "fin.png");
+    unsetenv("SUITE_HEADLESS");
+    unsetenv("SUITE_SCALE");
+    unsetenv("SUITE_SCREENSHOT");
+}
+
+TEST(Display, AHeadlessSessionSavesTheScreenWhenItEnds)
+{
+    test_support::TempFolder folder;
+    test_support::HeadlessScreen screen;
+    platform::DisplaySettings settings;
+    settings.screenshot = folder.file("screen.png");
+    {
+        platform::DisplaySession session(settings);
+        EXPECT_FALSE(session.on_screen());
+    }
+    std::string b = test_support::read_bytes(folder.file("screen.png"));
+    EXPECT_EQ(be32(b, 16), 640u);
+    EXPECT_EQ(be32(b, 20), 480u);
+    platform::use_virtual_clock(0);
+}
+
+TEST(Presenter, AnEventPushedIntoSdlReachesAWindow)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    test_support::HeadlessScreen screen;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = counting_proc;
+    wc.lpszClassName = "Counting";
+    ASSERT_TRUE(RegisterClass(&wc));
+    CreateWindow("Counting", "", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    screen.run_until_idle();
+    clicks = 0;
+    platform::Presenter presenter;
+    std::string error;
+    ASSERT_TRUE(presenter.start(2, error)) << error;
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 2 * 50;  // window pixels, twice the screen's
+    e.button.y = 2 * 60;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    for (int tries = 0; tries < 100 && clicks == 0; ++tries) {
+        platform::wait_for_event();
+        screen.run_until_idle();
+    }
+    presenter.stop();
+    EXPECT_EQ(clicks, 1);
+    unsetenv("SDL_VIDEODRIVER");
+}

@@ -1,0 +1,153 @@
+#include "platform/runtime/dos_file.h"
+#include "platform/runtime/dos_path.h"
+#include "platform/runtime/line_reader.h"
+
+#include "file_bytes.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using test_support::read_bytes;
+using test_support::write_bytes;
+
+std::string read_all(std::FILE* stream)
+{
+    std::string text;
+    int c;
+    while ((c = std::fgetc(stream)) != EOF)
+        text += static_cast<char>(c);
+    return text;
+}
+
+TEST(DosTextFiles, TextModeWritesCrLfAndReadingDropsEveryCr)
+{
+    test_support::TempFolder folder;
+    std::FILE* out = dos_fopen("a.txt", "wt");
+    ASSERT_NE(out, nullptr);
+    std::fputs("one\ntwo\n", out);
+    std::fprintf(out, "%d\n", 3);
+    std::fclose(out);
+    EXPECT_EQ(read_bytes("a.txt"), "one\r\ntwo\r\n3\r\n");
+
+    out = dos_fopen("a.txt", "a");
+    std::fputs("four", out);
+    std::fclose(out);
+    EXPECT_EQ(read_bytes("a.txt"), "one\r\ntwo\r\n3\r\nfour");
+
+    write_bytes("mixed.txt", "a\r\nb\nc\rd\r\n");
+    std::FILE* in = dos_fopen("mixed.txt", "rt");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(read_all(in), "a\nb\ncd\n");
+    std::fclose(in);
+}
+
+TEST(DosTextFiles, BinaryModeIsUntouched)
+{
+    test_support::TempFolder folder;
+    std::FILE* out = dos_fopen("b.bin", "wb");
+    std::fputs("x\ny\r\n", out);
+    std::fclose(out);
+    EXPECT_EQ(read_bytes("b.bin"), "x\ny\r\n");
+    std::FILE* in = dos_fopen("b.bin", "rb");
+    EXPECT_EQ(read_all(in), "x\ny\r\n");
+    std::fclose(in);
+}
+
+TEST(DosTextFiles, TextStreamsSeekAndTellInFileBytes)
+{
+    test_support::TempFolder folder;
+    write_bytes("s.txt", "ab\r\ncd\r\n");
+    std::FILE* in = dos_fopen("s.txt", "rt");
+    ASSERT_EQ(std::fseek(in, 0, SEEK_END), 0);
+    EXPECT_EQ(std::ftell(in), 8);
+    std::rewind(in);
+    EXPECT_EQ(read_all(in), "ab\ncd\n");
+    std::fclose(in);
+}
+
+TEST(DosPaths, BackslashesDrivesAndLetterCaseAreTranslated)
+{
+    test_support::TempFolder folder;
+    std::filesystem::create_directories("Images/Serie");
+    write_bytes("Images/Serie/Plan1.IMG", "data");
+    EXPECT_EQ(runtime::translate_path("C:\\images\\x.img"), "/images/x.img");
+    EXPECT_EQ(runtime::resolve_path("images\\serie\\PLAN1.img"), "Images/Serie/Plan1.IMG");
+    EXPECT_EQ(runtime::resolve_path("d:IMAGES/new.img"), "Images/new.img");
+
+    std::FILE* in = dos_fopen("IMAGES\\SERIE\\plan1.img", "rb");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(read_all(in), "data");
+    std::fclose(in);
+
+    // Writing to another spelling of an existing name reaches the same file.
+    std::FILE* out = dos_fopen("images/serie/PLAN1.img", "wb");
+    std::fputs("new", out);
+    std::fclose(out);
+    EXPECT_EQ(read_bytes("Images/Serie/Plan1.IMG"), "new");
+    EXPECT_FALSE(std::filesystem::exists("images"));
+}
+
+TEST(DosPaths, AccessRemoveAndRenameResolveNames)
+{
+    test_support::TempFolder folder;
+    write_bytes("Data.txt", "x");
+    EXPECT_EQ(dos_access("DATA.TXT", 0), 0);
+    EXPECT_EQ(dos_access("data.txt", 6), 0);
+    EXPECT_EQ(dos_access("missing.txt", 0), -1);
+    EXPECT_EQ(dos_access(nullptr, 0), -1);
+    std::filesystem::permissions("Data.txt", std::filesystem::perms::owner_read);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(dos_access("data.txt", 2), -1);
+    }
+    std::filesystem::permissions("Data.txt", std::filesystem::perms::owner_all);
+    EXPECT_EQ(dos_rename("DATA.txt", "other.txt"), 0);
+    EXPECT_TRUE(std::filesystem::exists("other.txt"));
+    EXPECT_EQ(dos_remove("OTHER.TXT"), 0);
+    EXPECT_FALSE(std::filesystem::exists("other.txt"));
+    EXPECT_EQ(dos_fopen(nullptr, "rt"), nullptr);
+    EXPECT_EQ(dos_fopen("missing.txt", "rt"), nullptr);
+}
+
+TEST(DosTemporaryNames, FreshNamesWithThePrefixNeverReused)
+{
+    test_support::TempFolder folder;
+    char* first = dos_tempnam(".", "backup");
+    char* second = dos_tempnam(".", "backup");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_STRNE(first, second);
+    std::string name = std::filesystem::path(first).filename().string();
+    EXPECT_EQ(name.substr(0, 5), "backu");
+    EXPECT_TRUE(std::filesystem::exists(first));
+    std::free(first);
+    std::free(second);
+}
+
+TEST(RawLines, KeepEachLineEndApartWhateverTheLength)
+{
+    test_support::TempFolder folder;
+    std::string long_line(5000, 'x');
+    write_bytes("r.txt", "a\r\n" + long_line + "\nlast");
+    std::FILE* in = std::fopen("r.txt", "rb");
+    runtime::RawLine line;
+    ASSERT_TRUE(runtime::read_raw_line(in, line));
+    EXPECT_EQ(line.text, "a");
+    EXPECT_EQ(line.ending, "\r\n");
+    ASSERT_TRUE(runtime::read_raw_line(in, line));
+    EXPECT_EQ(line.text, long_line);
+    EXPECT_EQ(line.ending, "\n");
+    ASSERT_TRUE(runtime::read_raw_line(in, line));
+    EXPECT_EQ(line.text, "last");
+    EXPECT_EQ(line.ending, "");
+    EXPECT_FALSE(runtime::read_raw_line(in, line));
+    std::fclose(in);
+}
+
+}  // namespace

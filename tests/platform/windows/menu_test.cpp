@@ -1,0 +1,161 @@
+#include "platform/windows/menu_layout.h"
+#include "window_fixture.h"
+
+using Names = std::vector<std::string>;
+
+namespace {
+
+POINT centre(RECT r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+}  // namespace
+
+class MenuTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        platform::define_menu(platform::application_instance(), "COMMANDS",
+                              {{"&Fichier", 0, 0, {{"&Ouvrir\tCtrl+O", 100, 0, {}}, {"", 0, MF_SEPARATOR, {}}, {"&Quitter", 101, MF_GRAYED, {}}}},
+                               {"&Aide", 0, 0, {{"&Index\bShift+F1", 302, 0, {}}, {"&A propos", 304, 0, {}}}}});
+        bar = LoadMenu(platform::application_instance(), "commands");
+        ASSERT_NE(bar, nullptr);
+        f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 400, 300}, bar);
+        file = GetSubMenu(bar, 0);
+        screen.run_until_idle();
+        log.clear();
+    }
+
+    std::vector<WPARAM> commands() const
+    {
+        std::vector<WPARAM> ids;
+        for (const Logged& l : of(WM_COMMAND))
+            ids.push_back(l.wParam);
+        return ids;
+    }
+
+    HMENU bar = nullptr;
+    HMENU file = nullptr;
+    HWND f = nullptr;
+};
+
+TEST_F(MenuTest, AnItemChosenWithTheMouseBecomesACommand)
+{
+    POINT origin = platform::menu_bar_popup_origin(f, 0);
+    screen.click(centre(platform::menu_bar_item_rect(f, 0)));
+    screen.click(centre(platform::popup_item_rect(file, origin, 0)));
+    screen.run_until_idle();
+    EXPECT_EQ(commands(), (std::vector<WPARAM>{100}));
+    EXPECT_EQ(names({WM_INITMENU, WM_INITMENUPOPUP}), (Names{"INITMENU", "INITMENUPOPUP"}));
+    EXPECT_EQ(of(WM_INITMENUPOPUP)[0].wParam, static_cast<WPARAM>(handle_number(file)));
+    auto selects = of(WM_MENUSELECT);
+    ASSERT_GE(selects.size(), 2u);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(selects.back().lParam)), 0xFFFF) << "the loop ends with a closing select";
+    bool item_selected = false;
+    for (const Logged& s : selects)
+        item_selected = item_selected || s.wParam == 100;
+    EXPECT_TRUE(item_selected) << "the status bar hint of 100 could show";
+}
+
+TEST_F(MenuTest, AMnemonicOpensThePopupAndAnotherChoosesTheItem)
+{
+    screen.key('F', {VK_MENU});
+    screen.type("o");
+    screen.run_until_idle();
+    EXPECT_EQ(commands(), (std::vector<WPARAM>{100}));
+}
+
+TEST_F(MenuTest, GreyedItemsAreNotChosenAndEscapeLeaves)
+{
+    POINT origin = platform::menu_bar_popup_origin(f, 0);
+    screen.click(centre(platform::menu_bar_item_rect(f, 0)));
+    screen.click(centre(platform::popup_item_rect(file, origin, 2)));
+    screen.key(VK_ESCAPE);
+    screen.key(VK_ESCAPE);
+    screen.run_until_idle();
+    EXPECT_TRUE(commands().empty());
+}
+
+TEST_F(MenuTest, TheLoopSendsEnterIdleWithTheMenuSourceWhileF1IsHeld)
+{
+    bool f1_seen = false;
+    handler = [&](HWND, UINT m, WPARAM w, LPARAM, LRESULT&) {
+        if (m == WM_ENTERIDLE && w == MSGF_MENU && GetKeyState(VK_F1) < 0)
+            f1_seen = true;
+        return false;
+    };
+    screen.click(centre(platform::menu_bar_item_rect(f, 1)));
+    screen.key_down(VK_F1);
+    screen.run_until_idle();
+    EXPECT_TRUE(f1_seen);
+    EXPECT_FALSE(of(WM_ENTERIDLE).empty());
+}
+
+TEST_F(MenuTest, CheckAndEnableByCommandOrByPosition)
+{
+    EXPECT_EQ(CheckMenuItem(bar, 100, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
+    EXPECT_EQ(CheckMenuItem(file, 0, MF_BYPOSITION | MF_UNCHECKED), MF_CHECKED);
+    EXPECT_EQ(GetMenuState(bar, 100, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(EnableMenuItem(bar, 101, MF_BYCOMMAND | MF_ENABLED), static_cast<BOOL>(MF_GRAYED));
+    EXPECT_EQ(GetMenuState(file, 2, MF_BYPOSITION) & MF_GRAYED, 0u);
+    EXPECT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(GetMenuItemID(file, 0), 100u);
+    EXPECT_EQ(GetMenuItemID(bar, 0), static_cast<UINT>(-1));
+    char text[32];
+    GetMenuString(bar, 302, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&Index\bShift+F1");
+    EXPECT_EQ(CheckMenuItem(bar, 999, MF_BYCOMMAND), static_cast<UINT>(-1));
+    InsertMenu(bar, 1, MF_BYPOSITION | MF_POPUP, menu_id(CreatePopupMenu()), "&Outils");
+    EXPECT_EQ(GetMenuItemCount(bar), 3);
+    EXPECT_EQ(GetSubMenu(bar, 2), GetSubMenu(bar, 2));
+    EXPECT_TRUE(DeleteMenu(bar, 1, MF_BYPOSITION));
+    EXPECT_EQ(GetMenuItemCount(bar), 2);
+}
+
+TEST_F(MenuTest, AcceleratorsTurnKeysIntoCommands)
+{
+    ACCEL table[] = {{FVIRTKEY | FSHIFT, VK_F1, 302}, {FVIRTKEY | FCONTROL, 'Q', 101}};
+    HACCEL accel = CreateAcceleratorTable(table, 2);
+    platform::set_pretranslate([&](MSG& m) { return TranslateAccelerator(f, accel, &m) != 0; });
+    screen.key(VK_F1, {VK_SHIFT});
+    screen.key(VK_F1);
+    screen.key('Q', {VK_CONTROL});  // greyed in the menu: no command
+    screen.run_until_idle();
+    EXPECT_EQ(commands(), (std::vector<WPARAM>{302}));
+    EXPECT_EQ(HIWORD(static_cast<DWORD>(of(WM_COMMAND)[0].lParam)), 1);
+    DestroyAcceleratorTable(accel);
+}
+
+TEST_F(MenuTest, TrackPopupMenuChoosesAtTheGivenPlace)
+{
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 500, "&Copier");
+    AppendMenu(popup, MF_STRING, 501, "Co&ller");
+    screen.click(centre(platform::popup_item_rect(popup, {200, 150}, 1)));
+    EXPECT_TRUE(TrackPopupMenu(popup, TPM_LEFTALIGN, 200, 150, 0, f, nullptr));
+    screen.run_until_idle();
+    EXPECT_EQ(commands(), (std::vector<WPARAM>{501}));
+    DestroyMenu(popup);
+}
+
+TEST_F(MenuTest, TheSystemMenuSendsSystemCommands)
+{
+    screen.key(VK_SPACE, {VK_MENU});
+    screen.key(VK_DOWN);
+    screen.key(VK_DOWN);
+    screen.key(VK_DOWN);
+    screen.key(VK_DOWN);
+    screen.key(VK_RETURN);  // restore, move, size, minimise, maximise
+    screen.run_until_idle();
+    EXPECT_TRUE(IsZoomed(f));
+}
+
+TEST_F(MenuTest, TheMenuBarIsDrawnUnderTheCaption)
+{
+    RECT item = platform::menu_bar_item_rect(f, 0);
+    EXPECT_EQ(item.top, 23);
+    EXPECT_EQ(screen.screen_pixel(item.right + 40, item.top + 5), GetSysColor(COLOR_MENU));
+    EXPECT_EQ(screen.screen_pixel(item.right + 40, 41), GetSysColor(COLOR_WINDOWFRAME)) << "the line under the bar";
+    POINT client{0, 0};
+    ClientToScreen(f, &client);
+    EXPECT_EQ(client, (POINT{4, 42}));
+}

@@ -1,0 +1,69 @@
+#include "window_fixture.h"
+
+namespace {
+
+std::vector<std::string> captions(const std::vector<windows::MessageBoxRecord>& log)
+{
+    std::vector<std::string> out;
+    for (const auto& b : log)
+        out.push_back(b.caption + "|" + b.text);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(WindowTest, AScriptedBoxIsLoggedAndDisablesItsOwnerWhileShown)
+{
+    HWND f = frame();
+    screen.run_until_idle();
+    screen.answer_next_box(IDNO);
+    log.clear();
+    EXPECT_EQ(MessageBox(f, "C:\\IMAGES\\A.IMG", "Impossible d'ouvrir en lecture :", MB_YESNO | MB_ICONEXCLAMATION), IDNO);
+    EXPECT_EQ(MessageBox(f, "", "Carte d'acquisition absente", MB_OK | MB_ICONEXCLAMATION), IDOK) << "default button";
+    EXPECT_EQ(captions(screen.boxes()),
+              (std::vector<std::string>{"Impossible d'ouvrir en lecture :|C:\\IMAGES\\A.IMG", "Carte d'acquisition absente|"}));
+    auto enables = of(WM_ENABLE);
+    ASSERT_EQ(enables.size(), 4u);
+    EXPECT_EQ(enables[0].wParam, FALSE);
+    EXPECT_EQ(enables[1].wParam, TRUE);
+    EXPECT_TRUE(IsWindowEnabled(f));
+    EXPECT_EQ(GetActiveWindow(), f);
+}
+
+TEST_F(WindowTest, KeysAnswerTheBoxBeforeTheScript)
+{
+    HWND f = frame();
+    screen.run_until_idle();
+    screen.answer_next_box(IDOK);
+    screen.key(VK_ESCAPE);
+    EXPECT_EQ(MessageBox(f, "texte", "titre", MB_OKCANCEL), IDCANCEL) << "Escape means Cancel";
+    screen.key(VK_RETURN);
+    EXPECT_EQ(MessageBox(f, "texte", "titre", MB_YESNO | MB_DEFBUTTON2), IDNO) << "Enter takes the default button";
+    EXPECT_EQ(MessageBox(f, "texte", "titre", MB_OKCANCEL), IDOK) << "the script is still there for the next box";
+}
+
+TEST_F(WindowTest, TheBoxIsDrawnOnTheScreenAndAClickOnAButtonAnswersIt)
+{
+    HWND f = frame();
+    screen.run_until_idle();
+    RECT box_rect{};
+    COLORREF caption_pixel = 0;
+    handler = [&](HWND, UINT m, WPARAM w, LPARAM l, LRESULT&) {
+        if (m != WM_ENTERIDLE || w != MSGF_DIALOGBOX || box_rect.right != 0)
+            return false;
+        HWND box = handle_from_number<HWND>(LOWORD(static_cast<DWORD>(l)));
+        GetWindowRect(box, &box_rect);
+        caption_pixel = screen.screen_pixel(box_rect.left + 30, box_rect.top + 8);
+        RECT client;
+        GetClientRect(box, &client);
+        // Two buttons of 72 x 24, 12 apart, centred, 12 above the bottom: click the second.
+        int left = (client.right - (2 * 72 + 12)) / 2 + 84;
+        screen.click_client(box, {left + 36, client.bottom - 12 - 12});
+        return false;
+    };
+    EXPECT_EQ(MessageBox(f, "Placer le blanc de référence sous la caméra", "Acquisition", MB_OKCANCEL), IDCANCEL);
+    EXPECT_GT(box_rect.Width(), 160);
+    EXPECT_EQ(caption_pixel, GetSysColor(COLOR_ACTIVECAPTION));
+    EXPECT_FALSE(IsWindow(WindowFromPoint({(box_rect.left + box_rect.right) / 2, (box_rect.top + box_rect.bottom) / 2})) &&
+                 WindowFromPoint({(box_rect.left + box_rect.right) / 2, (box_rect.top + box_rect.bottom) / 2}) != f);
+}

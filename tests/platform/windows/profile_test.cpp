@@ -1,0 +1,189 @@
+#include "platform/windows/profile.h"
+
+#include "file_bytes.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using test_support::read_bytes;
+using test_support::write_bytes;
+
+std::string get(const char* section, const char* key, const char* file = "p.ini", const char* fallback = "def")
+{
+    char out[256];
+    GetPrivateProfileString(section, key, fallback, out, sizeof out, file);
+    return out;
+}
+
+const char* const kProfile =
+    "top=ignored\r\n"
+    "[Options]\r\n"
+    "Seuil=12\r\n"
+    "  espace avant = valeur\r\n"
+    "vide=\r\n"
+    "; commentaire=oui\r\n"
+    "sans egal\r\n"
+    "[options]\r\n"
+    "Seuil=99\r\n"
+    "autre=2\r\n"
+    "[Lecture de symbole]\r\n"
+    "ABCD.A=10,20\r\n"
+    "[pas ferme\r\n"
+    "x=1\r\n"
+    "[]\r\n"
+    "perdu=1";
+
+TEST(ProfileRead, FormatRulesTable)
+{
+    test_support::TempFolder folder;
+    write_bytes("p.ini", kProfile);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } const cases[] = {
+        {"OPTIONS", "seuil", "12"},          // names and keys ignore case; first entry wins
+        {"options", "autre", "2"},           // found in a later section of the same name
+        {"options", "espace avant", " valeur"},  // key trimmed, value as it stands
+        {"options", "vide", ""},
+        {"options", "; commentaire", "def"},
+        {"options", "top", "def"},           // lines before any header belong to nothing
+        {"Lecture de symbole", "ABCD.A", "10,20"},
+        {"", "perdu", "def"},                // an empty name selects nothing; no final line end
+        {"Lecture de symbole", "x", "1"},    // "[pas ferme" is no header
+        {"absent", "seuil", "def"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(get(c.section, c.key), c.expected) << c.section << "/" << c.key;
+    EXPECT_EQ(GetPrivateProfileInt("options", "seuil", 5, "p.ini"), 12u);
+    EXPECT_EQ(GetPrivateProfileInt("options", "absent", 5, "p.ini"), 5u);
+    EXPECT_EQ(GetPrivateProfileInt("options", "espace avant", 5, "p.ini"), 0u);
+    EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("options", "vide", -3, "p.ini")), 0);
+}
+
+TEST(ProfileRead, MissingFilesNullArgumentsAndSmallBuffers)
+{
+    test_support::TempFolder folder;
+    EXPECT_EQ(get("s", "k", "missing.ini"), "def");
+    EXPECT_EQ(get("s", "k", nullptr), "def");
+    EXPECT_EQ(get("s", "k", "p.ini", nullptr), "");
+    EXPECT_EQ(GetPrivateProfileInt(nullptr, "k", 7, "p.ini"), 7u);
+    write_bytes("p.ini", "[s]\nk=abcdef\n");
+    char small[4];
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "", small, sizeof small, "p.ini"), 3);
+    EXPECT_STREQ(small, "abc");
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "", nullptr, 10, "p.ini"), 0);
+}
+
+TEST(ProfileRead, NullKeyListsKeysAndNullSectionListsSections)
+{
+    test_support::TempFolder folder;
+    write_bytes("p.ini", "[A]\na=1\nb=2\n[B]\n[A]\nc=3\n");
+    char out[64];
+    int length = GetPrivateProfileString("a", nullptr, "", out, sizeof out, "p.ini");
+    EXPECT_EQ(std::string(out, static_cast<std::size_t>(length) + 1), std::string("a\0b\0c\0", 7));
+    length = GetPrivateProfileString(nullptr, nullptr, "", out, sizeof out, "p.ini");
+    EXPECT_EQ(std::string(out, static_cast<std::size_t>(length) + 1), std::string("A\0B\0A\0", 7));
+}
+
+TEST(ProfileRead, NeverCached)
+{
+    test_support::TempFolder folder;
+    write_bytes("p.ini", "[s]\nk=1\n");
+    EXPECT_EQ(get("s", "k"), "1");
+    write_bytes("p.ini", "[s]\nk=2\n");
+    EXPECT_EQ(get("s", "k"), "2");
+}
+
+TEST(ProfileWrite, WholeFileBeforeAndAfter)
+{
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* after;
+    } const cases[] = {
+        {"replaces the first entry", "[s]\r\nk=1\r\nk=2\r\n[t]\r\nk=3\r\n", "S", "K", "9",
+         "[s]\r\nK=9\r\nk=2\r\n[t]\r\nk=3\r\n"},
+        {"adds a missing key after the last line of the section", "[s]\r\na=1\r\n\r\n[t]\r\n", "s", "b", "2",
+         "[s]\r\na=1\r\nb=2\r\n\r\n[t]\r\n"},
+        {"adds a missing section at the end", "[s]\r\na=1", "t", "b", "2", "[s]\r\na=1\r\n[t]\r\nb=2\r\n"},
+        {"keeps the file's line ends", "[s]\na=1\n", "s", "a", "2", "[s]\na=2\n"},
+        {"null value removes the key everywhere", "[s]\r\na=1\r\nb=2\r\n[s]\r\na=3\r\n", "s", "a", nullptr,
+         "[s]\r\nb=2\r\n[s]\r\n"},
+        {"null key removes the section", "[s]\r\na=1\r\n[t]\r\nb=2\r\n[S]\r\nc=3\r\n", "s", nullptr, nullptr,
+         "[t]\r\nb=2\r\n"},
+    };
+    for (const Case& c : cases) {
+        test_support::TempFolder folder;
+        write_bytes("p.ini", c.before);
+        EXPECT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, "p.ini")) << c.name;
+        EXPECT_EQ(read_bytes("p.ini"), c.after) << c.name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1)
+            << c.name;
+    }
+}
+
+TEST(ProfileWrite, UntouchedLinesComeOutByteForByte)
+{
+    test_support::TempFolder folder;
+    std::string long_line = "note=" + std::string(3000, 'n');
+    std::string before = "[a]\r\n" + long_line + "\r\n\x01\x7F\xE9 bytes\r\n[s]\r\nk=1\r\n";
+    write_bytes("p.ini", before);
+    ASSERT_TRUE(WritePrivateProfileString("s", "k", "2", "p.ini"));
+    EXPECT_EQ(read_bytes("p.ini"), "[a]\r\n" + long_line + "\r\n\x01\x7F\xE9 bytes\r\n[s]\r\nk=2\r\n");
+}
+
+TEST(ProfileWrite, MissingFileIsCreatedWithTheOneEntry)
+{
+    test_support::TempFolder folder;
+    EXPECT_TRUE(WritePrivateProfileString("Options", "seuil", "12", "new.ini"));
+    EXPECT_EQ(read_bytes("new.ini"), "[Options]\r\nseuil=12\r\n");
+    EXPECT_TRUE(WritePrivateProfileString("Options", "seuil", nullptr, "none.ini"));
+    EXPECT_FALSE(test_support::file_exists("none.ini"));
+    EXPECT_FALSE(WritePrivateProfileString(nullptr, "k", "v", "new.ini"));
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", nullptr));
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", "./no/such/folder/x.ini"));
+    EXPECT_FALSE(std::filesystem::exists("no"));
+}
+
+TEST(ProfileWrite, AReadOnlyFileOrFolderIsLeftAlone)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes everywhere";
+    test_support::TempFolder folder;
+    write_bytes("p.ini", "[s]\r\nk=1\r\n");
+    std::filesystem::permissions("p.ini", std::filesystem::perms::owner_read);
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "2", "p.ini"));
+    std::filesystem::permissions("p.ini", std::filesystem::perms::owner_all);
+    std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "2", "p.ini"));
+    std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+    EXPECT_EQ(read_bytes("p.ini"), "[s]\r\nk=1\r\n");
+}
+
+TEST(ProfilePaths, BareNamesLiveInTheWindowsDirectory)
+{
+    test_support::TempFolder folder;
+    std::filesystem::create_directories("sub");
+    write_bytes("sub/Q.INI", "[s]\nk=sub\n");
+    write_bytes("q.ini", "[s]\nk=windir\n");
+    EXPECT_EQ(get("s", "k", "q.ini"), "windir");
+    EXPECT_EQ(get("s", "k", "C:\\SUB\\q.ini"), "def");  // a rooted DOS path is not under the current folder
+    EXPECT_EQ(get("s", "k", ".\\SUB\\q.ini"), "sub");
+    char windir[1024];
+    UINT length = GetWindowsDirectory(windir, sizeof windir);
+    EXPECT_EQ(std::string(windir, length), folder.path().string());
+    EXPECT_EQ(GetWindowsDirectory(windir, 2), length + 1);
+    EXPECT_EQ(windows::profile_path("x.ini"), folder.path().string() + "/x.ini");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+// Renders a matrix symbol in perspective into a 256 x 256 grey plane, for the
+// end-to-end tests and benchmarks of locating and reading a symbol.
+//
+// Pixels follow the convention of symbol/geometry.h: pixel (x, y) is centred
+// on the integer point (x, y) and takes the grey of the module there. An
+// upright symbol between integer corners (left, top) and (right, bottom) thus
+// covers the pixels left .. right - 1 and top .. bottom - 1.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace symbol_test {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+// The projective map of the unit square (u to the right, v downwards) onto a
+// quadrilateral; the inverse carries a plane point back to the square.
+class Homography {
+public:
+    static Homography UnitSquareTo(Point p00, Point p10, Point p11, Point p01);
+    Point Map(double u, double v) const;
+    // False for a point on or beyond the horizon of the map.
+    bool MapBack(double x, double y, double* u, double* v) const;
+
+private:
+    std::array<double, 9> forward_{};
+    std::array<double, 9> inverse_{};
+};
+
+struct RenderConditions {
+    // Images of the outer corners of the symbol as its matrix stands: the
+    // top-left corner of module (0, 0), then top-right, bottom-right, bottom-left.
+    std::array<Point, 4> corners{};
+    // The symbol turned within its quadrilateral by this many quarter turns,
+    // counter-clockwise on the screen.
+    int quarter_turns = 0;
+    std::uint8_t dark = 30;
+    std::uint8_t light = 220;
+    // Light margin around the symbol, in modules; beyond it the backdrop.
+    double quiet_zone = 2.0;
+    std::uint8_t backdrop = 220;
+    // Sub-samples per pixel side (1: the pixel centre only).
+    int supersampling = 1;
+    // Passes of a 3 x 3 box blur.
+    int blur_passes = 0;
+    // Uniform noise of this amplitude (grey levels), reproducible from the seed.
+    int noise = 0;
+    std::uint32_t seed = 1;
+};
+
+// cells: n x n module bytes, row-major; a module is dark when value & 0xF0.
+void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions& conditions,
+                  std::uint8_t* plane);
+
+// An upright square symbol of n modules of `pitch` pixels whose top-left
+// corner is at (left, top).
+RenderConditions UprightSquare(int left, int top, unsigned n, int pitch);
+
+// Reproducible pseudo-random module bytes (0 or 240) for n x n inner modules.
+std::vector<std::uint8_t> RandomModules(unsigned n, std::uint32_t seed);
+
+}  // namespace symbol_test
