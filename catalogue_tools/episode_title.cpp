@@ -1,5 +1,8 @@
 #include "catalogue_tools/episode_title.h"
 
+#include "source/strtool.h"
+#include "source/strutil.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -44,4 +47,25 @@ int SplitEpisodeTitle(const char* text, char* series, char* episode, char* restC
     if (result == 1 && restSize != 0)
         CopyBounded(restCopy, rest, std::strlen(rest), restSize - 1);
     return result;
+}
+
+int SplitEpisodeNumber(const char* text, std::int16_t* localNumber, std::int16_t* physicalNumber,
+                       std::int16_t* seasonNumber)
+{
+    *localNumber = kMissingEpisodeNumber;
+    *physicalNumber = kMissingEpisodeNumber;
+    *seasonNumber = kMissingEpisodeNumber;
+    if (text == nullptr)
+        return 0;
+    std::int16_t numbers[2] = {0, 0};
+    if (GetIntegerList(text, numbers, 2) == 2) {
+        *seasonNumber = numbers[0];
+        *localNumber = numbers[1];
+        return 1;
+    }
+    int physical = 0;
+    if (ExtractValue(text, &physical, nullptr) != 1)
+        return 0;
+    *physicalNumber = static_cast<std::int16_t>(physical);
+    return 1;
 }

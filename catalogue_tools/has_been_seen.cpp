@@ -1,7 +1,12 @@
 #include "catalogue_tools/has_been_seen.h"
 
+#include "platform/runtime/dos_string.h"
+#include "source/profile.h"
+#include "source/strutil.h"
+
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 const has_been_seen hsbNull = {0, 'C', vlUnknown};
 
@@ -31,6 +36,28 @@ const VersionLanguageText& VersionText(std::uint8_t code)
 bool IsBlank(char c)
 {
     return c == ' ';
+}
+
+// The words a version-language text reads as once its separators are removed,
+// and the letter that ends the version in the text.
+struct VersionLanguageWord {
+    const char* word;
+    char lastLetter;
+    std::uint8_t code;
+};
+
+const VersionLanguageWord kVersionWords[] = {
+    {"VONST", 't', vlOriginalNoSubtitles},   {"VF", 'f', vlFrench},
+    {"VOSTF", 'f', vlOriginalFrenchSubtitles}, {"VOtherSTF", 'f', vlOtherFrenchSubtitles},
+    {"SpecialSilent", 't', vlSpecialSilent}, {"SpecialVersion", 'n', vlSpecialVersion},
+    {"unknown", 'w', vlUnknown},
+};
+
+const char* SkipSeparators(const char* text)
+{
+    while (*text != '\0' && std::strchr(acUsualSeparators, *text) != nullptr)
+        ++text;
+    return text;
 }
 
 }  // namespace
@@ -81,4 +108,62 @@ std::string HasBeenSeen2CodeString(const has_been_seen& hbs)
     char out[32];
     std::snprintf(out, sizeof out, "Y-%c-%s", hbs.quality, VersionLanguage2CodeString(hbs.version));
     return out;
+}
+
+int ExtractValue_VersionLanguage(const char* text, std::uint8_t* code, const char** rest)
+{
+    *code = vlUnknown;
+    if (text == nullptr)
+        return 0;
+    std::vector<char> bare(std::strlen(text) + 1, '\0');
+    RemoveSeparators(text, bare.data());
+    for (const VersionLanguageWord& word : kVersionWords) {
+        if (stricmp(bare.data(), word.word) != 0)
+            continue;
+        *code = word.code;
+        if (rest != nullptr) {
+            const char* last = strchri(text, word.lastLetter);
+            if (word.code == vlUnknown)
+                *rest = last[1] != '\0' ? last + 2 : last + 1;
+            else
+                *rest = SkipSeparators(last + 1);
+        }
+        return 1;
+    }
+    if (rest != nullptr)
+        *rest = nullptr;
+    return 0;
+}
+
+int ExtractValue(const char* text, has_been_seen* hbs, const char** rest)
+{
+    *hbs = hsbNull;
+    if (text == nullptr)
+        return 0;
+    char item[26];
+    char* cursor = nullptr;
+    ExtractItem(text, item, sizeof item, &cursor, acUsualSeparators);
+    std::int16_t flag = 0;
+    if (!String2FlagEF(item, &flag) || flag == 0)
+        return 0;
+    hbs->seen = flag;
+    int result = 1;
+    // A second item that is no quality is read as the version instead.
+    const char* version = cursor != nullptr ? cursor : "";
+    char* afterQuality = cursor;
+    ExtractItem(version, item, sizeof item, &afterQuality, acUsualSeparators);
+    if (String2QualityEF(item, &hbs->quality))
+        version = afterQuality != nullptr ? afterQuality : "";
+    else
+        result = 0;
+    if (!ExtractValue_VersionLanguage(version, &hbs->version, rest))
+        result = 0;
+    return result;
+}
+
+has_been_seen String2HasBeenSeen(const char* text)
+{
+    has_been_seen hbs = hsbNull;
+    ExtractValue(text, &hbs, nullptr);
+    return hbs;
 }

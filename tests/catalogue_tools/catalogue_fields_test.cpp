@@ -1,6 +1,10 @@
 #include "catalogue_tools/episode_title.h"
 #include "catalogue_tools/has_been_seen.h"
+#include "catalogue_tools/mesure.h"
 #include "catalogue_tools/videon_gender.h"
+
+#include "file_bytes.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,183 @@ TEST(VersionLanguage, LongAndCodeTexts)
         EXPECT_STREQ(VersionLanguage2CodeString(code), codes[code]);
     }
     EXPECT_STREQ(ItemVersionLanguage2String(7), "Unknown");
+}
+
+TEST(Mesure, TextToValueToText)
+{
+    struct Case {
+        const char* text;
+        int read;
+        TMesure value;
+        std::int16_t negative;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"=1:30'30\"", 1, {5430, '='}, 0, "=1:30'30\""},
+        {"~0:45'0\"", 1, {2700, '~'}, 0, "~0:45'0\""},
+        {"1:0'0\"", 1, {3600, '?'}, 0, "?1:0'0\""},
+        {"  -=2'15", 1, {135, '='}, 1, "=0:2'15\""},
+        {"=0", 1, {0, '='}, 0, "=0:0'0\""},
+        {"?0", 1, {0, '?'}, 0, ""},
+        {"20:0'0\"", 1, {72000, '?'}, 0, "?20:0'0\""},
+        {"=255:59'59\"", 1, {921599, '='}, 0, "=255:59'59\""},
+        {"!1:0'0\"", 0, {0, '?'}, 0, ""},
+        {"=", 0, {0, '='}, 0, "=0:0'0\""},
+        {"", 0, {0, '?'}, 0, ""},
+        {"abc", 0, {0, '?'}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        TMesure m{7, '~'};
+        std::int16_t negative = -1;
+        EXPECT_EQ(String2MesureEF(c.text, &m, &negative), c.read) << c.text;
+        EXPECT_EQ(negative, c.negative) << c.text;
+        if (c.read) {
+            EXPECT_EQ(m, c.value) << c.text;
+        }
+        EXPECT_EQ(Mesure2String(c.value), c.printed) << c.text;
+    }
+    TMesure m;
+    EXPECT_EQ(String2MesureEF(nullptr, &m, nullptr), 0);
+}
+
+TEST(Mesure, PrecisionCharacters)
+{
+    EXPECT_EQ(Char2LenghtPrecision('='), '=');
+    EXPECT_EQ(Char2LenghtPrecision('?'), '?');
+    EXPECT_EQ(Char2LenghtPrecision('~'), '~');
+    EXPECT_EQ(Char2LenghtPrecision('1'), '!');
+    EXPECT_EQ(Char2LenghtPrecision('\0'), '!');
+}
+
+TEST(Mesure, ProfileEntriesReadBackAndFallBackToTheDefault)
+{
+    test_support::TempFolder folder;
+    const std::string file = folder.file("durations.ini");
+    ASSERT_EQ(WritePrivateMesure("item", "long", TMesure{70000, '~'}, file.c_str()), 1);
+    test_support::write_bytes(file, test_support::read_bytes(file) + "bad=zz\r\n");
+    TMesure m;
+    EXPECT_EQ(*GetPrivateMesure(&m, "item", "long", mesNul, file.c_str()), (TMesure{70000, '~'}));
+    EXPECT_EQ(*GetPrivateMesure(&m, "item", "bad", mesMinimumSpace, file.c_str()), mesMinimumSpace);
+    EXPECT_EQ(*GetPrivateMesure(&m, "item", "missing", mesMinimumSpace, file.c_str()), mesMinimumSpace);
+    EXPECT_EQ(test_support::read_bytes(file), "[item]\r\nlong=~19:26'40\"\r\nbad=zz\r\n");
+}
+
+TEST(DocumentKey, SplitsKindTitleAndYear)
+{
+    struct Case {
+        const char* text;
+        int result;
+        videon_gender gender;
+        const char* title;
+        unsigned year;
+    };
+    const Case cases[] = {
+        {"eps|Series#12~Pilot|1995", 1, vgEps, "Series#12~Pilot", 1995},
+        {"DOC|A film|0", 1, vgDoc, "A film", 0},
+        {"mov|x|1995", 0, vgNul, "x", 1995},
+        {"doc|x|year", 0, vgDoc, "x", 7},
+        {"doc|x", 0, vgSer, "", 7},
+        {"docx", 0, vgSer, "", 7},
+    };
+    for (const Case& c : cases) {
+        videon_gender gender = vgSer;
+        char title[32] = "";
+        unsigned year = 7;
+        EXPECT_EQ(SplitDocumentKey(c.text, &gender, title, sizeof title, &year), c.result) << c.text;
+        EXPECT_EQ(gender, c.gender) << c.text;
+        EXPECT_STREQ(title, c.title) << c.text;
+        EXPECT_EQ(year, c.year) << c.text;
+    }
+    videon_gender gender = vgSer;
+    unsigned year = 0;
+    EXPECT_EQ(SplitDocumentKey(nullptr, &gender, nullptr, 0, &year), 0);
+    char small[4];
+    EXPECT_EQ(SplitDocumentKey("spc|Long title|2001", &gender, small, sizeof small, &year), 1);
+    EXPECT_STREQ(small, "Lon");
+}
+
+TEST(EpisodeNumber, TwoIntegersAreSeasonAndLocalNumberOneIsThePhysicalNumber)
+{
+    struct Case {
+        const char* text;
+        int result;
+        std::int16_t local, physical, season;
+    };
+    const std::int16_t missing = kMissingEpisodeNumber;
+    const Case cases[] = {
+        {"3-12", 1, 12, missing, 3},
+        {"3 12", 1, 12, missing, 3},
+        {"42", 1, missing, 42, missing},
+        {"x", 0, missing, missing, missing},
+    };
+    for (const Case& c : cases) {
+        std::int16_t local = 0, physical = 0, season = 0;
+        EXPECT_EQ(SplitEpisodeNumber(c.text, &local, &physical, &season), c.result) << c.text;
+        EXPECT_EQ(local, c.local) << c.text;
+        EXPECT_EQ(physical, c.physical) << c.text;
+        EXPECT_EQ(season, c.season) << c.text;
+    }
+}
+
+TEST(HasBeenSeen, ReadsFlagQualityAndVersion)
+{
+    struct Case {
+        const char* text;
+        int result;
+        has_been_seen hbs;
+    };
+    const Case cases[] = {
+        {"yes B V.O.S.T.F.", 1, {1, 'B', vlOriginalFrenchSubtitles}},
+        {"oui a V.F.", 1, {1, 'A', vlFrench}},
+        {"1 c Special version", 1, {1, 'C', vlSpecialVersion}},
+        {"yes", 0, {1, 'C', vlUnknown}},
+        {"yes VF", 0, {1, 'C', vlFrench}},
+        {"yes B", 0, {1, 'B', vlUnknown}},
+        {"no", 0, hsbNull},
+        {"no B VF", 0, hsbNull},
+        {"maybe", 0, hsbNull},
+        {"", 0, hsbNull},
+    };
+    for (const Case& c : cases) {
+        has_been_seen hbs{5, 'A', 4};
+        EXPECT_EQ(ExtractValue(c.text, &hbs, nullptr), c.result) << c.text;
+        EXPECT_EQ(hbs, c.hbs) << c.text;
+        EXPECT_EQ(String2HasBeenSeen(c.text), c.hbs) << c.text;
+    }
+}
+
+TEST(VersionLanguage, ReadsTheWordsWhateverTheirSeparatorsAndCase)
+{
+    struct Case {
+        const char* text;
+        int result;
+        std::uint8_t code;
+        const char* rest;  // null: no rest
+    };
+    const Case cases[] = {
+        {"V.O. nS.-T.", 1, vlOriginalNoSubtitles, ""},
+        {"v.f.", 1, vlFrench, ""},
+        {"VOSTF", 1, vlOriginalFrenchSubtitles, ""},
+        {"V.Other S.-T. F", 1, vlOtherFrenchSubtitles, ""},
+        {"Special Silent", 1, vlSpecialSilent, ""},
+        {"special-version", 1, vlSpecialVersion, ""},
+        {"Unknown", 1, vlUnknown, ""},
+        {"Dubbed", 0, vlUnknown, nullptr},
+        {"", 0, vlUnknown, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::uint8_t code = 9;
+        const char* rest = "untouched";
+        EXPECT_EQ(ExtractValue_VersionLanguage(c.text, &code, &rest), c.result) << c.text;
+        EXPECT_EQ(code, c.code) << c.text;
+        if (c.rest == nullptr)
+            EXPECT_EQ(rest, nullptr) << c.text;
+        else
+            EXPECT_STREQ(rest, c.rest) << c.text;
+    }
+    std::uint8_t code = 9;
+    EXPECT_EQ(ExtractValue_VersionLanguage(nullptr, &code, nullptr), 0);
+    EXPECT_EQ(code, vlUnknown);
 }
 
 }  // namespace
