@@ -1,4 +1,5 @@
 #include "catalogue_tools/moulinette.h"
+#include "catalogue_tools/terminal_console.h"
 
 #include "platform/runtime/dos_file.h"
 #include "source/command_line.h"
@@ -18,6 +19,7 @@ void StartTool(int argc, char** argv)
 {
     iUserArguments = argc;
     aszUserArguments = argv;
+    UseUtf8TerminalConsole();
     if (!::isatty(STDIN_FILENO))
         wMessPause = 0;
 }

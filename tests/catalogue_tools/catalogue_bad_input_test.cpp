@@ -138,6 +138,9 @@ TEST_F(BadInput, AnUndecipherableItemStopsTheConversionWithAFailure)
         {"halvimot", "", "[12-3]\nO=a\n[bad]\nO=b\n[12-5]\n", "12\t3\ta\t\t\t\t\r\n",
          "Undecipherable sectionbad (Ref. 127)."},
         {"kamblorf", "/vmr=vid", "[ABC]\n[ab]\n[DEF]\n", "ABC\tABC\r\n", "Undecipherable sectionab (Ref. 65)."},
+        // Catalogue texts are code page 850; the terminal gets them in UTF-8.
+        {"kamblorf", "/vmr=rec", "[12-3]\nO=a\n[é]\n", "12\t3\ta\t\t\t\t\r\n",
+         "Undecipherable section \xC3\xA9 (Ref. 127)."},
         {"kamblorf", "/vmr=vid", "[ABC]\n[mov|x|1995]\n", "ABC\tABC\r\n",
          "Unable to split Document key mov|x|1995 (Ref. 68)."},
         {"kamblorf", "/vmr=vid", "[ABC]\n[doc|no year]\n", "ABC\tABC\r\n",

@@ -2,6 +2,8 @@
 
 #include "run_tool.h"
 
+#include "source/profile.h"
+
 #include "file_bytes.h"
 #include "temp_folder.h"
 
@@ -198,6 +200,59 @@ TEST_F(Reformat, SingleTypeToolsGiveTheSameArticles)
     run = RunTool("pendrusk", {"videons.vmr", "videons.dat", "velmora.ini", "/split=1"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(read_bytes("videons.dat"), Dos(kVideonArticles));
+}
+
+std::string Entry(const char* section, const char* key, const char* file)
+{
+    char value[80];
+    GetPrivateString(section, key, "(none)", value, sizeof value, file);
+    return value;
+}
+
+TEST_F(Reformat, VideonChecksAreWrittenToTheSeriesList)
+{
+    Write("series.lst", std::string(kSeries) + "[list]\nDaily=Daily section\n[Daily section]\n#-ing=4\n");
+    Write("daily.vmr", "[eps|Daily#3/4/1996-12~Ep|1996]\nPN=11\n[eps|Daily#?-x~Two|1996]\n");
+    ToolRun run = RunTool("kamblorf", {"videons.vmr", "out.dat", "velmora.ini", "/vmr=vid"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Entry("Abuse PN", "eps|Series#12~Pilot|1995", "series.lst"), "13");
+    EXPECT_EQ(Entry("Unknown numbering", "eps|Lost#pilot|1997", "series.lst"), "pilot");
+    EXPECT_EQ(Entry("Abuse OpN", "eps|Saga#?~Return|1996", "series.lst"), "(none)");
+
+    run = RunTool("kamblorf", {"daily.vmr", "out.dat", "velmora.ini", "/vmr=vid"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(read_bytes("out.dat"),
+              Dos("eps|Daily#3/4/1996-12~Ep|1996\teps\tEp\t\tDaily\t\t\t 3/4/1996\td\tN\tC\tUnknown\t12\t\t\t\t 3/4/1996\t\t\n"
+                  "eps|Daily#?-x~Two|1996\teps\tTwo\t\tDaily\t\t\t01/1/1996\ty\tN\tC\tUnknown\t-1\t\t\t\t\t\t\n"));
+    EXPECT_EQ(Entry("Abuse PN", "eps|Daily#3/4/1996-12~Ep|1996", "series.lst"), "11");
+    EXPECT_EQ(Entry("Abuse NumN", "eps|Daily#?-x~Two|1996", "series.lst"), "x");
+}
+
+TEST_F(Reformat, KamblorfConvertsALargeCataloguePartByPart)
+{
+    std::string settings = kVelmoraIni;
+    settings.replace(settings.find("videon Splitting=1"), 18, "videon Splitting=2");
+    Write("velmora.ini", settings);
+    ToolRun run = RunTool("kamblorf", {"videons.vmr", "one.dat", "velmora.ini", "/vmr=vid"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    run = RunTool("kamblorf", {"videons.vmr", "two.dat", "velmora.ini", "/vmr=vid", "/split=2"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string one = read_bytes("one.dat");
+    EXPECT_EQ(one.rfind("ABC\tABC\r\n", 0), 0u);
+    EXPECT_EQ(read_bytes("two.dat").rfind("spc|", 0), 0u);
+    EXPECT_EQ(one + read_bytes("two.dat"), Dos(kVideonArticles));
+}
+
+TEST_F(Reformat, TracingOnWritesTheStepsToTheTraceFile)
+{
+    const ToolRun run = RunTool("pendrusk", {"videons.vmr", "out.dat", "velmora.ini", "/trace+"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string trace = read_bytes("wtraceur.txt");
+    for (const char* line : {"(in module pendrusk): Ready for stat (Ref. 67).\r\n",
+                             "(in module pendrusk): Done stat (Ref. 70).\r\n",
+                             "(in module pendrusk): Ready for splitting (Ref. 88).\r\n",
+                             "(in module pendrusk): Splitted (Ref. 92).\r\n"})
+        EXPECT_NE(trace.find(line), std::string::npos) << line;
 }
 
 }  // namespace
