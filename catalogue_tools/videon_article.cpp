@@ -34,9 +34,7 @@ struct VideonEntries {
 
 bool ReadInteger(const std::string& text, int* value)
 {
-    std::vector<char> copy(text.begin(), text.end());
-    copy.push_back('\0');
-    return ExtractValue(copy.data(), value, nullptr) == 1;
+    return ExtractValue(text.c_str(), value, nullptr) == 1;
 }
 
 // An entry stands for its integer when it reads as one, else for an empty subfield.
@@ -58,9 +56,7 @@ std::string ExpectedNumber(const std::string& text, int value, bool read)
 bool ReadDate(const std::string& text, date* out)
 {
     *out = dteError;
-    std::vector<char> copy(text.begin(), text.end());
-    copy.push_back('\0');
-    if (ExtractValue(copy.data(), out, nullptr) == 1)
+    if (ExtractValue(text.c_str(), out, nullptr) == 1)
         return true;
     *out = dteError;
     return false;
@@ -82,33 +78,26 @@ int NumberingMode(const char* series, const ArticleSource& from)
     return GetPrivateInt(seriesSection, "#-ing", 0, from.seriesFile);
 }
 
-// One videon item being formatted: its key parts and what its checks found.
-class VideonItem {
-public:
-    VideonItem(const char* section, const ArticleSource& from, const VideonEntries& entries)
-        : section_(section), from_(from), entries_(entries)
-    {
-    }
+// Where the checks of one item write what they find: the series list,
+// keyed by the item's section name.
+struct Diagnostics {
+    const char* section;
+    const char* seriesFile;
 
-    void Diagnose(const char* what, const char* key, const std::string& value) const
+    void Write(const char* what, const char* key, const std::string& value) const
     {
-        WritePrivateString(what, key, value.c_str(), from_.seriesFile);
+        WritePrivateString(what, key, value.c_str(), seriesFile);
     }
-    void Abuse(const char* what, const std::string& value) const { Diagnose(what, section_, value); }
-
-    const char* section_;
-    const ArticleSource& from_;
-    const VideonEntries& entries_;
+    void Abuse(const char* what, const std::string& value) const { Write(what, section, value); }
 };
 
 struct NumberingBlock {
     std::string number, season, seasonNumber, text;
 };
 
-NumberingBlock Numbering(const VideonItem& item, int mode, const std::string& opN,
+NumberingBlock Numbering(const VideonEntries& e, const Diagnostics& item, int mode, const std::string& opN,
                          const std::string& numN, bool opNDateRead)
 {
-    const VideonEntries& e = item.entries_;
     NumberingBlock block{IntegerField(e.number), IntegerField(e.season), IntegerField(e.seasonNumber), ""};
     if (mode < 0 || mode > 5) {
         item.Abuse("Undecipherable numbering", opN);
@@ -138,9 +127,7 @@ NumberingBlock Numbering(const VideonItem& item, int mode, const std::string& op
     case 2:
         if (opN != "?") {
             std::int16_t values[2] = {-1, -1};
-            std::vector<char> copy(opN.begin(), opN.end());
-            copy.push_back('\0');
-            if (GetIntegerList(copy.data(), values, 2) == 2) {
+            if (GetIntegerList(opN.c_str(), values, 2) == 2) {
                 int entry = 0;
                 if (ReadInteger(e.season, &entry) && entry != values[0])
                     item.Abuse("Abuse Sea", e.season);
@@ -214,7 +201,7 @@ int GetVideonFieldsAndFormatThem(const char* section, const ArticleSource& from,
     const std::string numN = dash == std::string::npos ? std::string() : part.substr(dash + 1);
 
     const VideonEntries entries(section, from);
-    const VideonItem item(section, from, entries);
+    const Diagnostics item{section, from.seriesFile};
     const int mode = NumberingMode(series, from);
     const int y = static_cast<int>(year);
 
@@ -227,7 +214,7 @@ int GetVideonFieldsAndFormatThem(const char* section, const ArticleSource& from,
     bool dateInBlock = false;
     char mark = 'd';
     std::string dateColumn;
-    auto incoherent = [&] { item.Diagnose("Date incoherences", series, part); };
+    auto incoherent = [&] { item.Write("Date incoherences", series, part); };
     if (d2Read && (dRead || y != 0)) {
         dateInBlock = true;
         if (d2.da_year != y) {
@@ -259,7 +246,7 @@ int GetVideonFieldsAndFormatThem(const char* section, const ArticleSource& from,
             if (!value->empty())
                 item.Abuse(what, *value);
     } else {
-        block = Numbering(item, mode, opN, numN, d2Read);
+        block = Numbering(entries, item, mode, opN, numN, d2Read);
     }
     std::string blockDate;
     if (dateInBlock && dRead)
@@ -271,9 +258,7 @@ int GetVideonFieldsAndFormatThem(const char* section, const ArticleSource& from,
     const std::string plainTitle = inParentheses ? std::string() : ownTitle;
     const std::string bracketedTitle = inParentheses ? ownTitle.substr(1, ownTitle.size() - 2) : std::string();
 
-    std::vector<char> seenText(entries.seen.begin(), entries.seen.end());
-    seenText.push_back('\0');
-    const has_been_seen seen = String2HasBeenSeen(seenText.data());
+    const has_been_seen seen = String2HasBeenSeen(entries.seen.c_str());
 
     const std::string columns[] = {
         section, isEpisode ? "eps" : "mov", plainTitle, bracketedTitle, series, entries.author,
