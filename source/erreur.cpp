@@ -8,7 +8,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/keyboard.h"
 #else
-#include "platform/windows/message_box.h"
+#include "platform/owl/window.h"
 #include "source/wsysutil.h"
 #endif
 
@@ -42,8 +42,10 @@ std::uint16_t Erreur(const char* text)
     if (wMessPause != 0)
         runtime::read_key_no_echo();
 #else
-    // FIXME: boxes go to the desktop until the class library gives pFenetreControle a window handle.
-    MessageBox(nullptr, body, szErrorHeader, wErrorIcons);
+    if (pFenetreControle != nullptr)
+        pFenetreControle->MessageBox(body, szErrorHeader, wErrorIcons);
+    else
+        MessageBox(nullptr, body, szErrorHeader, wErrorIcons);
 #endif
     return 0;
 }

@@ -89,14 +89,64 @@ std::uint16_t FermeRubanLocal()
 
 TRuban* pRuban = nullptr;
 
-TRuban::TRuban(TWindow*, const char* title) : title_(title != nullptr ? title : "")
+namespace {
+
+constexpr int kLargeurRuban = 200;
+constexpr COLORREF kCouleurBarre = 0x00F3BE76;  // RGB(118, 190, 243)
+
+}  // namespace
+
+TRuban::TRuban(TWindow* parent, const char* title) : TFrameWindow(parent, title)
 {
+    Attr.Style = 0x90C00000;  // WS_POPUP | WS_VISIBLE | WS_CAPTION
+    Attr.W = kLargeurRuban;
+    Attr.H = iHauteurTitre + 50;
+    // Without a parent the tape is centred on the screen rather than lost.
+    int largeur = parent != nullptr ? parent->Attr.W : iLargeurEcran;
+    int hauteur = parent != nullptr ? parent->Attr.H : iHauteurEcran;
+    Attr.X = largeur / 2 - Attr.W / 2;
+    Attr.Y = hauteur / 2 - Attr.H / 2;
+    Create();
+}
+
+TRuban::~TRuban()
+{
+    if (pRuban == this)
+        pRuban = nullptr;
+}
+
+void TRuban::Paint(TDC& dc, bool erase, TRect& rect)
+{
+    TFrameWindow::Paint(dc, erase, rect);
+    ++paints_;
+    int h = Attr.H - iHauteurTitre;
+    std::uint8_t top = static_cast<std::uint8_t>(h / 3);
+    std::uint8_t bottom = static_cast<std::uint8_t>(2 * h / 3);
+    std::uint8_t left = 16;
+    std::uint8_t right = static_cast<std::uint8_t>(Attr.W % 256 - 16);
+    dc.SelectStockBrush(NULL_BRUSH);
+    dc.Rectangle(left, top, right, bottom);
+    int rempli = percentage_ * (right - left + 1 - 2) / 100;
+    TBrush barre(kCouleurBarre);
+    TBrush blanc(RGB(255, 255, 255));
+    dc.FillRect(TRect(left + 1, top + 1, left + rempli + 1, bottom - 1), barre);
+    dc.FillRect(TRect(left + rempli + 1, top + 1, right - 1, bottom - 1), blanc);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_CENTER | TA_BOTTOM);
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%d %%", percentage_);
+    dc.TextOut(Attr.W / 2, bottom - 1, texte);
+    dc.RestoreObjects();
 }
 
 void TRuban::Maj(std::uint8_t percentage)
 {
+    if (HWindow == nullptr)
+        return;
+    TClientDC dc(HWindow);
     percentage_ = percentage;
-    ++paints_;
+    TRect rect(0, 0, Attr.W, Attr.H);
+    Paint(dc, false, rect);
 }
 
 std::uint16_t ActiveRubanLocal(const char* title)
@@ -117,7 +167,7 @@ std::uint16_t FermeRubanLocal()
 {
     if (pRuban == nullptr)
         return Erreur("Ruban déja fermé. (131)");
-    delete pRuban;
+    pRuban->ShutDownWindow();
     pRuban = nullptr;
     return 1;
 }

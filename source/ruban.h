@@ -23,24 +23,24 @@ std::uint16_t FermeRubanLocal();
 extern std::uint8_t uRubanPosition;  // dots printed so far
 extern std::uint8_t uRubanWidth;     // width of the tape line
 #else
-class TWindow;
+#include "platform/owl/frame_window.h"
 
-// FIXME: a plain record until the class library lands; it becomes the popup
-// frame window that draws the bar and "%d %%".
-class TRuban {
+// The tape: a popup of 200 pixels by the caption plus 50, centred on its
+// parent's size (on the screen with no parent), drawn synchronously by Maj.
+class TRuban : public TFrameWindow {
 public:
     TRuban(TWindow* parent, const char* title);
+    ~TRuban() override;
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
     void Maj(std::uint8_t percentage);
 
     std::uint8_t Pourcentage() const { return percentage_; }
-    const std::string& Titre() const { return title_; }
-    // How many times the tape was drawn, its opening included.
+    // How many times the tape was drawn.
     unsigned Affichages() const { return paints_; }
 
 private:
-    std::string title_;
     std::uint8_t percentage_ = 0;
-    unsigned paints_ = 1;
+    unsigned paints_ = 0;
 };
 
 extern TRuban* pRuban;

@@ -1,5 +1,6 @@
 #include "source/wsysutil.h"
 
+#include "platform/owl/window.h"
 #include "platform/windows/metrics.h"
 
 namespace {
@@ -40,8 +41,23 @@ std::uint8_t uHauteurLigne = kHauteurLigneDepart;
 std::uint8_t uLargeurCar = 8;
 TWindow* pFocusedControl = nullptr;
 
-void CalculeCaracteristiquesPolice(int height, int externalLeading, int averageWidth)
+void CalculeCaracteristiquesPolice(const TEXTMETRIC& metrics)
 {
-    uLargeurCar = static_cast<std::uint8_t>(averageWidth & 0xFF);
-    uHauteurLigne = static_cast<std::uint8_t>((height + externalLeading) & 0xFF);
+    uLargeurCar = static_cast<std::uint8_t>(metrics.tmAveCharWidth & 0xFF);
+    uHauteurLigne = static_cast<std::uint8_t>((metrics.tmHeight + metrics.tmExternalLeading) & 0xFF);
+}
+
+void CalculeCaracteristiquesPolice(TClientDC& dc)
+{
+    TEXTMETRIC metrics{};
+    if (dc.GetTextMetrics(metrics))
+        CalculeCaracteristiquesPolice(metrics);
+}
+
+void CalculeCaracteristiquesPolice(TWindow* window)
+{
+    if (window == nullptr || window->HWindow == nullptr)
+        return;
+    TClientDC dc(window->HWindow);
+    CalculeCaracteristiquesPolice(dc);
 }

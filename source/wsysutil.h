@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/owl/dc.h"
+
 class TWindow;
 
 // Layout (WSYSTOOL).
@@ -38,8 +40,8 @@ extern std::uint8_t uHauteurLigne;          // text line height; 16 until measur
 extern std::uint8_t uLargeurCar;            // average character width; 8 until measured
 extern TWindow* pFocusedControl;            // edit field that last passed a Tab on
 
-// Measures a font: uLargeurCar = low byte of the average width, uHauteurLigne
-// = low byte of height + external leading.
-// FIXME: the TWindow* and TClientDC& forms, which read these from a device
-// context, come with the class library.
-void CalculeCaracteristiquesPolice(int height, int externalLeading, int averageWidth);
+// Measures the font of a window's client context: uLargeurCar = low byte of
+// the average width, uHauteurLigne = low byte of height + external leading.
+void CalculeCaracteristiquesPolice(TWindow* window);
+void CalculeCaracteristiquesPolice(TClientDC& dc);
+void CalculeCaracteristiquesPolice(const TEXTMETRIC& metrics);

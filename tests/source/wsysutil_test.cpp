@@ -1,3 +1,5 @@
+#include "headless_screen.h"
+#include "platform/owl/window.h"
 #include "source/wsysutil.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +32,26 @@ TEST(LayoutGlobals, StartValuesComeFromTheVgaMetrics)
 
 TEST(LayoutGlobals, FontMeasureKeepsTheLowByteAndLeavesTheLabelOffset)
 {
-    CalculeCaracteristiquesPolice(290, 10, 7);
+    TEXTMETRIC metrics{};
+    metrics.tmHeight = 290;
+    metrics.tmExternalLeading = 10;
+    metrics.tmAveCharWidth = 7;
+    CalculeCaracteristiquesPolice(metrics);
     EXPECT_EQ(uHauteurLigne, 44);
     EXPECT_EQ(uLargeurCar, 7);
     EXPECT_EQ(uDLE, 4);
-    CalculeCaracteristiquesPolice(16, 0, 8);
+}
+
+TEST(LayoutGlobals, AWindowsFontIsTheSystemFont)
+{
+    test_support::HeadlessScreen screen;
+    uHauteurLigne = 0;
+    uLargeurCar = 0;
+    TWindow window(nullptr, "mesure");
+    ASSERT_TRUE(window.Create());
+    CalculeCaracteristiquesPolice(&window);
+    EXPECT_EQ(uHauteurLigne, 16);
+    EXPECT_EQ(uLargeurCar, 8);
 }
 
 }  // namespace

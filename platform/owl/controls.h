@@ -1,0 +1,75 @@
+#pragma once
+
+// The controls the programs use, drawn by the class library itself: a static
+// text, a push button and an edit field. A control tells its parent through
+// WM_COMMAND with its id (and the notification code and its handle in lParam).
+
+#include "platform/owl/window.h"
+
+#include <string>
+
+// Button styles (BS_ push-button kinds share numbers with the brush styles of GDI).
+constexpr DWORD BS_PUSHBUTTON = 0x00;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x01;
+constexpr DWORD ES_LEFT = 0x0000;
+constexpr DWORD ES_MULTILINE = 0x0004;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD SS_LEFT = 0x00;
+
+constexpr UINT BN_CLICKED = 0;
+constexpr UINT EN_CHANGE = 0x0300;
+
+class TControl : public TWindow {
+public:
+    TControl(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module = nullptr);
+    int GetId() const { return Attr.Id; }
+
+protected:
+    // WM_COMMAND to the parent with this control's id and the code.
+    void Notify(UINT code);
+};
+
+class TStatic : public TControl {
+public:
+    TStatic(TWindow* parent, int id, const char* text, int x, int y, int w, int h, unsigned textLimit = 0,
+            TModule* module = nullptr);
+    void SetText(const char* text);
+    int GetText(char* buffer, int size) const { return GetWindowText(buffer, size); }
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    UINT EvGetDlgCode(const MSG* msg) override;
+};
+
+class TButton : public TControl {
+public:
+    TButton(TWindow* parent, int id, const char* text, int x, int y, int w, int h, bool isDefault = false,
+            TModule* module = nullptr);
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    void EvLButtonDown(UINT modKeys, TPoint& point) override;
+    void EvLButtonUp(UINT modKeys, TPoint& point) override;
+    void EvKeyUp(UINT key, UINT repeatCount, UINT flags) override;
+    UINT EvGetDlgCode(const MSG* msg) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// An edit field: typed characters go at the end of its text, Backspace takes
+// the last one off; at most textLimit characters (0: no limit).
+class TEdit : public TControl {
+public:
+    TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, unsigned textLimit = 0,
+          bool multiline = false, TModule* module = nullptr);
+    void SetText(const char* text);
+    int GetText(char* buffer, int size) const { return GetWindowText(buffer, size); }
+    std::string Text() const;
+    void LimitText(unsigned textLimit) { limit_ = textLimit; }
+    bool IsMultiline() const { return (Attr.Style & ES_MULTILINE) != 0; }
+
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    void EvChar(UINT key, UINT repeatCount, UINT flags) override;
+    void EvLButtonDown(UINT modKeys, TPoint& point) override;
+    UINT EvGetDlgCode(const MSG* msg) override;
+
+private:
+    unsigned limit_;
+};

@@ -1,0 +1,162 @@
+#include "platform/owl/dialog.h"
+
+#include "platform/owl/application.h"
+#include "platform/owl/dialog_keys.h"
+
+#include "platform/windows/event_source.h"
+#include "platform/windows/metrics.h"
+
+#include <cstring>
+#include <map>
+
+namespace {
+
+// Names and integer ids in one table: an integer id is kept as "#id".
+std::string template_key(TResId name)
+{
+    LPCSTR text = name;
+    if (text == nullptr)
+        return {};
+    if (IS_INTRESOURCE(text))
+        return "#" + std::to_string(handle_number(text));
+    return text;
+}
+
+std::map<std::string, TDialogTemplate>& templates()
+{
+    static std::map<std::string, TDialogTemplate> table;
+    return table;
+}
+
+}  // namespace
+
+void RegisterDialogTemplate(TResId name, const TDialogTemplate& dialog)
+{
+    templates()[template_key(name)] = dialog;
+}
+
+TDialog::TDialog(TWindow* parent, TResId resId, TModule* module) : TWindow(parent, nullptr, module)
+{
+    TDialogTemplate dialog;
+    if (auto found = templates().find(template_key(resId)); found != templates().end())
+        dialog = found->second;
+    Attr.Style = dialog.style;
+    if ((dialog.style & DS_MODALFRAME) != 0)
+        Attr.ExStyle |= WS_EX_DLGMODALFRAME;
+    Attr.W = dialog.cx * 2;
+    Attr.H = dialog.cy * 2;
+    Attr.X = (GetSystemMetrics(SM_CXSCREEN) - Attr.W) / 2;
+    Attr.Y = (GetSystemMetrics(SM_CYSCREEN) - Attr.H) / 2;
+    SetCaption(dialog.caption.c_str());
+    SetBkgndColor(GetSysColor(COLOR_BTNFACE));
+}
+
+bool TDialog::Find(TEventInfo& info)
+{
+    static const TResponseTable table{OnCommand(IDOK, &TDialog::CmOk), OnCommand(IDCANCEL, &TDialog::CmCancel)};
+    return table.Find(*this, info) || TWindow::Find(info);
+}
+
+void TDialog::SetupWindow()
+{
+    TWindow::SetupWindow();
+    for (TWindow* child : Children())
+        if (child->HWindow != nullptr && (child->Attr.Style & WS_TABSTOP) != 0) {
+            child->SetFocus();
+            break;
+        }
+}
+
+int TDialog::Execute()
+{
+    modal_ = true;
+    ended_ = false;
+    result_ = IDCANCEL;
+    Attr.Style &= ~WS_CHILD;
+    Attr.Style |= WS_POPUP | WS_VISIBLE;
+    if (!Create()) {
+        modal_ = false;
+        return -1;
+    }
+    HWND owner = GetParentO() != nullptr ? GetParentO()->HWindow : nullptr;
+    while (owner != nullptr && GetParent(owner) != nullptr && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD) != 0)
+        owner = GetParent(owner);
+    bool reenable = owner != nullptr && IsWindowEnabled(owner);
+    // Without an application nothing filters the dialog keys yet.
+    bool own_filter = TApplication::Current() == nullptr;
+    if (own_filter)
+        platform::set_pretranslate(ProcessDialogKey);
+    if (reenable)
+        ::EnableWindow(owner, FALSE);
+    while (!ended_ && HWindow != nullptr) {
+        if (platform::pump_one())
+            continue;
+        if (platform::wait_for_event())
+            continue;
+        // Nothing more can come: the default button answers, else Cancel.
+        SendMessage(WM_COMMAND, GetDlgItem(HWindow, IDOK) != nullptr ? IDOK : IDCANCEL, 0);
+        if (!ended_)
+            CloseWindow(IDCANCEL);
+    }
+    if (own_filter)
+        platform::set_pretranslate(nullptr);
+    if (reenable)
+        ::EnableWindow(owner, TRUE);
+    Destroy();
+    modal_ = false;
+    return result_;
+}
+
+void TDialog::CloseWindow(int retVal)
+{
+    if (!modal_) {
+        TWindow::CloseWindow(retVal);
+        return;
+    }
+    result_ = retVal;
+    ended_ = true;
+}
+
+void TDialog::EvClose()
+{
+    CmCancel();
+}
+
+void TDialog::CmOk()
+{
+    if (CanClose())
+        CloseWindow(IDOK);
+}
+
+void TDialog::CmCancel()
+{
+    CloseWindow(IDCANCEL);
+}
+
+TInputDialog::TInputDialog(TWindow* parent, const char* title, const char* prompt, char* buffer, int bufferSize,
+                           TModule* module)
+    : TDialog(parent, TResId(), module), buffer_(buffer), size_(bufferSize)
+{
+    Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    Attr.W = 320;
+    Attr.H = 130;
+    Attr.X = (GetSystemMetrics(SM_CXSCREEN) - Attr.W) / 2;
+    Attr.Y = (GetSystemMetrics(SM_CYSCREEN) - Attr.H) / 2;
+    SetCaption(title);
+    new TStatic(this, -1, prompt, 10, 8, 290, 16);
+    edit_ = new TEdit(this, 101, buffer != nullptr ? buffer : "", 10, 28, 290, 24,
+                      bufferSize > 0 ? static_cast<unsigned>(bufferSize - 1) : 0);
+    new TButton(this, IDOK, "OK", 60, 62, 80, 26, true);
+    new TButton(this, IDCANCEL, "Annuler", 170, 62, 80, 26);
+}
+
+void TInputDialog::CmOk()
+{
+    if (buffer_ != nullptr && size_ > 0) {
+        std::string text = edit_->Text();
+        std::size_t n = std::min<std::size_t>(text.size(), static_cast<std::size_t>(size_ - 1));
+        text.copy(buffer_, n);
+        buffer_[n] = '\0';
+    }
+    TDialog::CmOk();
+}
