@@ -59,13 +59,20 @@ bool ProcessDialogKey(MSG& msg)
     if (container == nullptr)
         return false;
     HWND focus = GetFocus();
+    UINT code = 0;
     if (focus != nullptr) {
-        UINT code = static_cast<UINT>(SendMessage(focus, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg)));
+        code = static_cast<UINT>(SendMessage(focus, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg)));
         if ((code & DLGC_WANTALLKEYS) != 0 || (key == VK_TAB && (code & DLGC_WANTTAB) != 0))
             return false;
     }
     if (key == VK_TAB) {
         move_focus(*container, focus, GetKeyState(VK_SHIFT) < 0);
+        return true;
+    }
+    // Return presses the push button that has the focus, else OK.
+    if (key == VK_RETURN && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0) {
+        container->SendMessage(WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(focus)),
+                               MAKELPARAM(static_cast<WORD>(handle_number(focus)), 0));
         return true;
     }
     container->SendMessage(WM_COMMAND, key == VK_RETURN ? IDOK : IDCANCEL, 0);

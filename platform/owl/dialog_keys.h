@@ -2,7 +2,7 @@
 
 // The dialog manager's keys for dialogs and frames with keyboard handling:
 // Tab and Shift+Tab move the focus among the controls with a tab stop,
-// Return presses OK (IDOK), Escape presses Cancel (IDCANCEL), unless the
+// Return presses the focused push button or OK (IDOK), Escape Cancel (IDCANCEL), unless the
 // focused control asks for the key (WM_GETDLGCODE).
 
 #include "platform/windows/windows.h"
