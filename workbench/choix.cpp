@@ -28,19 +28,6 @@ TexteChoix DecoupeChoix(const char* choices)
     return texte;
 }
 
-RECT RectChoixAuto(const char* title, const TexteChoix& texte)
-{
-    std::size_t m = 0;
-    for (int i = 0; i < texte.n; ++i) m = std::max(m, texte.lignes[i].size());
-    const int from_buttons = (8 * static_cast<int>(m) + 8) * texte.n + 30;
-    const int from_title = 8 * static_cast<int>(title ? std::strlen(title) : 0) + 100;
-    const int w = std::max(from_buttons, from_title);
-    RECT r{320 - w / 2, 200, 320 + w / 2, 300};
-    r.left = std::max<LONG>(r.left, 0);
-    r.right = std::min<LONG>(r.right, 640);
-    return r;
-}
-
 DispositionChoix DisposeBoutons(int cw, int ch, int n, int marge)
 {
     DispositionChoix d;

@@ -22,15 +22,12 @@ struct TexteChoix {
 char CaractereChoix(const std::string& line);
 TexteChoix DecoupeChoix(const char* choices);
 
-// The choice box's own place, centred on a 640-pixel screen at y 200, 100 high.
-RECT RectChoixAuto(const char* title, const TexteChoix& texte);
-
 struct DispositionChoix {
     RECT boutons[MAX_CHOIX] = {};  // button i, id 303 + i
     RECT fermer{};                 // "&FERMER", id 302, under them all
 };
 
-// Buttons inside a client area cw x ch; `marge` is 30 in the box, 20 in a strip.
+// Buttons inside a client area cw x ch less a margin.
 DispositionChoix DisposeBoutons(int cw, int ch, int n, int marge);
 
 // The client area of a window of the given outer size with a caption (system metrics).

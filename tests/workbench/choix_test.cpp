@@ -21,26 +21,6 @@ TEST(Choix, TwelveLinesMakeTenButtons)
     EXPECT_EQ(t.lignes[9], "&9");
 }
 
-TEST(Choix, ConnexityBoxIsCentredAt200AndHundredHigh)
-{
-    const TexteChoix t = DecoupeChoix("&0->4-Connexité\n&1->8-Connexité");
-    ASSERT_EQ(t.n, 2);
-    const RECT r = RectChoixAuto("TYPE DE CONNEXITE (0)", t);
-    // m = 15: (8 x 15 + 8) x 2 + 30 = 286 against 8 x 21 + 100 = 268.
-    EXPECT_EQ(r.left, 320 - 143);
-    EXPECT_EQ(r.right, 320 + 143);
-    EXPECT_EQ(r.top, 200);
-    EXPECT_EQ(r.bottom, 300);
-}
-
-TEST(Choix, WideBoxIsCutByTheScreen)
-{
-    const TexteChoix t = DecoupeChoix("&0 a very long choice line\n&1 a very long choice line\n&2 a very long line");
-    const RECT r = RectChoixAuto("T", t);
-    EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(r.right, 640);
-}
-
 TEST(Choix, ButtonsShareTheWidthAndCloseSpansThemAll)
 {
     const DispositionChoix d = DisposeBoutons(284, 64, 2, 30);
