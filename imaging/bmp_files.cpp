@@ -5,6 +5,7 @@
 
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
+#include "platform/runtime/dos_file.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ int Ecr_bmp(const char* name, unsigned char* p)
 {
     std::uint8_t headers[kHeaders];
     make_headers(headers);
-    std::FILE* f = std::fopen(name, "wb");
+    std::FILE* f = dos_fopen(name, "wb");
     if (f == nullptr)
         return 0;
     bool written = std::fwrite(headers, 1, kHeaders, f) == kHeaders;
@@ -146,7 +147,7 @@ int Ecr_bmp(const char* name, unsigned char* p)
 
 int Lec_bmp(const char* name, unsigned char* p)
 {
-    std::FILE* f = std::fopen(name, "rb");
+    std::FILE* f = dos_fopen(name, "rb");
     if (f == nullptr)
         return 0;
     const long length = file_length(f);

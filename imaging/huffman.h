@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-// Specification: code counts per length (index 1..16) and symbol values.
+// A code table as stored: code counts per length (index 1..16) and symbol values.
 struct XHUFF {
     int bits[17];
     int huffval[256];

@@ -3,6 +3,7 @@
 
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
+#include "platform/runtime/dos_file.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::vector<unsigned char*> file_planes(unsigned char* p)
 
 int WMN(const char* name, unsigned char* p)
 {
-    std::FILE* f = std::fopen(name, "wb");
+    std::FILE* f = dos_fopen(name, "wb");
     if (f == nullptr)
         return 0;
     bool written = true;
@@ -33,7 +34,7 @@ int WMN(const char* name, unsigned char* p)
 
 int RMN(const char* name, unsigned char* p)
 {
-    std::FILE* f = std::fopen(name, "rb");
+    std::FILE* f = dos_fopen(name, "rb");
     if (f == nullptr)
         return 0;
     // A shorter file leaves the rest of the planes as they were.

@@ -123,7 +123,7 @@ struct TDroite : TVecteur3 {
     TDroite(TCoordonnee P, TCoordonnee Q);        // through two points
     TDroite(const TVecteur& P, const TVecteur& Q);  // through two points
     TDroite(const TVecteur& P, const TVecteur& V, char k);  // through P along V (k must be 1)
-    TDroite(TCoordonnee P, TCoordonnee V, char k);  // the same, c in 16 bits
+    TDroite(TCoordonnee P, TCoordonnee V, char k);  // the same from integer points
 
     static TDroite Horizontale(float y0) { return {0, 1, -y0}; }
     static TDroite Verticale(float x0) { return {1, 0, -x0}; }

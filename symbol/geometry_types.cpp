@@ -115,7 +115,8 @@ TDroite::TDroite(TCoordonnee P, TCoordonnee V, char k)
     }
     a = V.y;
     b = -V.x;
-    c = static_cast<std::int16_t>(std::int64_t{V.x} * P.y - std::int64_t{V.y} * P.x);
+    // In 16 bits c would wrap and move the line; the product is exact in a float up to 2^24.
+    c = static_cast<float>(std::int64_t{V.x} * P.y - std::int64_t{V.y} * P.x);
 }
 
 bool TDroite::Existe() const

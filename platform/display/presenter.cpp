@@ -61,6 +61,45 @@ UINT virtual_key(SDL_Keycode k)
     }
 }
 
+// An SDL cursor for the window system's cursor: the desktop's own for a system id, else its picture.
+SDL_Cursor* make_cursor(const CursorImage& image)
+{
+    struct System {
+        LPCSTR id;
+        SDL_SystemCursor cursor;
+    };
+    static const System systems[] = {{IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},   {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+                                     {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},     {IDC_CROSS, SDL_SYSTEM_CURSOR_CROSSHAIR},
+                                     {IDC_SIZE, SDL_SYSTEM_CURSOR_SIZEALL},  {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
+                                     {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW}, {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},
+                                     {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS}};
+    for (const System& s : systems)
+        if (image.system_id == s.id)
+            return SDL_CreateSystemCursor(s.cursor);
+    int height = static_cast<int>(image.picture.rows.size());
+    int width = 0;
+    for (const std::string& row : image.picture.rows)
+        width = std::max(width, static_cast<int>(row.size()));
+    if (width == 0 || height == 0)
+        return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr)
+        return nullptr;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            char c = x < static_cast<int>(image.picture.rows[y].size()) ? image.picture.rows[y][x] : ' ';
+            COLORREF color = 0;
+            // An inverting pixel shows black: colour cursors cannot invert.
+            bool opaque = c == '~' || picture_color(image.picture, c, color);
+            row[x] = opaque ? (0xFF000000u | pixel_from_colorref(color)) : 0;
+        }
+    }
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, image.hot_spot.x, image.hot_spot.y);
+    SDL_FreeSurface(surface);
+    return cursor;
+}
+
 int button_index(Uint8 b) { return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0; }
 
 // Decodes UTF-8 text input into Windows-1252 bytes; letters, digits and blanks come from their keys instead.
@@ -119,7 +158,20 @@ struct Presenter::State {
         SDL_StartTextInput();
         running = true;
         ready.set_value(std::string());
+        unsigned cursor_serial = 0;
+        SDL_Cursor* cursor = nullptr;
         while (!stop) {
+            ShownCursor shown = shown_cursor();
+            if (shown.serial != cursor_serial) {
+                cursor_serial = shown.serial;
+                SDL_Cursor* next = shown.image ? make_cursor(*shown.image) : nullptr;
+                if (next != nullptr) {
+                    SDL_SetCursor(next);
+                    if (cursor != nullptr)
+                        SDL_FreeCursor(cursor);
+                    cursor = next;
+                }
+            }
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, 16)) {
                 do
@@ -138,6 +190,8 @@ struct Presenter::State {
             ++frames;
         }
         SDL_StopTextInput();
+        if (cursor != nullptr)
+            SDL_FreeCursor(cursor);
         SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);

@@ -45,6 +45,7 @@ public:
             TModule* module = nullptr);
     void Paint(TDC& dc, bool erase, TRect& rect) override;
     void EvLButtonDown(UINT modKeys, TPoint& point) override;
+    void EvLButtonDblClk(UINT modKeys, TPoint& point) override { EvLButtonDown(modKeys, point); }
     void EvLButtonUp(UINT modKeys, TPoint& point) override;
     void EvKeyUp(UINT key, UINT repeatCount, UINT flags) override;
     UINT EvGetDlgCode(const MSG* msg) override;

@@ -66,6 +66,18 @@ TResponseTable::Entry OnCommandAndId(UINT id, void (T::*handler)(UINT))
             }};
 }
 
+// Any notification of the child control `id` (scroll-bar codes, edit and
+// button codes): handler(code).
+constexpr UINT kChildNotification = 0x10000;
+template <class T>
+TResponseTable::Entry OnChildNotify(UINT id, void (T::*handler)(UINT))
+{
+    return {kChildNotification, id, [handler](TEventHandler& self, WPARAM code, LPARAM) -> LRESULT {
+                (static_cast<T&>(self).*handler)(static_cast<UINT>(code));
+                return 0;
+            }};
+}
+
 // Any message: handler(wParam, lParam) gives the message's result.
 template <class T>
 TResponseTable::Entry OnMessage(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM))

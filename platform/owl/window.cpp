@@ -377,8 +377,23 @@ LRESULT TWindow::DefaultProcessing()
 
 LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // A control's notifications reach its parent's child-notification entry first.
+    HWND control = nullptr;
+    UINT code = 0;
+    if (message == WM_COMMAND) {
+        control = handle_from_number<HWND>(LOWORD(static_cast<DWORD>(lParam)));
+        code = HIWORD(static_cast<DWORD>(lParam));
+    } else if (message == WM_HSCROLL || message == WM_VSCROLL) {
+        control = handle_from_number<HWND>(HIWORD(static_cast<DWORD>(lParam)));
+        code = static_cast<UINT>(wParam);
+    }
+    if (control != nullptr) {
+        TEventInfo notification{kChildNotification, static_cast<UINT>(GetDlgCtrlID(control)), {}};
+        if (Find(notification))
+            return notification.handler(code, 0);
+    }
     // Command entries answer commands and clicks (code 0), not the controls' other notifications.
-    if (message == WM_COMMAND && HIWORD(static_cast<DWORD>(lParam)) != 0)
+    if (message == WM_COMMAND && code != 0)
         return Dispatch(message, wParam, lParam);
     TEventInfo info{message, message == WM_COMMAND ? static_cast<UINT>(wParam) : 0u, {}};
     if (Find(info))

@@ -85,4 +85,35 @@ Surface screen_copy()
 
 void set_compose_while_drawing(bool on) { desktop().compose_while_drawing = on; }
 
+namespace {
+
+std::mutex& cursor_lock()
+{
+    static std::mutex m;
+    return m;
+}
+
+ShownCursor& cursor_slot()
+{
+    static ShownCursor c;
+    return c;
+}
+
+}  // namespace
+
+ShownCursor shown_cursor()
+{
+    std::lock_guard<std::mutex> guard(cursor_lock());
+    return cursor_slot();
+}
+
+void publish_cursor(HCURSOR cursor)
+{
+    const CursorImage* image = cursor_image(cursor);
+    std::lock_guard<std::mutex> guard(cursor_lock());
+    ShownCursor& slot = cursor_slot();
+    slot.image = image == nullptr ? nullptr : std::make_shared<const CursorImage>(*image);
+    ++slot.serial;
+}
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Focus, activation, capture and the cursor. Each is a handle in the
 // window system's table, cleared when its window goes.
 
+#include "platform/windows/screen.h"
 #include "platform/windows/window_system.h"
 
 #include <algorithm>
@@ -161,7 +162,13 @@ BOOL FlashWindow(HWND window, BOOL)
     return w->caption_active;
 }
 
-HCURSOR SetCursor(HCURSOR cursor) { return std::exchange(window_system().cursor, cursor); }
+HCURSOR SetCursor(HCURSOR cursor)
+{
+    HCURSOR old = std::exchange(window_system().cursor, cursor);
+    if (old != cursor)
+        platform::publish_cursor(cursor);
+    return old;
+}
 HCURSOR GetCursor() { return window_system().cursor; }
 void GetCursorPos(POINT* point) { *point = window_system().cursor_pos; }
 void SetCursorPos(int x, int y) { window_system().cursor_pos = POINT{x, y}; }

@@ -90,6 +90,8 @@ POINT offset_in_root(const Window& w)
     return POINT{p.x + c.left + w.rect.left, p.y + c.top + w.rect.top};
 }
 
+// FIXME: one clip rectangle per window: WS_CLIPSIBLINGS and WS_CLIPCHILDREN are not honoured for
+// drawing outside a paint, which relies instead on parents painting before their children.
 RECT visible_in_root(const Window& w, bool whole_window)
 {
     POINT o = offset_in_root(w);

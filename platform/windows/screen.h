@@ -6,7 +6,10 @@
 
 #include "platform/windows/surface.h"
 
+#include "platform/windows/resources.h"
+
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -18,5 +21,14 @@ void read_screen(const std::function<void(const Surface& screen, const RECT& cha
 Surface screen_copy();
 // While a presenter shows the screen, drawing composes at most every few milliseconds so a long command shows as it draws.
 void set_compose_while_drawing(bool on);
+
+// The cursor to show: a copy of its image, taken when SetCursor changes it, with a serial number
+// that grows at each change (any thread). Null: no cursor set.
+struct ShownCursor {
+    std::shared_ptr<const CursorImage> image;
+    unsigned serial = 0;
+};
+ShownCursor shown_cursor();
+void publish_cursor(HCURSOR cursor);
 
 }  // namespace platform

@@ -79,6 +79,15 @@ TEST_F(ImageFiles, ShortRawFileFillsWhatItHolds)
     EXPECT_EQ(at(image1, 100, 0), 1);
 }
 
+TEST_F(ImageFiles, NamesAsTheProgramsWroteThem)
+{
+    scribble(image1, 7);
+    ASSERT_EQ(Ecr_bmp(folder.file("Photo.BMP").c_str(), image1), 1);
+    const std::string dos_name = "C:" + folder.path().string() + "\\photo.bmp";
+    ASSERT_EQ(Lec_bmp(dos_name.c_str(), image2), 1);
+    EXPECT_EQ(0, std::memcmp(image1, image2, 65536));
+}
+
 TEST_F(ImageFiles, MissingOrUncreatableFilesFail)
 {
     EXPECT_EQ(RMN(folder.file("none.img").c_str(), image1), 0);

@@ -78,6 +78,7 @@ HeadlessScreen::HeadlessScreen()
     platform::set_free_space(3145728);
     windows::clear_message_box_log();
     windows::clear_message_box_script();
+    platform::clear_dialog_script();
     platform::use_message_box_windows();
 }
 
@@ -86,6 +87,7 @@ HeadlessScreen::~HeadlessScreen()
     platform::reset_window_system();
     windows::set_message_box_presenter(nullptr);
     windows::clear_message_box_script();
+    platform::clear_dialog_script();
 }
 
 void HeadlessScreen::move(POINT p) { push(Kind::mouse_move, p); }

@@ -1,0 +1,121 @@
+#include "platform/owl/scroll_bar.h"
+
+#include "platform/windows/metrics.h"
+
+#include <algorithm>
+
+TScrollBar::TScrollBar(TWindow* parent, int id, int x, int y, int w, int h, bool isHScrollBar, TModule* module)
+    : TControl(parent, id, nullptr, x, y, w, h, module), horizontal_(isHScrollBar)
+{
+    if (horizontal_ && h == 0)
+        Attr.H = GetSystemMetrics(SM_CYHSCROLL);
+    if (!horizontal_ && w == 0)
+        Attr.W = GetSystemMetrics(SM_CXVSCROLL);
+    SetBkgndColor(GetSysColor(COLOR_SCROLLBAR));
+}
+
+void TScrollBar::SetRange(int min, int max)
+{
+    min_ = min;
+    max_ = std::max(min, max);
+    SetPosition(position_);
+}
+
+void TScrollBar::GetRange(int& min, int& max) const
+{
+    min = min_;
+    max = max_;
+}
+
+void TScrollBar::SetPosition(int position)
+{
+    int kept = std::clamp(position, min_, max_);
+    if (kept != position_) {
+        position_ = kept;
+        Invalidate();
+    }
+}
+
+int TScrollBar::Length() const
+{
+    return horizontal_ ? Attr.W : Attr.H;
+}
+
+int TScrollBar::Breadth() const
+{
+    return horizontal_ ? Attr.H : Attr.W;
+}
+
+TRect TScrollBar::Thumb() const
+{
+    int arrow = Breadth();
+    int track = std::max(0, Length() - 3 * arrow);
+    int span = max_ - min_;
+    int at = arrow + (span > 0 ? static_cast<int>(static_cast<long long>(position_ - min_) * track / span) : 0);
+    return horizontal_ ? TRect(at, 0, at + arrow, arrow) : TRect(0, at, arrow, at + arrow);
+}
+
+int TScrollBar::PositionAt(int along) const
+{
+    int arrow = Breadth();
+    int track = std::max(1, Length() - 3 * arrow);
+    long long offset = std::clamp(along - arrow - arrow / 2, 0, track);
+    return min_ + static_cast<int>((offset * (max_ - min_) + track / 2) / track);
+}
+
+void TScrollBar::Paint(TDC& dc, bool, TRect&)
+{
+    TBrush outline(GetSysColor(COLOR_WINDOWFRAME));
+    TBrush face(GetSysColor(COLOR_BTNFACE));
+    int arrow = Breadth();
+    TRect first = horizontal_ ? TRect(0, 0, arrow, arrow) : TRect(0, 0, arrow, arrow);
+    TRect last = horizontal_ ? TRect(Length() - arrow, 0, Length(), arrow) : TRect(0, Length() - arrow, arrow, Length());
+    for (const TRect& box : {first, last, Thumb()}) {
+        dc.FillRect(box, face);
+        dc.FrameRect(box, outline);
+    }
+}
+
+void TScrollBar::Scroll(UINT code, int position)
+{
+    SetPosition(position);
+    if (GetParentO() != nullptr && GetParentO()->HWindow != nullptr)
+        ::SendMessage(GetParentO()->HWindow, horizontal_ ? WM_HSCROLL : WM_VSCROLL, static_cast<WPARAM>(code),
+                      MAKELPARAM(static_cast<WORD>(position_), static_cast<WORD>(handle_number(HWindow))));
+}
+
+void TScrollBar::EvLButtonDown(UINT, TPoint& point)
+{
+    int along = horizontal_ ? point.x : point.y;
+    int arrow = Breadth();
+    TRect thumb = Thumb();
+    int thumb_start = horizontal_ ? thumb.left : thumb.top;
+    if (along < arrow)
+        Scroll(SB_LINEUP, position_ - LineMagnitude);
+    else if (along >= Length() - arrow)
+        Scroll(SB_LINEDOWN, position_ + LineMagnitude);
+    else if (along < thumb_start)
+        Scroll(SB_PAGEUP, position_ - PageMagnitude);
+    else if (along >= thumb_start + arrow)
+        Scroll(SB_PAGEDOWN, position_ + PageMagnitude);
+    else {
+        dragging_ = true;
+        SetCapture(HWindow);
+    }
+}
+
+void TScrollBar::EvMouseMove(UINT, TPoint& point)
+{
+    if (dragging_)
+        Scroll(SB_THUMBTRACK, PositionAt(horizontal_ ? point.x : point.y));
+}
+
+void TScrollBar::EvLButtonUp(UINT, TPoint& point)
+{
+    if (dragging_) {
+        dragging_ = false;
+        ReleaseCapture();
+        Scroll(SB_THUMBPOSITION, PositionAt(horizontal_ ? point.x : point.y));
+    }
+    Scroll(SB_ENDSCROLL, position_);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// A scroll bar drawn by the class library: arrows at both ends, a thumb, a
+// range that may be negative, line and page steps. Clicks move it and tell
+// the parent (WM_HSCROLL or WM_VSCROLL with the code and the position).
+
+#include "platform/owl/controls.h"
+
+constexpr UINT SB_LINEUP = 0;
+constexpr UINT SB_LINEDOWN = 1;
+constexpr UINT SB_PAGEUP = 2;
+constexpr UINT SB_PAGEDOWN = 3;
+constexpr UINT SB_THUMBPOSITION = 4;
+constexpr UINT SB_THUMBTRACK = 5;
+constexpr UINT SB_TOP = 6;
+constexpr UINT SB_BOTTOM = 7;
+constexpr UINT SB_ENDSCROLL = 8;
+
+class TScrollBar : public TControl {
+public:
+    // A height (width) of 0 takes the system's scroll-bar size.
+    TScrollBar(TWindow* parent, int id, int x, int y, int w, int h, bool isHScrollBar, TModule* module = nullptr);
+
+    void SetRange(int min, int max);
+    void GetRange(int& min, int& max) const;
+    void SetPosition(int position);
+    int GetPosition() const { return position_; }
+    bool IsHorizontal() const { return horizontal_; }
+
+    int LineMagnitude = 1;
+    int PageMagnitude = 10;
+
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    void EvLButtonDown(UINT modKeys, TPoint& point) override;
+    void EvLButtonDblClk(UINT modKeys, TPoint& point) override { EvLButtonDown(modKeys, point); }
+    void EvMouseMove(UINT modKeys, TPoint& point) override;
+    void EvLButtonUp(UINT modKeys, TPoint& point) override;
+
+private:
+    int Length() const;
+    int Breadth() const;
+    TRect Thumb() const;
+    int PositionAt(int along) const;
+    void Scroll(UINT code, int position);
+
+    bool horizontal_;
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    bool dragging_ = false;
+};

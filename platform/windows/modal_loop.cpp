@@ -1,0 +1,73 @@
+#include "platform/windows/modal_loop.h"
+
+#include "platform/windows/event_source.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/window.h"
+
+#include <deque>
+
+namespace platform {
+
+namespace {
+
+std::deque<DialogAnswer>& script()
+{
+    static std::deque<DialogAnswer> answers;
+    return answers;
+}
+
+// What happens, in turn, when the dialog waits with nobody there.
+void act_unattended(HWND dialog, int& unattended)
+{
+    if (!script().empty()) {
+        DialogAnswer answer = std::move(script().front());
+        script().pop_front();
+        answer(dialog);
+        return;
+    }
+    SendMessage(dialog, WM_COMMAND, unattended == 0 ? IDOK : IDCANCEL, 0);
+    ++unattended;
+}
+
+}  // namespace
+
+void script_dialog_answer(DialogAnswer answer) { script().push_back(std::move(answer)); }
+void clear_dialog_script() { script().clear(); }
+std::size_t scripted_dialog_answers_left() { return script().size(); }
+
+void run_modal_loop(HWND dialog, HWND owner, const std::function<bool()>& finished)
+{
+    bool owner_was_enabled = owner != nullptr && IsWindowEnabled(owner);
+    if (owner_was_enabled)
+        EnableWindow(owner, FALSE);
+    bool idle_sent = false;
+    int unattended = 0;
+    while (IsWindow(dialog) && !finished()) {
+        MSG m;
+        if (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            idle_sent = false;
+            if (m.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(m.wParam));
+                break;
+            }
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+            continue;
+        }
+        if (!idle_sent && owner != nullptr) {
+            SendMessage(owner, WM_ENTERIDLE, MSGF_DIALOGBOX, MAKELPARAM(static_cast<WORD>(handle_number(dialog)), 0));
+            idle_sent = true;
+            continue;
+        }
+        if (wait_for_event())
+            continue;
+        // Nobody can answer: the script, then OK, then Cancel; a dialog that still will not end is left.
+        if (unattended >= 2)
+            break;
+        act_unattended(dialog, unattended);
+    }
+    if (owner_was_enabled && IsWindow(owner))
+        EnableWindow(owner, TRUE);
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+// The nested message loop of a modal window (a dialog of the class
+// library): its owner is disabled while it runs, the owner hears
+// WM_ENTERIDLE (MSGF_DIALOGBOX) whenever the loop waits, and when nobody can
+// answer (no input can come) the next scripted answer acts on the window;
+// with none left the window gets its default button (IDOK), then Cancel.
+
+#include "platform/windows/types.h"
+
+#include <cstddef>
+#include <functional>
+
+namespace platform {
+
+// Acts on the waiting dialog as a person would: fills fields, sends a command.
+using DialogAnswer = std::function<void(HWND dialog)>;
+void script_dialog_answer(DialogAnswer answer);
+void clear_dialog_script();
+std::size_t scripted_dialog_answers_left();
+
+// Runs until `finished` is true or the window is gone.
+void run_modal_loop(HWND dialog, HWND owner, const std::function<bool()>& finished);
+
+}  // namespace platform

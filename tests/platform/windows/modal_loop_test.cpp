@@ -1,0 +1,42 @@
+#include "platform/windows/modal_loop.h"
+#include "window_fixture.h"
+
+TEST_F(WindowTest, AModalLoopTakesScriptedAnswersThenTheDefaultButton)
+{
+    HWND owner = frame();
+    HWND dialog = CreateWindow("Logged", "Dialogue", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 200, 100, owner,
+                               nullptr, nullptr, nullptr);
+    screen.run_until_idle();
+    int result = 0;
+    std::string field;
+    handler = [&](HWND w, UINT m, WPARAM wp, LPARAM, LRESULT& r) {
+        if (w != dialog || m != WM_COMMAND)
+            return false;
+        if (wp == IDOK && field.empty())
+            return r = 0, true;  // refuses to close while the field is empty
+        result = wp;
+        return r = 0, true;
+    };
+    bool owner_disabled_while_waiting = false;
+    platform::script_dialog_answer([&](HWND d) {
+        EXPECT_EQ(d, dialog);
+        owner_disabled_while_waiting = !IsWindowEnabled(owner);
+        field = "12";
+    });
+    platform::run_modal_loop(dialog, owner, [&] { return result != 0; });
+    EXPECT_TRUE(owner_disabled_while_waiting);
+    EXPECT_EQ(result, IDOK) << "after the script filled the field, the default button closed it";
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_FALSE(of(WM_ENTERIDLE).empty());
+    EXPECT_EQ(of(WM_ENTERIDLE)[0].wParam, MSGF_DIALOGBOX);
+}
+
+TEST_F(WindowTest, AModalLoopThatNobodyCanEndGivesUpAfterCancel)
+{
+    HWND dialog = CreateWindow("Logged", "Dialogue", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    platform::run_modal_loop(dialog, nullptr, [] { return false; });
+    std::vector<WPARAM> commands;
+    for (const Logged& l : of(WM_COMMAND))
+        commands.push_back(l.wParam);
+    EXPECT_EQ(commands, (std::vector<WPARAM>{IDOK, IDCANCEL}));
+}
