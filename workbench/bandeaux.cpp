@@ -1,5 +1,13 @@
 #include "workbench/bandeaux.h"
 
+#include <string>
+
+#include "imaging/planes.h"
+#include "imaging/point_ops.h"
+#include "platform/owl/scroll_bar.h"
+#include "source/edit_controls.h"
+#include "workbench/fenetre.h"
+
 int AppelChoixDial(TWindow* parent, const char* title, const char* choices, char* result, TRect rect)
 {
     return AppelDialChoice(parent, title, choices, result, rect);
@@ -73,3 +81,86 @@ TChoixMenu::TChoixMenu(TWindow* parent, const char* title, const char* choices)
 }
 
 void TChoixMenu::EvCommun(char) {}
+
+TSeuil* TSeuilPtr = nullptr;
+
+constexpr int ID_ASCENSEUR = 300, ID_VALEUR = 301;
+
+TSeuil::TSeuil(TWindow* parent, const char* title, int min, int max, int initial)
+    : TFrameWindow(parent, title, nullptr), iSeuil(static_cast<std::int16_t>(initial)),
+      iMin(static_cast<std::int16_t>(min)), iMax(static_cast<std::int16_t>(max))
+{
+    Attr.Style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    Attr.X = 0;
+    Attr.Y = 351;
+    Attr.W = 640;
+    Attr.H = 107;
+    pAscenseur = new TScrollBar(this, ID_ASCENSEUR, 0, 30, 256, 0, true);
+    const std::string low = std::to_string(min), high = std::to_string(max), start = std::to_string(initial);
+    new TStatic(this, ID_VALEUR, low.c_str(), 0, 5, 50, 17);
+    pEdition = new TEditNumRC(WM_MBUTTONDOWN, this, ID_VALEUR, start.c_str(), 126, 0, 50, 25, 4);
+    new TStatic(this, ID_VALEUR, high.c_str(), 240, 5, 50, 17);
+    new TButton(this, ID_FERMER, "OK", 280, 30, 30, 30);
+}
+
+TSeuil::~TSeuil()
+{
+    if (TSeuilPtr == this) TSeuilPtr = nullptr;
+}
+
+void TSeuil::SetupWindow()
+{
+    TFrameWindow::SetupWindow();
+    pAscenseur->SetRange(iMin, iMax);
+    AfficheSeuil(iSeuil);
+}
+
+bool TSeuil::Find(TEventInfo& info)
+{
+    static const TResponseTable table{
+        OnChildNotify(ID_ASCENSEUR, &TSeuil::EvAscenseur),
+        OnChildNotify(ID_FERMER, &TSeuil::EvOk),
+        OnCommand(CM_EXECUTE, &TSeuil::EvExecute),
+    };
+    return table.Find(*this, info) || TFrameWindow::Find(info);
+}
+
+void TSeuil::AfficheSeuil(int value)
+{
+    const std::string text = std::to_string(value);
+    pEdition->SetText(text.c_str());
+    pAscenseur->SetPosition(value);
+}
+
+void TSeuil::EvAscenseur(UINT)
+{
+    iSeuil = static_cast<std::int16_t>(pAscenseur->GetPosition());
+    AfficheSeuil(iSeuil);
+    EvCommun(iSeuil);
+}
+
+void TSeuil::EvMButtonDown(UINT, TPoint&)
+{
+    char text[13] = {};
+    pEdition->GetText(text, sizeof text);
+    iSeuil = static_cast<std::int16_t>(LitSeuil(text, iMin, iMax));
+    AfficheSeuil(iSeuil);
+    EvCommun(iSeuil);
+}
+
+void TSeuil::EvExecute()
+{
+    EvCommun(iSeuil);
+}
+
+void TSeuil::EvOk(UINT)
+{
+    ShutDownWindow();
+}
+
+void TSeuil::EvCommun(int value)
+{
+    Seuillage(value, source, destin);
+    if (Fenetre) Fenetre->Visim(this, 1, destin);
+    ::SetActiveWindow(HWindow);
+}

@@ -40,3 +40,32 @@ public:
     TChoixMenu(TWindow* parent, const char* title, const char* choices);
     void EvCommun(char c) override;
 };
+
+class TScrollBar;
+class TEditNumRC;
+
+// The threshold strip: an integer in a range from a scroll bar or a typed
+// value (Return in the field, or a middle click, applies it).
+class TSeuil : public TFrameWindow {
+public:
+    TSeuil(TWindow* parent, const char* title, int min, int max, int initial);
+    ~TSeuil() override;
+    void SetupWindow() override;
+    bool Find(TEventInfo& info) override;
+    virtual void EvCommun(int value);
+    void EvMButtonDown(UINT keys, TPoint& point) override;
+    void AfficheSeuil(int value);
+
+    std::int16_t iSeuil;
+    std::int16_t iMin, iMax;
+    TScrollBar* pAscenseur;
+    TEditNumRC* pEdition;
+
+private:
+    void EvAscenseur(UINT code);
+    void EvExecute();
+    void EvOk(UINT code);
+};
+
+// The single plain threshold strip of the main window.
+extern TSeuil* TSeuilPtr;

@@ -50,7 +50,16 @@ TFen::TFen(TWindow* parent) : TWindow(parent, nullptr, nullptr)
 
 TFen::~TFen()
 {
+    LibereMenus();
     if (Fenetre == this) Fenetre = nullptr;
+}
+
+void TFen::LibereMenus()
+{
+    for (TMenu** menu : {&pmnuPrincipal, &pmnuImage, &pmnuMesures, &pmnuOutils, &pmnuTraitements, &pmnuConfiguration}) {
+        delete *menu;
+        *menu = nullptr;
+    }
 }
 
 unsigned char* TFen::source_plane()
@@ -64,13 +73,15 @@ void TFen::SetupWindow()
     CalculeCaracteristiquesPolice(this);
     NumeroApplication = 4;
     TWindow* frame = GetParentO();
-    pmnuPrincipal = frame ? ::GetMenu(*frame) : nullptr;
-    if (pmnuPrincipal) {
-        pmnuImage = ::GetSubMenu(pmnuPrincipal, 0);
-        pmnuMesures = ::GetSubMenu(pmnuPrincipal, 1);
-        pmnuOutils = ::GetSubMenu(pmnuPrincipal, 2);
-        pmnuTraitements = ::GetSubMenu(pmnuPrincipal, 3);
-        pmnuConfiguration = ::GetSubMenu(pmnuPrincipal, 4);
+    const HMENU bar = frame ? ::GetMenu(*frame) : nullptr;
+    LibereMenus();
+    if (bar) {
+        pmnuPrincipal = new TMenu(bar);
+        pmnuImage = new TMenu(pmnuPrincipal->GetSubMenu(0));
+        pmnuMesures = new TMenu(pmnuPrincipal->GetSubMenu(1));
+        pmnuOutils = new TMenu(pmnuPrincipal->GetSubMenu(2));
+        pmnuTraitements = new TMenu(pmnuPrincipal->GetSubMenu(3));
+        pmnuConfiguration = new TMenu(pmnuPrincipal->GetSubMenu(4));
     }
     CmModenb();
     nAcquisition = 0;
@@ -85,6 +96,7 @@ bool TFen::Find(TEventInfo& info)
     static const TResponseTable table{
         OnCommand(CM_ACQUI, &TFen::CmAcqui),
         OnCommand(CM_TRANSFERT, &TFen::CmTransfert),
+        OnCommand(CM_SEUIL, &TFen::CmSeuil),
         OnCommand(CM_NEGAT, &TFen::CmNegat),
         OnCommand(CM_TACHE, &TFen::CmTache),
         OnCommand(CM_EFFAC, &TFen::CmEffac),
@@ -117,9 +129,8 @@ void TFen::Boite(const char* caption, const char* text, UINT type)
 
 void TFen::CocheMenu(int id, bool checked)
 {
-    TWindow* frame = GetParentO();
-    HMENU menu = frame ? ::GetMenu(*frame) : nullptr;
-    if (menu) ::CheckMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+    if (pmnuPrincipal)
+        pmnuPrincipal->CheckMenuItem(static_cast<UINT>(id), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void TFen::Efface_TableFich()
@@ -243,6 +254,19 @@ void TFen::CmAcqui()
         std::snprintf(TableFich[plan], sizeof TableFich[plan], "Acquisition Caméra N/B N° %d", nAcquisition);
     }
     Montre();
+}
+
+void TFen::CmSeuil()
+{
+    if (CmHelp(12)) return;
+    if (TSeuilPtr) {
+        TSeuilPtr->SetFocus();
+        ::SetActiveWindow(*TSeuilPtr);
+        return;
+    }
+    TSeuilPtr = new TSeuil(this, "SEUILLAGE D'IMAGE", -255, 255, 128);
+    TSeuilPtr->Create();
+    TSeuilPtr->Show(SW_SHOWNORMAL);
 }
 
 void TFen::CmTransfert()

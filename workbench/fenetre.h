@@ -7,9 +7,10 @@
 
 #include <cstdint>
 
+#include "platform/owl/menu.h"
 #include "platform/owl/window.h"
 
-constexpr int CM_ACQUI = 202, CM_TRANSFERT = 205, CM_NEGAT = 223, CM_TACHE = 226, CM_EFFAC = 228,
+constexpr int CM_ACQUI = 202, CM_TRANSFERT = 205, CM_SEUIL = 222, CM_NEGAT = 223, CM_TACHE = 226, CM_EFFAC = 228,
               CM_MIRE = 229, CM_MODEAUTO = 231, CM_INTEG = 292, CM_CONNEX = 293, CM_HELPINDEX = 302,
               CM_HELPHELP = 303, CM_ABOUT = 304, CM_SOURCE0 = 242;
 constexpr UINT ID_TIMER_MEMOIRE = 12345;
@@ -35,6 +36,7 @@ public:
     void EvTimer(UINT id) override;
 
     void CmAcqui();
+    void CmSeuil();
     void CmTransfert();
     void CmNegat();
     void CmTache();
@@ -48,11 +50,10 @@ public:
     void CmAbout();
     void CmSource(UINT id);
 
-    // FIXME: wrapped as the class library's TMenu once it has one; plain menu handles meanwhile.
-    HMENU pmnuPrincipal = nullptr;
-    HMENU pmnuImage = nullptr, pmnuMesures = nullptr, pmnuOutils = nullptr, pmnuTraitements = nullptr;
-    HMENU pmnuApplications = nullptr;
-    HMENU pmnuConfiguration = nullptr;
+    TMenu* pmnuPrincipal = nullptr;
+    TMenu *pmnuImage = nullptr, *pmnuMesures = nullptr, *pmnuOutils = nullptr, *pmnuTraitements = nullptr;
+    TMenu* pmnuApplications = nullptr;
+    TMenu* pmnuConfiguration = nullptr;
     std::int16_t NumeroApplication = 4;
     std::int16_t nAcquisition = 0;
     std::int16_t fVueDestPrincipale = 0;
@@ -69,6 +70,7 @@ private:
     void Montre() { Visim(this, 0, source_plane()); }
     static unsigned char* source_plane();
     void ChoixValeur(const char* head, int& value, const char* choices);
+    void LibereMenus();
 
     bool relance_en_cours_ = false;
 };

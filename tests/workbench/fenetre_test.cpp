@@ -11,6 +11,8 @@
 #include "platform/board/board.h"
 #include "platform/board/clock.h"
 #include "platform/owl/frame_window.h"
+#include "platform/owl/scroll_bar.h"
+#include "source/edit_controls.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
 #include "temp_folder.h"
@@ -245,6 +247,71 @@ TEST_F(Atelier, AutomaticModeRerunsTheOwnerOfTheDestinationViewOnceWithoutEnd)
     op->ShutDownWindow();
     screen.run_until_idle();
     fen->fModeAuto = 0;
+}
+
+}  // namespace
+
+namespace {
+
+class SeuilDerive : public TSeuil {
+public:
+    explicit SeuilDerive(TWindow* parent) : TSeuil(parent, "AUTRE SEUIL", 0, 10, 5) {}
+    void EvCommun(int) override {}
+};
+
+class Seuils : public Atelier {
+protected:
+    void type_value(const char* text)
+    {
+        TSeuilPtr->pEdition->SetText("");
+        TSeuilPtr->pEdition->SetFocus();
+        screen.type(text);
+        screen.key(VK_RETURN);
+        screen.run_until_idle();
+    }
+};
+
+TEST_F(Seuils, TypedValuesAreClampedAndThresholdTheSource)
+{
+    for (int i = 0; i < 65536; ++i) source[i] = static_cast<unsigned char>(i % 256);
+    command(222);
+    ASSERT_NE(TSeuilPtr, nullptr);
+    const TRect w = TSeuilPtr->GetWindowRect();
+    EXPECT_EQ(w.left, 0);
+    EXPECT_EQ(w.top, 351);
+    EXPECT_EQ(w.Width(), 640);
+    EXPECT_EQ(w.Height(), 107);
+    type_value("300");
+    EXPECT_EQ(TSeuilPtr->iSeuil, 255);
+    EXPECT_EQ(TSeuilPtr->pEdition->Text(), "255");
+    EXPECT_EQ(TSeuilPtr->pAscenseur->GetPosition(), 255);
+    EXPECT_EQ(destin[254], 0);
+    EXPECT_EQ(destin[255], 255);
+    ASSERT_NE(TAffimPtr[1], nullptr);
+    EXPECT_EQ(TAffimPtr[1]->GetParentO(), TSeuilPtr);
+    type_value("-40");
+    EXPECT_EQ(TSeuilPtr->iSeuil, -40);
+    EXPECT_EQ(destin[39], 255);  // inverted: below 40 becomes white
+    EXPECT_EQ(destin[40], 0);
+    EXPECT_EQ(screen.client_pixel(*TAffimPtr[1], 39, 0), RGB(255, 255, 255));
+}
+
+TEST_F(Seuils, ClosingAnotherThresholdStripKeepsThePlainOne)
+{
+    command(222);
+    TSeuil* plain = TSeuilPtr;
+    ASSERT_NE(plain, nullptr);
+    auto* other = new SeuilDerive(fen);
+    other->Create();
+    screen.run_until_idle();
+    other->SendMessage(WM_CLOSE);
+    screen.run_until_idle();
+    EXPECT_EQ(TSeuilPtr, plain);
+    command(222);
+    EXPECT_EQ(TSeuilPtr, plain);
+    screen.click(screen.to_screen(*plain, POINT{295, 45}));  // the "OK" button
+    screen.run_until_idle();
+    EXPECT_EQ(TSeuilPtr, nullptr);
 }
 
 }  // namespace
