@@ -1,6 +1,7 @@
 #include "platform/owl/frame_window.h"
 
 #include "platform/owl/application.h"
+#include "platform/owl/gadgets.h"
 
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, bool, TModule* module)
     : TWindow(parent, title, module), client_(client)
@@ -154,7 +155,12 @@ void TDecoratedFrame::Layout()
         client->MoveWindow(area.left, area.top, area.Width(), std::max(0, area.Height()), true);
 }
 
-void TDecoratedFrame::SetHintText(const char*) {}
+void TDecoratedFrame::SetHintText(const char* text)
+{
+    for (TWindow* bar : bottom_)
+        if (auto* status = dynamic_cast<TStatusBar*>(bar))
+            status->SetHintText(text);
+}
 
 void TDecoratedFrame::EvMenuSelect(UINT itemId, UINT flags, HMENU menu)
 {

@@ -1,0 +1,244 @@
+#include "platform/owl/gadgets.h"
+
+#include "platform/owl/application.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kMarge = 2;  // inside a border
+constexpr int kCaractere = 8;
+
+void DrawBorder(TDC& dc, const TRect& r, TGadget::TBorderStyle style)
+{
+    if (style == TGadget::None)
+        return;
+    COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
+    bool sunk = style == TGadget::Recessed || style == TGadget::Embossed;
+    TPen upper(sunk ? dark : light);
+    TPen lower(sunk ? light : dark);
+    dc.SelectObject(upper);
+    dc.MoveTo(r.left, r.bottom - 1);
+    dc.LineTo(r.left, r.top);
+    dc.LineTo(r.right - 1, r.top);
+    dc.SelectObject(lower);
+    dc.LineTo(r.right - 1, r.bottom - 1);
+    dc.LineTo(r.left, r.bottom - 1);
+    dc.RestoreObjects();
+}
+
+}  // namespace
+
+void TGadget::Paint(TDC& dc)
+{
+    DrawBorder(dc, bounds_, border_);
+}
+
+void TGadget::Invalidate()
+{
+    if (window_ != nullptr)
+        window_->GadgetChanged(*this);
+}
+
+TTextGadget::TTextGadget(int id, TBorderStyle border, TAlign align, unsigned numChars, const char* text)
+    : TGadget(id, border), align_(align), chars_(numChars), text_(text != nullptr ? text : "")
+{
+}
+
+void TTextGadget::SetText(const char* text)
+{
+    std::string next = text != nullptr ? text : "";
+    if (next == text_)
+        return;
+    text_ = next;
+    Invalidate();
+}
+
+int TTextGadget::DesiredWidth() const
+{
+    return static_cast<int>(chars_) * kCaractere + 2 * kMarge;
+}
+
+void TTextGadget::Paint(TDC& dc)
+{
+    TGadget::Paint(dc);
+    const TRect& r = GetBounds();
+    TSize extent = dc.GetTextExtent(text_.c_str(), static_cast<int>(text_.size()));
+    int x = r.left + kMarge;
+    if (align_ == Center)
+        x = r.left + (r.Width() - extent.cx) / 2;
+    else if (align_ == Right)
+        x = r.right - kMarge - extent.cx;
+    dc.SaveDC();
+    IntersectClipRect(dc, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
+    dc.TextOut(x, r.top + (r.Height() - extent.cy) / 2, text_.c_str());
+    dc.RestoreDC();
+}
+
+TButtonGadget::TButtonGadget(TResId bitmap, int commandId, TType, bool enabled)
+    : TGadget(commandId, Raised), bitmap_(LoadBitmap(platform::application_instance(), bitmap)), enabled_(enabled)
+{
+    BITMAP info{};
+    if (bitmap_ != nullptr && GetObject(bitmap_, sizeof info, &info) != 0)
+        size_ = SIZE{info.bmWidth, info.bmHeight};
+    else
+        size_ = SIZE{20, 20};
+}
+
+TButtonGadget::~TButtonGadget()
+{
+    if (bitmap_ != nullptr)
+        DeleteObject(bitmap_);
+}
+
+int TButtonGadget::DesiredWidth() const
+{
+    return size_.cx + 2 * kMarge + 2;
+}
+
+// Command enabling: greyed while the frame's command route has no handler for it.
+// FIXME: asked when painting and clicking, as the message loop has no idle pass to ask it.
+bool TButtonGadget::IsEnabled() const
+{
+    if (enabled_)
+        return true;
+    TApplication* application = TApplication::Current();
+    TFrameWindow* frame = application != nullptr ? application->GetMainWindow() : nullptr;
+    return frame != nullptr && frame->RouteHandlesCommand(static_cast<UINT>(GetId()));
+}
+
+void TButtonGadget::Paint(TDC& dc)
+{
+    TGadget::Paint(dc);
+    const TRect& r = GetBounds();
+    if (bitmap_ != nullptr) {
+        TMemoryDC memory(dc);
+        HGDIOBJ old = SelectObject(memory, bitmap_);
+        BitBlt(dc, r.left + kMarge + 1, r.top + (r.Height() - size_.cy) / 2, size_.cx, size_.cy, memory, 0, 0,
+               SRCCOPY);
+        SelectObject(memory, old);
+    }
+    if (!IsEnabled()) {
+        // Greyed: every other pixel of the face in the shadow colour.
+        COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+        for (int y = r.top + 1; y < r.bottom - 1; ++y)
+            for (int x = r.left + 1 + (y & 1); x < r.right - 1; x += 2)
+                dc.SetPixel(x, y, shadow);
+    }
+}
+
+void TButtonGadget::Click()
+{
+    TApplication* application = TApplication::Current();
+    TFrameWindow* frame = application != nullptr ? application->GetMainWindow() : nullptr;
+    if (frame != nullptr && frame->HWindow != nullptr && IsEnabled())
+        frame->PostMessage(WM_COMMAND, static_cast<WPARAM>(GetId()), 0);
+}
+
+TGadgetWindow::TGadgetWindow(TWindow* parent, int height) : TWindow(parent)
+{
+    Attr.H = height;
+    SetBkgndColor(GetSysColor(COLOR_BTNFACE));
+}
+
+void TGadgetWindow::Insert(TGadget& gadget, TPlacement placement, TGadget* sibling)
+{
+    gadget.window_ = this;
+    auto at = gadgets_.end();
+    if (sibling != nullptr) {
+        at = std::find_if(gadgets_.begin(), gadgets_.end(), [&](const auto& g) { return g.get() == sibling; });
+        if (at != gadgets_.end() && placement == After)
+            ++at;
+    }
+    gadgets_.insert(at, std::unique_ptr<TGadget>(&gadget));
+    LayoutGadgets();
+}
+
+void TGadgetWindow::LayoutGadgets()
+{
+    int width = HWindow != nullptr ? GetClientRect().Width() : Attr.W;
+    int height = HWindow != nullptr ? GetClientRect().Height() : Attr.H;
+    int wanted = 0;
+    for (const auto& g : gadgets_)
+        wanted += g->DesiredWidth();
+    int x = kMarge + std::max(0, LeadingWidth(width - 2 * kMarge - wanted));
+    for (const auto& g : gadgets_) {
+        g->bounds_ = TRect(x, kMarge, x + g->DesiredWidth(), height - kMarge);
+        x += g->DesiredWidth();
+    }
+    Invalidate();
+}
+
+void TGadgetWindow::GadgetChanged(TGadget& gadget)
+{
+    if (HWindow != nullptr)
+        InvalidateRect(gadget.GetBounds(), true);
+}
+
+void TGadgetWindow::Paint(TDC& dc, bool, TRect&)
+{
+    for (const auto& g : gadgets_)
+        g->Paint(dc);
+}
+
+void TGadgetWindow::EvSize(UINT sizeType, TSize& size)
+{
+    TWindow::EvSize(sizeType, size);
+    LayoutGadgets();
+}
+
+TGadget* TGadgetWindow::GadgetAt(const TPoint& point) const
+{
+    for (const auto& g : gadgets_)
+        if (g->GetBounds().Contains(point))
+            return g.get();
+    return nullptr;
+}
+
+void TGadgetWindow::EvLButtonDown(UINT, TPoint& point)
+{
+    if (TGadget* gadget = GadgetAt(point))
+        gadget->Click();
+}
+
+void TGadgetWindow::EvMouseMove(UINT, TPoint& point)
+{
+    TGadget* gadget = GadgetAt(point);
+    if (hint_mode_ != EnterHints || gadget == hinted_)
+        return;
+    hinted_ = gadget;
+    auto* frame = dynamic_cast<TDecoratedFrame*>(GetParentO());
+    if (frame == nullptr)
+        return;
+    char hint[256] = "";
+    if (gadget != nullptr && gadget->HintId() != 0)
+        LoadString(platform::application_instance(), static_cast<UINT>(gadget->HintId()), hint, sizeof hint);
+    frame->SetHintText(hint);
+}
+
+TControlBar::TControlBar(TWindow* parent, TTileDirection) : TGadgetWindow(parent, 20 + 2 * kMarge + 4) {}
+
+TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle, unsigned) : TGadgetWindow(parent, 16 + 2 * kMarge + 4)
+{
+}
+
+void TStatusBar::SetHintText(const char* text)
+{
+    hint_ = text != nullptr ? text : "";
+    Invalidate();
+}
+
+void TStatusBar::Paint(TDC& dc, bool erase, TRect& rect)
+{
+    int area = Gadgets().empty() ? GetClientRect().right : Gadgets().front()->GetBounds().left;
+    TRect message(kMarge, kMarge, area, GetClientRect().bottom - kMarge);
+    DrawBorder(dc, message, TGadget::Recessed);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
+    dc.TextOut(message.left + kMarge, message.top + 1, hint_.c_str());
+    TGadgetWindow::Paint(dc, erase, rect);
+}

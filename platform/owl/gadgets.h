@@ -1,0 +1,140 @@
+#pragma once
+
+// Gadget windows: a bar of small parts laid out in a row. The status bar has
+// a message area (menu and button hints) before its text gadgets; the control
+// bar holds command buttons and separators, greyed while nothing on the
+// frame's command route handles their command.
+
+#include "platform/owl/window.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TGadgetWindow;
+
+class TGadget {
+public:
+    enum TBorderStyle { None, Plain, Raised, Recessed, Embossed };
+
+    explicit TGadget(int id = 0, TBorderStyle border = None) : id_(id), border_(border) {}
+    virtual ~TGadget() = default;
+
+    int GetId() const { return id_; }
+    const TRect& GetBounds() const { return bounds_; }
+    // The width the gadget wants; 0: whatever is left.
+    virtual int DesiredWidth() const = 0;
+    virtual void Paint(TDC& dc);
+    // A click inside the gadget.
+    virtual void Click() {}
+    // The hint of the gadget's command when the mouse enters it; 0 for none.
+    virtual int HintId() const { return 0; }
+
+protected:
+    void Invalidate();
+    TGadgetWindow* window_ = nullptr;
+
+private:
+    friend class TGadgetWindow;
+    int id_;
+    TBorderStyle border_;
+    TRect bounds_;
+};
+
+class TTextGadget : public TGadget {
+public:
+    enum TAlign { Left, Center, Right };
+
+    TTextGadget(int id = 0, TBorderStyle border = Recessed, TAlign align = Left, unsigned numChars = 10,
+                const char* text = nullptr);
+    void SetText(const char* text);
+    const char* GetText() const { return text_.c_str(); }
+    int DesiredWidth() const override;
+    void Paint(TDC& dc) override;
+
+private:
+    TAlign align_;
+    unsigned chars_;
+    std::string text_;
+};
+
+class TSeparatorGadget : public TGadget {
+public:
+    explicit TSeparatorGadget(int size = 6) : size_(size) {}
+    int DesiredWidth() const override { return size_; }
+
+private:
+    int size_;
+};
+
+// A button showing a bitmap of the application; a click sends its command to the frame.
+class TButtonGadget : public TGadget {
+public:
+    enum TType { Command, Exclusive, NonExclusive };
+
+    TButtonGadget(TResId bitmap, int commandId, TType type = Command, bool enabled = false);
+    ~TButtonGadget() override;
+    int DesiredWidth() const override;
+    void Paint(TDC& dc) override;
+    void Click() override;
+    int HintId() const override { return GetId(); }
+    bool IsEnabled() const;
+
+private:
+    HBITMAP bitmap_;
+    SIZE size_{};
+    bool enabled_;
+};
+
+class TGadgetWindow : public TWindow {
+public:
+    enum TPlacement { Before, After };
+    enum THintMode { PressHints, EnterHints };
+
+    TGadgetWindow(TWindow* parent, int height);
+    // Owns the gadget; with a sibling, next to it, else at the end.
+    void Insert(TGadget& gadget, TPlacement placement = After, TGadget* sibling = nullptr);
+    const std::vector<std::unique_ptr<TGadget>>& Gadgets() const { return gadgets_; }
+    void SetHintMode(THintMode mode) { hint_mode_ = mode; }
+    void GadgetChanged(TGadget& gadget);
+
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    void EvSize(UINT sizeType, TSize& size) override;
+    void EvLButtonDown(UINT modKeys, TPoint& point) override;
+    void EvMouseMove(UINT modKeys, TPoint& point) override;
+
+protected:
+    // The width of the row before the gadgets (the status bar's message area).
+    virtual int LeadingWidth(int available) const { return 0; }
+    void LayoutGadgets();
+
+private:
+    TGadget* GadgetAt(const TPoint& point) const;
+
+    std::vector<std::unique_ptr<TGadget>> gadgets_;
+    THintMode hint_mode_ = PressHints;
+    TGadget* hinted_ = nullptr;
+};
+
+class TControlBar : public TGadgetWindow {
+public:
+    enum TTileDirection { Horizontal };
+    explicit TControlBar(TWindow* parent = nullptr, TTileDirection direction = Horizontal);
+};
+
+class TStatusBar : public TGadgetWindow {
+public:
+    enum TModeIndicator { None = 0 };
+    explicit TStatusBar(TWindow* parent = nullptr, TGadget::TBorderStyle border = TGadget::Recessed,
+                        unsigned modeIndicators = None);
+    // The message area: menu and button hints.
+    void SetHintText(const char* text);
+    const char* GetHintText() const { return hint_.c_str(); }
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+
+protected:
+    int LeadingWidth(int available) const override { return available; }
+
+private:
+    std::string hint_;
+};

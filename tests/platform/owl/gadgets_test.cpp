@@ -1,0 +1,94 @@
+#include "headless_screen.h"
+#include "platform/owl/application.h"
+#include "platform/owl/gadgets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<UINT> commands;
+
+class Client : public TWindow {
+public:
+    Client() : TWindow(nullptr) {}
+    bool Find(TEventInfo& info) override
+    {
+        static const TResponseTable table{OnCommandAndId(202, &Client::Cm)};
+        return table.Find(*this, info) || TWindow::Find(info);
+    }
+    void Cm(UINT id) { commands.push_back(id); }
+};
+
+class GadgetsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        commands.clear();
+        HINSTANCE instance = platform::application_instance();
+        platform::define_bitmap(instance, MAKEINTRESOURCE(202), {std::vector<std::string>(20, std::string(20, '#')), {}});
+        platform::define_bitmap(instance, MAKEINTRESOURCE(205), {std::vector<std::string>(20, std::string(20, '#')), {}});
+        platform::define_string(instance, 202, "Acquisition d'image par caméra");
+        frame = new TDecoratedFrame(nullptr, "Cadre", new Client, true);
+        frame->Attr.Style = WS_POPUP | WS_VISIBLE;
+        frame->Attr.X = frame->Attr.Y = 0;
+        frame->Attr.W = 640;
+        frame->Attr.H = 480;
+        status = new TStatusBar(frame, TGadget::Embossed);
+        pZ1 = new TTextGadget(0, TGadget::Embossed, TTextGadget::Left, 10);
+        pZ0 = new TTextGadget(0, TGadget::Embossed, TTextGadget::Right, 40);
+        status->Insert(*pZ1);
+        status->Insert(*pZ0, TGadgetWindow::Before, pZ1);
+        bar = new TControlBar(frame);
+        acquisition = new TButtonGadget(202, 202);
+        transfer = new TButtonGadget(205, 205);
+        bar->Insert(*acquisition);
+        bar->Insert(*new TSeparatorGadget(6));
+        bar->Insert(*transfer);
+        bar->SetHintMode(TGadgetWindow::EnterHints);
+        frame->Insert(*status, TDecoratedFrame::Bottom);
+        frame->Insert(*bar, TDecoratedFrame::Top);
+        application.SetMainWindow(frame);
+        application.Start();
+        ASSERT_TRUE(screen.run_until_idle());
+    }
+    test_support::HeadlessScreen screen;
+    TApplication application{"gadgets"};
+    TDecoratedFrame* frame = nullptr;
+    TStatusBar* status = nullptr;
+    TControlBar* bar = nullptr;
+    TTextGadget* pZ0 = nullptr;
+    TTextGadget* pZ1 = nullptr;
+    TButtonGadget* acquisition = nullptr;
+    TButtonGadget* transfer = nullptr;
+};
+
+TEST_F(GadgetsTest, TextGadgetsFollowTheMessageAreaInTheirOrder)
+{
+    ASSERT_EQ(status->Gadgets().size(), 2u);
+    EXPECT_EQ(status->Gadgets()[0].get(), pZ0);
+    EXPECT_EQ(pZ0->GetBounds().right, pZ1->GetBounds().left);
+    EXPECT_EQ(pZ1->GetBounds().right, 640 - 2);
+    EXPECT_EQ(pZ1->GetBounds().Width(), 10 * 8 + 4);
+    pZ1->SetText("X=12   Y=40");
+    EXPECT_STREQ(pZ1->GetText(), "X=12   Y=40");
+}
+
+TEST_F(GadgetsTest, ButtonsWithoutAHandlerAreGreyedAndHintsShowInTheStatusBar)
+{
+    EXPECT_TRUE(acquisition->IsEnabled());
+    EXPECT_FALSE(transfer->IsEnabled());
+    TPoint on_acquisition = acquisition->GetBounds().TopLeft();
+    TPoint on_transfer = transfer->GetBounds().TopLeft();
+    screen.move(screen.to_screen(bar->HWindow, {on_acquisition.x + 5, on_acquisition.y + 5}));
+    ASSERT_TRUE(screen.run_until_idle());
+    EXPECT_STREQ(status->GetHintText(), "Acquisition d'image par caméra");
+    screen.click_client(bar->HWindow, {on_acquisition.x + 5, on_acquisition.y + 5});
+    screen.click_client(bar->HWindow, {on_transfer.x + 5, on_transfer.y + 5});
+    ASSERT_TRUE(screen.run_until_idle());
+    EXPECT_EQ(commands, (std::vector<UINT>{202}));
+}
+
+}  // namespace
