@@ -9,6 +9,8 @@
 #include "imaging/neighbourhood.h"
 #include "imaging/planes.h"
 #include "imaging/point_ops.h"
+#include "platform/runtime/dir.h"
+#include "platform/runtime/dos_file.h"
 #include "platform/windows/kernel.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
@@ -85,9 +87,12 @@ void TFen::SetupWindow()
     }
     CmModenb();
     nAcquisition = 0;
-    // FIXME: an image named on the command line is loaded once the class library has its open/save dialog data.
-    Eff(source);
-    Montre();
+    if (argc_ > 1 && argv_ && argv_[1] && dos_access(argv_[1], 4) == 0) {
+        Charge_image(argv_[1]);
+    } else {
+        Eff(source);
+        Montre();
+    }
     SetTimer(ID_TIMER_MEMOIRE, 2000);
 }
 
@@ -177,6 +182,46 @@ void TFen::Visim(TWindow* parent, int slot, unsigned char* plane)
     relance_en_cours_ = true;
     owner->SendMessage(WM_COMMAND, CM_EXECUTE);
     relance_en_cours_ = false;
+}
+
+void TFen::Charge_image(const char* name)
+{
+    switch (TypeCharge(name)) {
+    case TypeFichier::Img: CmModenb(); break;
+    case TypeFichier::Rvb: CmModecoul(); break;
+    case TypeFichier::Seq:
+    case TypeFichier::Snb: CmSequence(); break;
+    case TypeFichier::Bmp: break;
+    case TypeFichier::Aucun: return;
+    }
+    LitFichier(name);
+}
+
+void TFen::GardeRepertoire(const char* name)
+{
+    strNcpy(szRepertoire, runtime::split_path(name).dir.c_str(), sizeof szRepertoire);
+}
+
+void TFen::LitFichier(const char* name)
+{
+    std::FILE* test = dos_fopen(name, "rb");
+    if (!test) {
+        Boite("Impossible d'ouvrir en lecture :", name);
+        return;
+    }
+    std::fclose(test);
+    GardeRepertoire(name);
+    // FIXME: sequence files open the binary and grey-level sequence players, which are not built yet.
+    if (modseq) return;
+    if (!(EstBmp(name) ? Lec_bmp(name, destin) : RMN(name, destin))) {
+        Boite("Erreur sur lecture fichier :", name);
+        return;
+    }
+    if (!modcoul) {
+        Calsuiv();
+        strNcpy(TableFich[plan], name, sizeof TableFich[plan]);
+    }
+    Montre();
 }
 
 void TFen::ChangeMode(const ModeImage& mode)

@@ -25,6 +25,8 @@ public:
     bool Find(TEventInfo& info) override;
 
     void Visim(TWindow* parent, int slot, unsigned char* plane);
+    // Loads an image or sequence file chosen by its extension (command line, dropped file).
+    void Charge_image(const char* name);
     void Efface_TableFich();
     int CmHelp(int topic);
 
@@ -71,6 +73,9 @@ private:
     static unsigned char* source_plane();
     void ChoixValeur(const char* head, int& value, const char* choices);
     void LibereMenus();
+    // FIXME: reads the name the class library's open/save dialog data will hold, once it has one.
+    void LitFichier(const char* name);
+    void GardeRepertoire(const char* name);
 
     bool relance_en_cours_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include <string>
 
-void (*pfnAfficheZone)(int zone, const char* text) = nullptr;
+#include "platform/owl/gadgets.h"
+
+TTextGadget *pZ0 = nullptr, *pZ1 = nullptr, *pZ2 = nullptr, *pZ3 = nullptr;
 
 static std::string textes[4];
 
@@ -10,7 +12,8 @@ void EcritZone(int zone, const char* text)
 {
     if (zone < 0 || zone > 3) return;
     textes[zone] = text ? text : "";
-    if (pfnAfficheZone) pfnAfficheZone(zone, textes[zone].c_str());
+    TTextGadget* gadgets[4] = {pZ0, pZ1, pZ2, pZ3};
+    if (gadgets[zone]) gadgets[zone]->SetText(textes[zone].c_str());
 }
 
 const char* TexteZone(int zone)
