@@ -1,0 +1,74 @@
+#pragma once
+
+// The open and save dialogs: our own dialog window with the current folder,
+// a list of its folders and of the files matching the chosen filter (the
+// extension compared ignoring case), and a name field. Confirmed, the full
+// name goes into the data block.
+
+#include "platform/owl/dialog.h"
+#include "platform/owl/list_box.h"
+
+#include <string>
+#include <vector>
+
+constexpr DWORD OFN_READONLY = 0x00000001;
+constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
+constexpr DWORD OFN_HIDEREADONLY = 0x00000004;
+constexpr DWORD OFN_NOCHANGEDIR = 0x00000008;
+constexpr DWORD OFN_PATHMUSTEXIST = 0x00000800;
+constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
+
+class TOpenSaveDialog : public TDialog {
+public:
+    // The data block the programs keep between dialogs.
+    struct TData {
+        explicit TData(DWORD flags = 0, const char* filter = nullptr, char* customFilter = nullptr,
+                       char* initialDir = nullptr, char* defExt = nullptr, int maxPath = 260);
+        TData(const TData&) = delete;
+        TData& operator=(const TData&) = delete;
+        // "description|pattern|description|pattern|": the patterns separated by ';'.
+        void SetFilter(const char* filter);
+
+        DWORD Flags;
+        std::vector<char> FileNameBuffer;
+        char* FileName;
+        std::string Filter;
+        int FilterIndex = 1;  // 1 for the first pattern
+        char* InitialDir;
+        char* DefExt;
+        int MaxPath;
+    };
+
+    TOpenSaveDialog(TWindow* parent, TData& data, bool save, const char* title);
+
+    void SetupWindow() override;
+    bool Find(TEventInfo& info) override;
+    void CmOk() override;
+    const std::string& Folder() const { return folder_; }
+    const TListBox& List() const { return *list_; }
+
+private:
+    void Fill();
+    void EvList(UINT code);
+    std::string Pattern() const;
+    bool Accept(const std::string& path);
+
+    TData& data_;
+    bool save_;
+    std::string folder_;
+    TStatic* folder_label_;
+    TEdit* name_;
+    TListBox* list_;
+};
+
+class TFileOpenDialog : public TOpenSaveDialog {
+public:
+    TFileOpenDialog(TWindow* parent, TData& data, const char* title = "Ouvrir")
+        : TOpenSaveDialog(parent, data, false, title) {}
+};
+
+class TFileSaveDialog : public TOpenSaveDialog {
+public:
+    TFileSaveDialog(TWindow* parent, TData& data, const char* title = "Enregistrer sous")
+        : TOpenSaveDialog(parent, data, true, title) {}
+};

@@ -1,0 +1,105 @@
+#include "platform/owl/list_box.h"
+
+#include "platform/owl/dialog_keys.h"
+
+namespace {
+
+constexpr int kLigne = 16;
+
+}  // namespace
+
+TListBox::TListBox(TWindow* parent, int id, int x, int y, int w, int h, TModule* module)
+    : TControl(parent, id, nullptr, x, y, w, h, module)
+{
+    Attr.Style |= WS_TABSTOP | WS_BORDER | WS_VSCROLL;
+}
+
+int TListBox::AddString(const char* text)
+{
+    items_.push_back({text != nullptr ? text : "", 0});
+    Invalidate();
+    return GetCount() - 1;
+}
+
+void TListBox::ClearList()
+{
+    items_.clear();
+    selected_ = -1;
+    top_ = 0;
+    Invalidate();
+}
+
+int TListBox::SetSelIndex(int index)
+{
+    if (index < -1 || index >= GetCount())
+        return -1;
+    selected_ = index;
+    int visible = std::max(1, GetClientRect().Height() / kLigne);
+    if (selected_ >= 0 && selected_ < top_)
+        top_ = selected_;
+    if (selected_ >= top_ + visible)
+        top_ = selected_ - visible + 1;
+    Invalidate();
+    return selected_;
+}
+
+std::string TListBox::GetString(int index) const
+{
+    return index >= 0 && index < GetCount() ? items_[static_cast<std::size_t>(index)].text : std::string();
+}
+
+std::uint32_t TListBox::GetItemData(int index) const
+{
+    return index >= 0 && index < GetCount() ? items_[static_cast<std::size_t>(index)].data : 0xFFFFFFFFu;
+}
+
+bool TListBox::SetItemData(int index, std::uint32_t data)
+{
+    if (index < 0 || index >= GetCount())
+        return false;
+    items_[static_cast<std::size_t>(index)].data = data;
+    return true;
+}
+
+void TListBox::Paint(TDC& dc, bool, TRect&)
+{
+    TRect client = GetClientRect();
+    TBrush highlight(GetSysColor(COLOR_HIGHLIGHT));
+    dc.SetBkMode(TRANSPARENT);
+    for (int i = top_; i < GetCount() && (i - top_) * kLigne < client.bottom; ++i) {
+        int y = (i - top_) * kLigne;
+        bool selected = i == selected_;
+        if (selected)
+            dc.FillRect(TRect(0, y, client.right, y + kLigne), highlight);
+        dc.SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        dc.TextOut(2, y, items_[static_cast<std::size_t>(i)].text.c_str());
+    }
+}
+
+int TListBox::IndexAt(const TPoint& point) const
+{
+    int index = top_ + point.y / kLigne;
+    return point.y >= 0 && index < GetCount() ? index : -1;
+}
+
+void TListBox::EvLButtonDown(UINT, TPoint& point)
+{
+    SetFocus();
+    int index = IndexAt(point);
+    if (index < 0)
+        return;
+    SetSelIndex(index);
+    Notify(LBN_SELCHANGE);
+}
+
+void TListBox::EvLButtonDblClk(UINT modKeys, TPoint& point)
+{
+    EvLButtonDown(modKeys, point);
+    if (IndexAt(point) >= 0)
+        Notify(LBN_DBLCLK);
+}
+
+UINT TListBox::EvGetDlgCode(const MSG*)
+{
+    return DLGC_WANTARROWS;
+}

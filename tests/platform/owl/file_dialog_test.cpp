@@ -1,0 +1,84 @@
+#include "file_bytes.h"
+#include "headless_screen.h"
+#include "platform/owl/file_dialog.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class FileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        windows::clear_message_box_log();
+        windows::clear_message_box_script();
+        for (const char* name : {"a.img", "B.IMG", "c.bmp"})
+            test_support::write_bytes(name, "x");
+        std::filesystem::create_directory("sub");
+        data.SetFilter("Images N/B (*.IMG)|*.IMG|Images N/B (*.BMP)|*.BMP|");
+        data.InitialDir = folder_name;
+        std::string path = folder.path().string();
+        path.copy(folder_name, path.size());
+    }
+    test_support::TempFolder folder;
+    test_support::HeadlessScreen screen;
+    char folder_name[260] = {};
+    TOpenSaveDialog::TData data{OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST};
+};
+
+TEST_F(FileDialogTest, TheListShowsFoldersAndTheFilesOfTheFilterWhateverTheirCase)
+{
+    screen.key(VK_ESCAPE);
+    TFileOpenDialog dialog(nullptr, data);
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    std::vector<std::string> shown;
+    for (int i = 0; i < dialog.List().GetCount(); ++i)
+        shown.push_back(dialog.List().GetString(i));
+    EXPECT_EQ(shown, (std::vector<std::string>{"[..]", "[sub]", "B.IMG", "a.img"}));
+}
+
+TEST_F(FileDialogTest, ATypedNameIsConfirmedAndAMissingOneIsRefused)
+{
+    // Refused, the dialog stays; with nobody to answer it then ends as Cancel.
+    screen.type("nul.img\r");
+    TFileOpenDialog missing(nullptr, data);
+    EXPECT_EQ(missing.Execute(), IDCANCEL);
+    EXPECT_STREQ(data.FileName, "");
+    ASSERT_FALSE(windows::message_box_log().empty());
+    EXPECT_NE(windows::message_box_log()[0].text.find("nul.img"), std::string::npos);
+
+    screen.type("a.IMG\r");
+    TFileOpenDialog found(nullptr, data);
+    EXPECT_EQ(found.Execute(), IDOK);
+    EXPECT_EQ(std::string(data.FileName), (folder.path() / "a.img").string());
+}
+
+TEST_F(FileDialogTest, SavingOverAFileAsksFirst)
+{
+    data.FilterIndex = 2;
+    windows::script_message_box_answer(IDNO);
+    windows::script_message_box_answer(IDNO);
+    screen.type("c.bmp\r");
+    TFileSaveDialog refused(nullptr, data);
+    EXPECT_EQ(refused.Execute(), IDCANCEL);
+    EXPECT_STREQ(data.FileName, "");
+
+    windows::script_message_box_answer(IDYES);
+    screen.type("c.bmp\r");
+    TFileSaveDialog accepted(nullptr, data);
+    EXPECT_EQ(accepted.Execute(), IDOK);
+    EXPECT_EQ(std::string(data.FileName), (folder.path() / "c.bmp").string());
+
+    windows::clear_message_box_log();
+    data.FileName[0] = '\0';
+    screen.type("nouveau.bmp\r");
+    TFileSaveDialog created(nullptr, data);
+    EXPECT_EQ(created.Execute(), IDOK);
+    EXPECT_EQ(std::string(data.FileName), (folder.path() / "nouveau.bmp").string());
+    EXPECT_TRUE(windows::message_box_log().empty());
+}
+
+}  // namespace
