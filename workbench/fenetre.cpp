@@ -23,6 +23,7 @@
 #include "workbench/zones.h"
 
 TFen* Fenetre = nullptr;
+TOpenSaveDialog::TData FileData;
 char TableFich[8][80] = {};
 std::int16_t F1Pressed = 0;
 char TitreApplication[256] = {}, TexteAbout[256] = {}, FichierAide[256] = {};
@@ -85,6 +86,7 @@ void TFen::SetupWindow()
         pmnuTraitements = new TMenu(pmnuPrincipal->GetSubMenu(3));
         pmnuConfiguration = new TMenu(pmnuPrincipal->GetSubMenu(4));
     }
+    FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST;
     CmModenb();
     nAcquisition = 0;
     if (argc_ > 1 && argv_ && argv_[1] && dos_access(argv_[1], 4) == 0) {
@@ -100,6 +102,8 @@ bool TFen::Find(TEventInfo& info)
 {
     static const TResponseTable table{
         OnCommand(CM_ACQUI, &TFen::CmAcqui),
+        OnCommand(CM_FILEOPEN, &TFen::CmFileOpen),
+        OnCommand(CM_FILESAVEAS, &TFen::CmFileSaveAs),
         OnCommand(CM_TRANSFERT, &TFen::CmTransfert),
         OnCommand(CM_SEUIL, &TFen::CmSeuil),
         OnCommand(CM_NEGAT, &TFen::CmNegat),
@@ -194,16 +198,30 @@ void TFen::Charge_image(const char* name)
     case TypeFichier::Bmp: break;
     case TypeFichier::Aucun: return;
     }
-    LitFichier(name);
+    DonneNomFichier(name);
+    OpenFile();
+}
+
+void DonneNomFichier(const char* name)
+{
+    const std::size_t length = std::strlen(name);
+    if (FileData.FileNameBuffer.size() < length + 1) {
+        FileData.FileNameBuffer.resize(length + 1);
+        FileData.FileName = FileData.FileNameBuffer.data();
+        FileData.MaxPath = static_cast<int>(length + 1);
+    }
+    std::memcpy(FileData.FileName, name, length + 1);
 }
 
 void TFen::GardeRepertoire(const char* name)
 {
     strNcpy(szRepertoire, runtime::split_path(name).dir.c_str(), sizeof szRepertoire);
+    FileData.InitialDir = szRepertoire;
 }
 
-void TFen::LitFichier(const char* name)
+void TFen::OpenFile()
 {
+    const char* name = FileData.FileName;
     std::FILE* test = dos_fopen(name, "rb");
     if (!test) {
         Boite("Impossible d'ouvrir en lecture :", name);
@@ -213,7 +231,9 @@ void TFen::LitFichier(const char* name)
     GardeRepertoire(name);
     // FIXME: sequence files open the binary and grey-level sequence players, which are not built yet.
     if (modseq) return;
-    if (!(EstBmp(name) ? Lec_bmp(name, destin) : RMN(name, destin))) {
+    const bool bmp = EstBmp(name);
+    FileData.FilterIndex = bmp ? 2 : 1;
+    if (!(bmp ? Lec_bmp(name, destin) : RMN(name, destin))) {
         Boite("Erreur sur lecture fichier :", name);
         return;
     }
@@ -224,6 +244,47 @@ void TFen::LitFichier(const char* name)
     Montre();
 }
 
+void TFen::SaveFile()
+{
+    const char* name = FileData.FileName;
+    std::FILE* test = dos_fopen(name, "wb");
+    if (!test) {
+        Boite("Impossible d'ouvrir en écriture :", name);
+        return;
+    }
+    std::fclose(test);
+    GardeRepertoire(name);
+    if (!(EstBmp(name) ? Ecr_bmp(name, source) : WMN(name, source))) {
+        Boite("Impossible d'ouvrir en écriture :", name);
+        return;
+    }
+    if (!modcoul && !modseq) strNcpy(TableFich[plan], name, sizeof TableFich[plan]);
+    Montre();
+}
+
+void TFen::CmFileOpen()
+{
+    if (CmHelp(10)) return;
+    FileData.FileName[0] = '\0';
+    if (TFileOpenDialog(this, FileData).Execute() == IDOK) OpenFile();
+}
+
+void TFen::CmFileSaveAs()
+{
+    if (CmHelp(10)) return;
+    if (modseq) {
+        Boite("Sauvegarde impossible en mode séquence");
+        return;
+    }
+    FileData.FileName[0] = '\0';
+    // Saving names a new file: the open dialog's "file must exist" stays out of it.
+    const DWORD flags = FileData.Flags;
+    FileData.Flags &= ~OFN_FILEMUSTEXIST;
+    const int answer = TFileSaveDialog(this, FileData).Execute();
+    FileData.Flags = flags;
+    if (answer == IDOK) SaveFile();
+}
+
 void TFen::ChangeMode(const ModeImage& mode)
 {
     CocheMenu(CM_MODENB, mode.commande == CM_MODENB);
@@ -231,6 +292,7 @@ void TFen::ChangeMode(const ModeImage& mode)
     CocheMenu(CM_SEQUENCE, mode.commande == CM_SEQUENCE);
     modseq = mode.modseq;
     modcoul = mode.modcoul;
+    FileData.SetFilter(mode.filtre);
     EcritZone(ZONE_MODE, mode.texte);
     Efface_TableFich();
 }

@@ -7,10 +7,11 @@
 
 #include <cstdint>
 
+#include "platform/owl/file_dialog.h"
 #include "platform/owl/menu.h"
 #include "platform/owl/window.h"
 
-constexpr int CM_ACQUI = 202, CM_TRANSFERT = 205, CM_SEUIL = 222, CM_NEGAT = 223, CM_TACHE = 226, CM_EFFAC = 228,
+constexpr int CM_ACQUI = 202, CM_FILEOPEN = 24332, CM_FILESAVEAS = 24334, CM_TRANSFERT = 205, CM_SEUIL = 222, CM_NEGAT = 223, CM_TACHE = 226, CM_EFFAC = 228,
               CM_MIRE = 229, CM_MODEAUTO = 231, CM_INTEG = 292, CM_CONNEX = 293, CM_HELPINDEX = 302,
               CM_HELPHELP = 303, CM_ABOUT = 304, CM_SOURCE0 = 242;
 constexpr UINT ID_TIMER_MEMOIRE = 12345;
@@ -27,6 +28,9 @@ public:
     void Visim(TWindow* parent, int slot, unsigned char* plane);
     // Loads an image or sequence file chosen by its extension (command line, dropped file).
     void Charge_image(const char* name);
+    // Read or write the file named in `FileData`.
+    void OpenFile();
+    void SaveFile();
     void Efface_TableFich();
     int CmHelp(int topic);
 
@@ -38,6 +42,8 @@ public:
     void EvTimer(UINT id) override;
 
     void CmAcqui();
+    void CmFileOpen();
+    void CmFileSaveAs();
     void CmSeuil();
     void CmTransfert();
     void CmNegat();
@@ -73,14 +79,16 @@ private:
     static unsigned char* source_plane();
     void ChoixValeur(const char* head, int& value, const char* choices);
     void LibereMenus();
-    // FIXME: reads the name the class library's open/save dialog data will hold, once it has one.
-    void LitFichier(const char* name);
     void GardeRepertoire(const char* name);
 
     bool relance_en_cours_ = false;
 };
 
 extern TFen* Fenetre;
+// Shared by the open and save dialogs and `Charge_image`.
+extern TOpenSaveDialog::TData FileData;
+// Puts a name of any length into `FileData`.
+void DonneNomFichier(const char* name);
 extern char TableFich[8][80];
 extern std::int16_t F1Pressed;
 extern char TitreApplication[256], TexteAbout[256], FichierAide[256];

@@ -15,6 +15,8 @@
 #include "source/edit_controls.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
+#include "file_bytes.h"
+#include "imaging/image_files.h"
 #include "temp_folder.h"
 #include "workbench/bandeaux.h"
 #include "workbench/ressources.h"
@@ -312,6 +314,70 @@ TEST_F(Seuils, ClosingAnotherThresholdStripKeepsThePlainOne)
     screen.click(screen.to_screen(*plain, POINT{295, 45}));  // the "OK" button
     screen.run_until_idle();
     EXPECT_EQ(TSeuilPtr, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using Fichiers = Atelier;
+
+std::vector<unsigned char> ramp()
+{
+    std::vector<unsigned char> plane(65536);
+    for (int i = 0; i < 65536; ++i) plane[i] = static_cast<unsigned char>(i % 256 + i / 256);
+    return plane;
+}
+
+TEST_F(Fichiers, OpenDialogReadsAGreyPlaneAndNamesIt)
+{
+    auto plane = ramp();
+    ASSERT_EQ(WMN(folder.file("a.img").c_str(), plane.data()), 1);
+    screen.type("a.img\r");
+    command(24332);
+    EXPECT_EQ(std::string(TableFich[plan]), folder.file("a.img"));
+    EXPECT_EQ(FileData.FilterIndex, 1);
+    EXPECT_EQ(std::string(fen->szRepertoire) + "a.img", folder.file("a.img"));
+    EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 10, 2), RGB(12, 12, 12));
+}
+
+TEST_F(Fichiers, SaveDialogNamesANewFileAndWritesTheSource)
+{
+    auto plane = ramp();
+    Copie_plan(plane.data(), source);
+    screen.type("neuf.img\r");
+    command(24334);
+    ASSERT_TRUE(std::filesystem::exists(folder.file("neuf.img")));
+    EXPECT_EQ(test_support::read_bytes(folder.file("neuf.img")), std::string(plane.begin(), plane.end()));
+    EXPECT_EQ(std::string(TableFich[plan]), folder.file("neuf.img"));
+    EXPECT_TRUE(FileData.Flags & OFN_FILEMUSTEXIST);  // the open dialog keeps its rule
+}
+
+TEST_F(Fichiers, NothingIsSavedInSequenceMode)
+{
+    command(284);
+    command(24334);
+    EXPECT_EQ(last_box(), "Sauvegarde impossible en mode séquence");
+}
+
+TEST_F(Fichiers, UnreadableFileIsReported)
+{
+    DonneNomFichier(folder.file("absent.img").c_str());
+    fen->OpenFile();
+    EXPECT_EQ(last_box(), "Impossible d'ouvrir en lecture :");
+    EXPECT_EQ(screen.boxes().back().text, folder.file("absent.img"));
+}
+
+TEST_F(Fichiers, LoadingByNameSwitchesModeByExtension)
+{
+    auto plane = ramp();
+    ASSERT_EQ(WMN(folder.file("b.img").c_str(), plane.data()), 1);
+    command(283);
+    fen->Charge_image(folder.file("b.img").c_str());
+    EXPECT_EQ(modcoul, 0);
+    EXPECT_STREQ(TexteZone(ZONE_MODE), "Mode N/B");
+    fen->Charge_image(folder.file("b.txt").c_str());  // ignored, no box
+    EXPECT_TRUE(screen.boxes().empty());
 }
 
 }  // namespace
