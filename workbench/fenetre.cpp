@@ -18,6 +18,7 @@
 #include "source/wsysutil.h"
 #include "workbench/bandeaux.h"
 #include "workbench/fen_regles.h"
+#include "workbench/outils.h"
 #include "workbench/souris.h"
 #include "workbench/vue.h"
 #include "workbench/zones.h"
@@ -178,7 +179,9 @@ void TFen::Visim(TWindow* parent, int slot, unsigned char* plane)
         view->SetCaption(title.c_str());
         view->Affiche();
     }
-    if (!fModeAuto || slot != 0 || !TAffimPtr[1] || relance_en_cours_) return;
+    if (!fModeAuto) return;
+    if (TUtilPtr) TUtilPtr->NouveauPoint();
+    if (slot != 0 || !TAffimPtr[1] || relance_en_cours_) return;
     // The owner of the destination view repeats its operation on the new source; a
     // source shown again from that operation must not start it once more.
     TWindow* owner = TAffimPtr[1]->GetParentO();
