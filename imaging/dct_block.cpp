@@ -35,11 +35,36 @@ void Lit_bloc(int x, int y, float* block, const unsigned char* plane)
             block[i * 8 + j] = plane[(y + i) * 256 + x + j] - 128.0f;
 }
 
-void Lit_blocint(int x, int y, int32_t* block, const unsigned char* plane)
+namespace {
+
+template <typename Element>
+void read_block_centred(int x, int y, Element* block, const unsigned char* plane)
 {
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)
-            block[i * 8 + j] = plane[(y + i) * 256 + x + j] - 128;
+            block[i * 8 + j] = static_cast<Element>(plane[(y + i) * 256 + x + j] - 128);
+}
+
+template <typename Element>
+void quantise_rounded(int32_t* q, const Element* coeffs, const int32_t* table)
+{
+    for (int i = 0; i < 64; ++i) {
+        int32_t f = coeffs[i];
+        int32_t half = table[i] >> 1;
+        q[i] = (f < 0 ? f - half : f + half) / table[i];
+    }
+}
+
+}  // namespace
+
+void Lit_blocint(int x, int y, int32_t* block, const unsigned char* plane)
+{
+    read_block_centred(x, y, block, plane);
+}
+
+void Lit_blocint(int x, int y, int16_t* block, const unsigned char* plane)
+{
+    read_block_centred(x, y, block, plane);
 }
 
 void Ecrit_bloc(int x, int y, const float* block, unsigned char* plane)
@@ -238,11 +263,12 @@ void Dequant(const int32_t* q, float* coeffs, const int32_t* table)
 
 void Quantifint(int32_t* q, const int32_t* coeffs, const int32_t* table)
 {
-    for (int i = 0; i < 64; ++i) {
-        int32_t f = coeffs[i];
-        int32_t half = table[i] >> 1;
-        q[i] = (f < 0 ? f - half : f + half) / table[i];
-    }
+    quantise_rounded(q, coeffs, table);
+}
+
+void Quantifint(int32_t* q, const int16_t* coeffs, const int32_t* table)
+{
+    quantise_rounded(q, coeffs, table);
 }
 
 void Dequantint(const int32_t* q, int32_t* coeffs, const int32_t* table)

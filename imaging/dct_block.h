@@ -19,7 +19,9 @@ extern int32_t Baseint[64];
 void Inicoeff();
 
 void Lit_bloc(int x, int y, float* block, const unsigned char* plane);
+// 32-bit and 16-bit element forms.
 void Lit_blocint(int x, int y, int32_t* block, const unsigned char* plane);
+void Lit_blocint(int x, int y, int16_t* block, const unsigned char* plane);
 void Ecrit_bloc(int x, int y, const float* block, unsigned char* plane);
 void Ecrit_blocint(int x, int y, const int32_t* block, unsigned char* plane);
 
@@ -43,5 +45,7 @@ void ChenIDct(const int32_t* coeffs, int32_t* block);
 
 void Quantif(int32_t* q, const float* coeffs, const int32_t* table);
 void Dequant(const int32_t* q, float* coeffs, const int32_t* table);
+// 32-bit and 16-bit coefficient forms.
 void Quantifint(int32_t* q, const int32_t* coeffs, const int32_t* table);
+void Quantifint(int32_t* q, const int16_t* coeffs, const int32_t* table);
 void Dequantint(const int32_t* q, int32_t* coeffs, const int32_t* table);

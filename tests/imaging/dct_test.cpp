@@ -160,6 +160,24 @@ TEST(DctBlock, QuantisationRoundsHalfAwayFromZero)
     EXPECT_EQ(coeffs[1], -8);
 }
 
+TEST(DctBlock, SixteenBitFormsAgreeWithThirtyTwoBitForms)
+{
+    Plane p = scene();
+    int32_t wide[64], q_wide[64], q_narrow[64], table[64];
+    int16_t narrow[64];
+    std::fill(table, table + 64, 6);
+    Lit_blocint(120, 96, wide, p.data());
+    Lit_blocint(120, 96, narrow, p.data());
+    for (int i = 0; i < 64; ++i)
+        ASSERT_EQ(narrow[i], wide[i]) << i;
+    for (int i = 0; i < 64; ++i)
+        narrow[i] = static_cast<int16_t>(wide[i] = (i - 32) * 41);
+    Quantifint(q_wide, wide, table);
+    Quantifint(q_narrow, narrow, table);
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(q_narrow[i], q_wide[i]) << i;
+}
+
 TEST(DctBlock, IntegerBlockWriteKeepsLowSixteenBitsThenClamps)
 {
     Plane p = uniform(0);

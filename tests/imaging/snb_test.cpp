@@ -246,25 +246,18 @@ TEST_F(SnbFile, FileWrittenFromItsReadImagesIsByteExact)
 TEST_F(SnbFile, ImagesPastTheOffsetTableAreReachedByStepping)
 {
     // 16390 one-pixel images: pixel (k mod 256, k / 256) is white in image k.
-    std::vector<Coded> film;
-    Plane p(65536, 0);
-    for (int k = 0; k < 16390; ++k) {
-        int i = k % 65536;
-        p[i] = 255;
-        Coded c{header_of(3), Bytes(4)};
-        c.header.taille_code = 4;
-        c.code = {1, static_cast<unsigned char>(i / 256), static_cast<unsigned char>(i % 256),
-                  static_cast<unsigned char>(i % 256)};
-        c.code.resize(taille_code_max);
-        film.push_back(c);
-        p[i] = 0;
-    }
     path = folder.file("long.snb");
     {
         FILE* w = std::fopen(path.c_str(), "wb");
+        Coded c{header_of(3), Bytes(taille_code_max)};
+        c.header.taille_code = 4;
         int32_t previous = 0;
-        for (const Coded& c : film)
+        for (int k = 0; k < 16390; ++k) {
+            c.code[0] = 1;
+            c.code[1] = static_cast<unsigned char>(k / 256);
+            c.code[2] = c.code[3] = static_cast<unsigned char>(k % 256);
             previous = Ecr_enreg_nb(w, previous, &c.header, c.code.data());
+        }
         Ecr_fin_nb(w, previous);
         std::fclose(w);
     }

@@ -96,9 +96,10 @@ TEST_F(WindowTest, TheCaptionShowsTheTitleInTheActiveColours)
     // Near the left end of the caption, past the system box: plain caption colour.
     EXPECT_EQ(screen.screen_pixel(130, 110), GetSysColor(COLOR_ACTIVECAPTION));
     int text_pixels = 0;
+    const platform::Surface shot = screen.screen();
     for (int x = 200; x < 300; ++x)
         for (int y = 104; y < 123; ++y)
-            text_pixels += screen.screen_pixel(x, y) == GetSysColor(COLOR_CAPTIONTEXT) ? 1 : 0;
+            text_pixels += platform::colorref_from_pixel(shot.at(x, y)) == GetSysColor(COLOR_CAPTIONTEXT) ? 1 : 0;
     EXPECT_GT(text_pixels, 20) << "the title \"Cadre\" is written in the middle";
     HWND other = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 300, 200, 400});
     screen.run_until_idle();
