@@ -34,7 +34,8 @@ int TListBox::SetSelIndex(int index)
     if (index < -1 || index >= GetCount())
         return -1;
     selected_ = index;
-    int visible = std::max(1, GetClientRect().Height() / kLigne);
+    int height = HWindow != nullptr ? GetClientRect().Height() : Attr.H - 2;
+    int visible = std::max(1, height / kLigne);
     if (selected_ >= 0 && selected_ < top_)
         top_ = selected_;
     if (selected_ >= top_ + visible)

@@ -388,7 +388,9 @@ LRESULT TWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         code = static_cast<UINT>(wParam);
     }
     if (control != nullptr) {
-        TEventInfo notification{kChildNotification, static_cast<UINT>(GetDlgCtrlID(control)), {}};
+        TWindow* child = FromHandle(control);
+        UINT id = child != nullptr ? static_cast<UINT>(child->Attr.Id) : static_cast<UINT>(GetDlgCtrlID(control));
+        TEventInfo notification{kChildNotification, id, {}};
         if (Find(notification))
             return notification.handler(code, 0);
     }

@@ -1,0 +1,131 @@
+#include "platform/owl/buttons.h"
+
+#include "platform/owl/dialog_keys.h"
+
+#include <algorithm>
+#include <cstdio>
+
+TCheckBox::TCheckBox(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module)
+    : TControl(parent, id, title, x, y, w, h, module)
+{
+    Attr.Style |= WS_TABSTOP;
+    SetBkgndColor(GetSysColor(COLOR_BTNFACE));
+}
+
+void TCheckBox::SetCheck(UINT state)
+{
+    if (state != state_) {
+        state_ = state;
+        Invalidate();
+    }
+}
+
+void TCheckBox::Paint(TDC& dc, bool, TRect&)
+{
+    TRect client = GetClientRect();
+    int top = (client.Height() - 12) / 2;
+    TRect box(0, top, 12, top + 12);
+    TBrush outline(GetSysColor(COLOR_WINDOWFRAME));
+    TBrush inside(GetSysColor(COLOR_WINDOW));
+    dc.FillRect(box, inside);
+    dc.FrameRect(box, outline);
+    if (state_ == BF_CHECKED)
+        dc.FillRect(TRect(3, top + 3, 9, top + 9), outline);
+    std::string caption;
+    for (const char* c = GetCaption(); *c != '\0'; ++c)
+        if (*c != '&')
+            caption += *c;
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
+    dc.TextOut(16, (client.Height() - 16) / 2, caption.c_str());
+}
+
+void TCheckBox::Clicked()
+{
+    Toggle();
+}
+
+void TCheckBox::EvLButtonDown(UINT, TPoint&)
+{
+    SetFocus();
+    Clicked();
+    Notify(BN_CLICKED);
+}
+
+void TCheckBox::EvKeyUp(UINT key, UINT repeatCount, UINT flags)
+{
+    if (key != VK_SPACE) {
+        TControl::EvKeyUp(key, repeatCount, flags);
+        return;
+    }
+    Clicked();
+    Notify(BN_CLICKED);
+}
+
+UINT TCheckBox::EvGetDlgCode(const MSG*)
+{
+    return DLGC_BUTTON;
+}
+
+TRadioButton::TRadioButton(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module)
+    : TCheckBox(parent, id, title, x, y, w, h, module)
+{
+}
+
+void TRadioButton::SetCheck(UINT state)
+{
+    TCheckBox::SetCheck(state);
+    if (state != BF_CHECKED || GetParentO() == nullptr)
+        return;
+    for (TWindow* sibling : GetParentO()->Children())
+        if (auto* radio = dynamic_cast<TRadioButton*>(sibling); radio != nullptr && radio != this)
+            radio->TCheckBox::SetCheck(BF_UNCHECKED);
+}
+
+void TRadioButton::Clicked()
+{
+    SetCheck(BF_CHECKED);
+}
+
+UINT TRadioButton::EvGetDlgCode(const MSG*)
+{
+    return DLGC_BUTTON | DLGC_RADIOBUTTON;
+}
+
+TGauge::TGauge(TWindow* parent, const char* title, int id, int x, int y, int w, int h, bool, int margin,
+               TModule* module)
+    : TControl(parent, id, title, x, y, w, h, module), margin_(margin)
+{
+    Attr.Style |= WS_BORDER;
+}
+
+void TGauge::SetRange(int min, int max)
+{
+    min_ = min;
+    max_ = std::max(min, max);
+    SetValue(value_);
+}
+
+void TGauge::SetValue(int value)
+{
+    int kept = std::clamp(value, min_, max_);
+    if (kept != value_) {
+        value_ = kept;
+        Invalidate();
+    }
+}
+
+void TGauge::Paint(TDC& dc, bool, TRect&)
+{
+    TRect client = GetClientRect();
+    int span = max_ - min_;
+    int percent = span > 0 ? (value_ - min_) * 100 / span : 0;
+    int inner = client.Width() - 2 * margin_;
+    TBrush bar(GetSysColor(COLOR_HIGHLIGHT));
+    dc.FillRect(TRect(margin_, margin_, margin_ + inner * percent / 100, client.bottom - margin_), bar);
+    char text[16];
+    std::snprintf(text, sizeof text, "%d %%", percent);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_CENTER);
+    dc.TextOut(client.Width() / 2, (client.Height() - 16) / 2, text);
+}
