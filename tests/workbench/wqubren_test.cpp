@@ -141,9 +141,11 @@ TEST_F(Programme, MissingOrUnknownCommandLineFiles)
 
 TEST_F(Programme, LongCommandLineNameIsReadWhole)
 {
-    const std::string dir = folder.file(std::string(120, 'd'));
+    // Longer than the dialog data's usual 260 characters.
+    const std::string dir = folder.file(std::string(200, 'd'));
     std::filesystem::create_directory(dir);
-    const std::string path = grey_file((std::string(120, 'd') + "/" + std::string(60, 'n') + ".img").c_str());
+    const std::string path = grey_file((std::string(200, 'd') + "/" + std::string(100, 'n') + ".img").c_str());
+    ASSERT_GT(path.size(), 300u);
     start(8, {path});
     ASSERT_NE(TAffimPtr[0], nullptr);
     EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 10, 3), RGB(16, 16, 16));
