@@ -70,9 +70,10 @@ void TChoix::EvExecute()
     EvCommun(cChoix);
 }
 
+// Closed once the button's own click is over: the strip's deletion takes its buttons with it.
 void TChoix::EvFermer()
 {
-    ShutDownWindow();
+    PostMessage(WM_CLOSE);
 }
 
 TChoixMenu::TChoixMenu(TWindow* parent, const char* title, const char* choices)
@@ -155,7 +156,7 @@ void TSeuil::EvExecute()
 
 void TSeuil::EvOk(UINT)
 {
-    ShutDownWindow();
+    PostMessage(WM_CLOSE);
 }
 
 void TSeuil::EvCommun(int value)

@@ -54,6 +54,7 @@ TFen::TFen(TWindow* parent) : TWindow(parent, nullptr, nullptr)
 
 TFen::~TFen()
 {
+    if (FileData.InitialDir == szRepertoire) FileData.InitialDir = nullptr;
     LibereMenus();
     if (Fenetre == this) Fenetre = nullptr;
 }

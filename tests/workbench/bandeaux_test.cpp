@@ -27,6 +27,7 @@ TEST_F(Bandeaux, ChoiceStripPlacesItsButtonsAndRunsTheChoices)
     auto* strip = new Essai(TRect(0, 351, 640, 458));
     strip->Create();
     screen.run_until_idle();
+    const HWND strip_handle = *strip;
     const TRect w = strip->GetWindowRect();
     EXPECT_EQ(w.left, 0);
     EXPECT_EQ(w.top, 351);
@@ -46,8 +47,9 @@ TEST_F(Bandeaux, ChoiceStripPlacesItsButtonsAndRunsTheChoices)
     screen.run_until_idle();
     strip->SendMessage(WM_COMMAND, CM_EXECUTE);
     EXPECT_EQ(ran, "011");
-    strip->SendMessage(WM_COMMAND, ID_FERMER);
+    screen.click(screen.to_screen(*strip->pBoutonFermer, POINT{5, 5}));
     screen.run_until_idle();
+    EXPECT_FALSE(IsWindow(strip_handle));
 }
 
 TEST_F(Bandeaux, ChoiceBoxReturnsTheChosenCharacterOrNothing)
