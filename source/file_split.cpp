@@ -159,7 +159,9 @@ int SplitINITextFile(const char* name, unsigned parts)
         std::fclose(part);
     }
     std::fclose(source);
-    for (unsigned k = last + 1; k <= parts; ++k) {
+    // Up to the ninth part, not only to this split's count: an earlier split
+    // into more parts leaves parts that would otherwise pass for current ones.
+    for (unsigned k = last + 1; k <= 9; ++k) {
         std::string stale = part_name(name, k);
         if (dos_access(stale.c_str(), 6) == 0)
             dos_remove(stale.c_str());

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "platform/windows/rect.h"
 #include "symbol/scaltool.h"
 
 constexpr std::int16_t kCoordonneeIndefinie = 0x7FFF;
@@ -33,8 +34,7 @@ struct uCOORDONNEE {
 };
 static_assert(sizeof(uCOORDONNEE) == 2);
 
-// An integer point of the plane.
-// FIXME: the conversions from and to the window system's point join once it lands.
+// An integer point of the plane, built from and used as the window system's point.
 struct TCoordonnee {
     std::int16_t x = 0;
     std::int16_t y = 0;
@@ -42,10 +42,13 @@ struct TCoordonnee {
     constexpr TCoordonnee() = default;
     constexpr TCoordonnee(std::int16_t x0, std::int16_t y0) : x(x0), y(y0) {}
     constexpr explicit TCoordonnee(uCOORDONNEE u) : x(u.x), y(u.y) {}
+    constexpr TCoordonnee(POINT p) : x(static_cast<std::int16_t>(p.x)), y(static_cast<std::int16_t>(p.y)) {}
+    constexpr operator POINT() const { return {x, y}; }
     explicit TCoordonnee(const TVecteur& v);  // rounded, reported out of range
     explicit TCoordonnee(const TLigne& l);    // the segment's vector B - A
 
     void Set(std::int16_t x0, std::int16_t y0) { x = x0; y = y0; }
+    void Set(POINT p) { *this = TCoordonnee(p); }
     constexpr bool Existe() const { return x != kCoordonneeIndefinie && y != kCoordonneeIndefinie; }
     // Squares in 64 bits: two 16-bit differences squared overflow a 32-bit sum.
     std::int64_t ModuleCarre() const { return std::int64_t{x} * x + std::int64_t{y} * y; }
@@ -155,6 +158,10 @@ struct TBipoint {
     constexpr TBipoint(std::int16_t ax, std::int16_t ay, std::int16_t bx, std::int16_t by)
         : x0(ax), y0(ay), x1(bx), y1(by) {}
     constexpr TBipoint(TCoordonnee A, TCoordonnee B) : x0(A.x), y0(A.y), x1(B.x), y1(B.y) {}
+    // A rectangle converts by a plain copy of (left, top, right, bottom).
+    constexpr explicit TBipoint(const RECT& r)
+        : x0(static_cast<std::int16_t>(r.left)), y0(static_cast<std::int16_t>(r.top)),
+          x1(static_cast<std::int16_t>(r.right)), y1(static_cast<std::int16_t>(r.bottom)) {}
     TBipoint(const TVecteur& A, const TVecteur& B);
     explicit TBipoint(const TLigne& l);
 
@@ -190,11 +197,11 @@ struct TQuadrilatere {
     constexpr TQuadrilatere() = default;
     constexpr TQuadrilatere(TCoordonnee a, TCoordonnee b, TCoordonnee c, TCoordonnee d)
         : A(a), B(b), C(c), D(d) {}
-    // A rectangle (left, top, right, bottom): A top-left, then clockwise on the screen.
-    explicit TQuadrilatere(const TBipoint& r);
+    // A rectangle: A top-left, then clockwise on the screen.
+    explicit TQuadrilatere(const RECT& r);
     void Set(TCoordonnee a, TCoordonnee b, TCoordonnee c, TCoordonnee d) { *this = {a, b, c, d}; }
     void Set(const TQuadrilatere& q) { *this = q; }
-    void Set(const TBipoint& r) { *this = TQuadrilatere(r); }
+    void Set(const RECT& r) { *this = TQuadrilatere(r); }
     bool operator==(const TQuadrilatere& o) const = default;
 
     TVecteur Centre() const;

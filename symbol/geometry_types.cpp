@@ -157,8 +157,11 @@ LIGNE_AB Cv_ligne(const TLigne& l)
     return e;
 }
 
-TQuadrilatere::TQuadrilatere(const TBipoint& r)
-    : A(r.x0, r.y0), B(r.x1, r.y0), C(r.x1, r.y1), D(r.x0, r.y1) {}
+TQuadrilatere::TQuadrilatere(const RECT& r)
+{
+    const TBipoint b(r);
+    *this = {{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}};
+}
 
 TVecteur TQuadrilatere::Centre() const
 {

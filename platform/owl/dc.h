@@ -68,6 +68,16 @@ public:
     bool LineTo(int x, int y) { return ::LineTo(handle_, x, y) != 0; }
     TColor SetPixel(int x, int y, TColor color) { return ::SetPixel(handle_, x, y, color); }
     TColor GetPixel(int x, int y) const { return ::GetPixel(handle_, x, y); }
+    bool BitBlt(const TRect& dest, const TDC& source, const TPoint& from, DWORD rop = SRCCOPY)
+    {
+        return ::BitBlt(handle_, dest.left, dest.top, dest.Width(), dest.Height(), source, from.x, from.y, rop) != 0;
+    }
+    HGDIOBJ SelectBitmap(HBITMAP bitmap) { return ::SelectObject(handle_, bitmap); }
+    HPALETTE SelectPalette(HPALETTE palette, bool background = false)
+    {
+        return ::SelectPalette(handle_, palette, background);
+    }
+    UINT RealizePalette() { return ::RealizePalette(handle_); }
     int SaveDC() { return ::SaveDC(handle_); }
     bool RestoreDC(int saved = -1) { return ::RestoreDC(handle_, saved) != 0; }
 

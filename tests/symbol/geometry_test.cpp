@@ -271,12 +271,15 @@ TEST_F(GeometryTest, TrianglePlatTestsCollinearity)
 
 TEST_F(GeometryTest, QuadrilateralFromARectangleAndItsCentre)
 {
-    TQuadrilatere q(TBipoint(10, 20, 30, 40));
+    TQuadrilatere q(RECT{10, 20, 30, 40});
     EXPECT_EQ(q, TQuadrilatere({10, 20}, {30, 20}, {30, 40}, {10, 40}));
     TVecteur c = q.Centre();
     EXPECT_FLOAT_EQ(c.x, 20);
     EXPECT_FLOAT_EQ(c.y, 30);
     EXPECT_FALSE(TQuadrilatere({0, 0}, {0, 0}, {0, 0}, {0, 0}).Centre().Existe());
+    EXPECT_EQ(TBipoint(RECT{1, 2, 3, 4}), TBipoint(1, 2, 3, 4));
+    const POINT p = TCoordonnee(POINT{-7, 300});
+    EXPECT_EQ(p, (POINT{-7, 300}));
 }
 
 }  // namespace

@@ -124,6 +124,15 @@ TEST_F(PickingTest, PolygonDispatch)
     EXPECT_EQ(AcquisitionPolygone(points, 3, TCoordonnee(9, 9), plan, &changed), 0);
     EXPECT_EQ(Last().reference, 232u);
     EXPECT_EQ(Last().texte, "Procédure non définie");
+    TCoordonnee segment[2] = {CoordonneeErreur, CoordonneeErreur};
+    TLigne depart;  // bring the segment picking back to its first end
+    AcquisitionLigne(&depart, TCoordonnee(200, 200));
+    if (depart.B == CoordonneeErreur) AcquisitionLigne(&depart, TCoordonnee(220, 220));
+    EXPECT_EQ(AcquisitionPolygone(segment, 2, TCoordonnee(40, 50), plan, &changed), 1);
+    EXPECT_EQ(AcquisitionPolygone(segment, 2, TCoordonnee(10, 90), plan, &changed), 1);
+    EXPECT_EQ(segment[0], TCoordonnee(40, 50));
+    EXPECT_EQ(segment[1], TCoordonnee(10, 90));
+    EXPECT_EQ(changed, TBipoint(10, 50, 40, 90));
     EXPECT_EQ(AcquisitionPolygone(points, 4, TCoordonnee(30, 30), plan, &changed), 1);
     EXPECT_EQ(points[0], TCoordonnee(30, 30));
     EXPECT_EQ(points[1], CoordonneeErreur);

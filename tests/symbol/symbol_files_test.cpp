@@ -234,6 +234,48 @@ TEST_F(SymbolFilesTest, BrokenFilesFailCleanly)
     }
 }
 
+// Every cut of a valid file and many single-byte changes of it: each load ends with 1 and a
+// whole matrix, or 0 and a matrix left empty or as it was.
+TEST_F(SymbolFilesTest, TruncatedAndMutatedFilesLoadCleanlyOrNotAtAll)
+{
+    TDataMatrix source;
+    std::string texte = "Vorn";
+    ASSERT_EQ(source.MakeOutOfString(texte.data()), 1);
+    const std::string courant = Chemin("courant.smb");
+    ASSERT_EQ(SauvegardeSymbole(&source, courant.c_str()), 1);
+    const std::string modeles[] = {read_bytes(courant),
+                                   "Nombre: 1\r\nTaille: 5\r\nForme: MAT\r\nMAT\r\n\r\n1 1 1\r\n1 1\r\n1   1\r\n1 1\r\n11111\r\n",
+                                   "Taille: 7\r\nForme: NUM\r\nNUM\r\n65 66 67 68\r\n"};
+    const std::string nom = Chemin("mute.smb");
+    unsigned graine = 12345;
+    auto suivant = [&graine] {
+        graine = graine * 1103515245u + 12345u;
+        return (graine >> 16) & 0x7FFF;
+    };
+    auto verifie = [&](const std::string& contenu) {
+        write_bytes(nom, contenu);
+        TDataMatrix m;
+        Dessine(m, {"#.", ".#"});
+        const int r = ChargeSymbole(nom.c_str(), &m);
+        EXPECT_EQ(m.uTaille == 0, m.pCellules == nullptr);
+        if (r == 1) {
+            EXPECT_GE(m.uTaille, 2u);
+            EXPECT_LE(m.uTaille, kTailleMaxMatrice);
+        } else {
+            EXPECT_TRUE(m.uTaille == 0 || Lit(m) == (Art{"#.", ".#"}));
+        }
+    };
+    for (const auto& modele : modeles) {
+        for (std::size_t n = 0; n <= modele.size(); n += 3) verifie(modele.substr(0, n));
+        for (int k = 0; k < 150; ++k) {
+            std::string mute = modele;
+            mute[suivant() % mute.size()] = static_cast<char>(suivant() & 0xFF);
+            mute[suivant() % mute.size()] = "0123456789:-\n X"[suivant() % 16];
+            verifie(mute);
+        }
+    }
+}
+
 TEST_F(SymbolFilesTest, OlderNumericListWarnsAndGoesOn)
 {
     const std::string nom = Chemin("liste.smb");

@@ -91,4 +91,15 @@ TEST_F(GadgetsTest, ButtonsWithoutAHandlerAreGreyedAndHintsShowInTheStatusBar)
     EXPECT_EQ(commands, (std::vector<UINT>{202}));
 }
 
+TEST_F(GadgetsTest, TheHintOfTheSelectedMenuItemShowsUntilTheMenuCloses)
+{
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 202, "&Acquisition");
+    SendMessage(frame->HWindow, WM_MENUSELECT, 202, MAKELPARAM(0, static_cast<WORD>(handle_number(popup))));
+    EXPECT_STREQ(status->GetHintText(), "Acquisition d'image par caméra");
+    SendMessage(frame->HWindow, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+    EXPECT_STREQ(status->GetHintText(), "");
+    DestroyMenu(popup);
+}
+
 }  // namespace

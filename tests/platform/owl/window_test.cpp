@@ -206,3 +206,51 @@ TEST_F(OwlWindowTest, DecoratedFrameStacksItsBarsAroundTheClient)
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> dropped;
+
+class DropApp : public TApplication {
+public:
+    DropApp() : TApplication("drop") {}
+    bool Find(TEventInfo& info) override
+    {
+        static const TResponseTable table{OnMessage(WM_DROPFILES, &DropApp::EvDropFiles),
+                                          OnCommand(302, &DropApp::CmHelpIndex)};
+        return table.Find(*this, info) || TApplication::Find(info);
+    }
+    LRESULT EvDropFiles(WPARAM wParam, LPARAM)
+    {
+        TDropInfo drop(handle_from_number<HDROP>(wParam));
+        std::vector<char> name(drop.DragQueryFileNameLen(0) + 1);
+        drop.DragQueryFile(0, name.data(), static_cast<UINT>(name.size()));
+        dropped.push_back(name.data());
+        drop.DragFinish();
+        return 0;
+    }
+    void CmHelpIndex() { dropped.push_back("302"); }
+};
+
+TEST_F(OwlWindowTest, TheApplicationAnswersTheMainWindowsDropsAndItsAccelerators)
+{
+    dropped.clear();
+    DropApp application;
+    auto* frame = new TFrameWindow(nullptr, "Cadre", new TWindow(nullptr));
+    frame->Attr.Style |= WS_VISIBLE;
+    frame->Attr.X = frame->Attr.Y = 0;
+    frame->Attr.W = 400;
+    frame->Attr.H = 300;
+    application.SetMainWindow(frame);
+    application.Start();
+    ACCEL shift_f1{FVIRTKEY | FSHIFT, VK_F1, 302};
+    application.HAccTable = CreateAcceleratorTable(&shift_f1, 1);
+    DragAcceptFiles(frame->HWindow, TRUE);
+    screen.drop({100, 100}, {"/tmp/a.img", "/tmp/b.img"});
+    screen.key(VK_F1, {VK_SHIFT});
+    ASSERT_TRUE(screen.run_until_idle());
+    EXPECT_EQ(dropped, (std::vector<std::string>{"/tmp/a.img", "302"}));
+    DestroyAcceleratorTable(application.HAccTable);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The reformatters on broken catalogues and settings: a message, a failure
+// status, and no target that looks like a finished conversion.
+
+#include "run_tool.h"
+
+#include "file_bytes.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using catalogue_test::RunTool;
+using catalogue_test::ToolRun;
+using test_support::read_bytes;
+using test_support::TempFolder;
+
+void Write(const char* name, const std::string& bytes)
+{
+    test_support::write_bytes(name, bytes);
+}
+
+bool Exists(const char* name)
+{
+    return std::filesystem::exists(name);
+}
+
+std::string Error(const std::string& text)
+{
+    return "\nError [!!!] " + text + "\n";
+}
+
+const char kVelmoraIni[] =
+    "[files]\n"
+    "series=series.lst\n"
+    "[Database reformater]\n"
+    "Videon headers file=videons.hdr\n"
+    "Record headers file=records.hdr\n"
+    "Records headers file=records.hdr\n"
+    "videon Splitting=1\n"
+    "Splitting=1\n";
+
+class BadInput : public ::testing::Test {
+protected:
+    void SetUp() override { Write("velmora.ini", kVelmoraIni); }
+
+    ToolRun Kamblorf(const char* type)
+    {
+        return RunTool("kamblorf", {"catalogue.vmr", "out.dat", "velmora.ini", type});
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(BadInput, MissingSourceIsRefusedByTheDriver)
+{
+    const ToolRun run = RunTool("halvimot", {"nosuch.vmr", "out.dat", "velmora.ini"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output.rfind(Error("Wrong source file. You asked:nosuch.vmr (Ref. 28)."), 0), 0u) << run.output;
+    EXPECT_FALSE(Exists("out.dat"));
+}
+
+TEST_F(BadInput, NoSourceAnywhereCannotBeMeasured)
+{
+    const ToolRun run = RunTool("kamblorf", {"/vmr=rec", "/split=1", "nosuch.ini"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("Unable to processtat on source file  (Ref. 59)."));
+}
+
+TEST_F(BadInput, CataloguesWithoutAnyItemAreRefused)
+{
+    const std::string catalogues[] = {"", "no section here\nkey=value\n", std::string("\x01\x02\0\x7f\n\xff\xfe", 7)};
+    for (const std::string& catalogue : catalogues) {
+        Write("catalogue.vmr", catalogue);
+        const ToolRun run = Kamblorf("/vmr=rec");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(Error("No item in source file catalogue.vm1 (Ref. 95).")), std::string::npos)
+            << run.output;
+        EXPECT_FALSE(Exists("out.dat"));
+    }
+}
+
+TEST_F(BadInput, KamblorfRefusesLinesOfMoreThan1023Characters)
+{
+    Write("catalogue.vmr", "[12-3]\nN=" + std::string(1998, 'n') + "\n");
+    ToolRun run = Kamblorf("/vmr=rec");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("Lines too long : 2001 (Ref. 58)."));
+    EXPECT_FALSE(Exists("out.dat"));
+
+    // Halvimot accepts lines up to 65,535 characters.
+    run = RunTool("halvimot", {"catalogue.vmr", "out.dat", "velmora.ini"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string articles = read_bytes("out.dat");
+    EXPECT_EQ(articles.rfind("12\t3\t\t\t\t\tnnn", 0), 0u);
+    EXPECT_EQ(articles.find('\n'), articles.size() - 1);
+}
+
+TEST_F(BadInput, HalvimotRefusesLinesOfMoreThan65535Characters)
+{
+    Write("catalogue.vmr", "[12-3]\nN=" + std::string(69998, 'n') + "\n");
+    const ToolRun run = RunTool("halvimot", {"catalogue.vmr", "out.dat", "velmora.ini"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("(in module halvimot): Lines too long (Ref. 58)."));
+    EXPECT_FALSE(Exists("out.dat"));
+}
+
+TEST_F(BadInput, MalformedDurationsAndDatesGiveEmptyOrDefaultFields)
+{
+    Write("catalogue.vmr", "[12-3]\nA@=abc\nA/==x\nR/=!1:0'0\"\n");
+    ToolRun run = Kamblorf("/vmr=rec");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(read_bytes("out.dat"), "12\t3\t\t\t\t\t\r\n");
+
+    Write("catalogue.vmr", "[doc|Film|1995]\nd=31/31/1995\n[doc|Other|1995]\nd=yesterday\n");
+    run = Kamblorf("/vmr=vid");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(read_bytes("out.dat"),
+              "doc|Film|1995\tmov\tFilm\t\t\t\t\t01/1/1995\ty\tN\tC\tUnknown\t\t\t\t\t\t\t\r\n"
+              "doc|Other|1995\tmov\tOther\t\t\t\t\t01/1/1995\ty\tN\tC\tUnknown\t\t\t\t\t\t\t\r\n");
+}
+
+TEST_F(BadInput, AnUndecipherableItemStopsTheConversionWithAFailure)
+{
+    struct Case {
+        const char* tool;
+        const char* type;
+        const char* catalogue;
+        const char* kept;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"kamblorf", "/vmr=rec", "[12-3]\nO=a\n[bad]\nO=b\n[12-5]\n", "12\t3\ta\t\t\t\t\r\n",
+         "Undecipherable section bad (Ref. 127)."},
+        {"halvimot", "", "[12-3]\nO=a\n[bad]\nO=b\n[12-5]\n", "12\t3\ta\t\t\t\t\r\n",
+         "Undecipherable sectionbad (Ref. 127)."},
+        {"kamblorf", "/vmr=vid", "[ABC]\n[ab]\n[DEF]\n", "ABC\tABC\r\n", "Undecipherable sectionab (Ref. 65)."},
+        // Catalogue texts are code page 850; the terminal gets them in UTF-8.
+        {"kamblorf", "/vmr=rec", "[12-3]\nO=a\n[é]\n", "12\t3\ta\t\t\t\t\r\n",
+         "Undecipherable section \xC3\xA9 (Ref. 127)."},
+        {"kamblorf", "/vmr=vid", "[ABC]\n[mov|x|1995]\n", "ABC\tABC\r\n",
+         "Unable to split Document key mov|x|1995 (Ref. 68)."},
+        {"kamblorf", "/vmr=vid", "[ABC]\n[doc|no year]\n", "ABC\tABC\r\n",
+         "Unable to split Document key doc|no year (Ref. 68)."},
+    };
+    for (const Case& c : cases) {
+        Write("catalogue.vmr", c.catalogue);
+        std::vector<std::string> arguments{"catalogue.vmr", "out.dat", "velmora.ini"};
+        if (*c.type != '\0')
+            arguments.push_back(c.type);
+        const ToolRun run = RunTool(c.tool, arguments);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_NE(run.output.find(Error(c.message)), std::string::npos) << run.output;
+        // The articles before the faulty item stay, as a record of where it stopped.
+        EXPECT_EQ(read_bytes("out.dat"), c.kept) << c.message;
+    }
+}
+
+TEST_F(BadInput, MissingVelmoraIniLeavesNoHeadersFileToWrite)
+{
+    Write("catalogue.vmr", "[12-3]\n");
+    const ToolRun run = RunTool("kamblorf", {"catalogue.vmr", "out.dat", "nosuch.ini", "/vmr=rec"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("Unable to write headers file :  (Ref. 94)."));
+    EXPECT_FALSE(Exists("out.dat"));
+}
+
+TEST_F(BadInput, SplittingOutsideOneToNineIsRefusedBeforeAnyPartIsWritten)
+{
+    Write("catalogue.vmr", "[ABC]\n");
+    const char* const values[] = {"0", "-2", "10"};
+    for (const char* value : values) {
+        const std::string settings = std::string("[Database reformater]\nVideon headers file=videons.hdr\n") +
+                                     "videon Splitting=" + value + "\nSplitting=" + value + "\n";
+        Write("velmora.ini", settings);
+        Write("bad.ini", settings);
+        ToolRun run = Kamblorf("/vmr=vid");
+        EXPECT_EQ(run.status, 1) << value;
+        EXPECT_FALSE(Exists("catalogue.vm1")) << value;
+        run = RunTool("pendrusk", {"catalogue.vmr", "out.dat", "bad.ini"});
+        EXPECT_EQ(run.status, 1) << value;
+        EXPECT_FALSE(Exists("catalogue.vm1")) << value;
+        EXPECT_FALSE(Exists("out.dat")) << value;
+    }
+}
+
+TEST_F(BadInput, APartThatWasNeverWrittenIsNotConverted)
+{
+    Write("catalogue.vmr", "[ABC]\n");
+    const ToolRun run = RunTool("kamblorf", {"catalogue.vmr", "out.dat", "velmora.ini", "/vmr=vid", "/split=2"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("Unable to read part file catalogue.vm2 (Ref. 93)."));
+    EXPECT_FALSE(Exists("out.dat"));
+}
+
+}  // namespace

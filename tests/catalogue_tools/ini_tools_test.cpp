@@ -1,0 +1,148 @@
+// Trabisko and Welkarno run as programs on INI files written here.
+
+#include "run_tool.h"
+
+#include "file_bytes.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using catalogue_test::RunTool;
+using catalogue_test::ToolRun;
+using test_support::read_bytes;
+using test_support::TempFolder;
+
+void Write(const char* name, const std::string& bytes)
+{
+    test_support::write_bytes(name, bytes);
+}
+
+bool Exists(const char* name)
+{
+    return std::filesystem::exists(name);
+}
+
+std::string Error(const std::string& text)
+{
+    return "\nError [!!!] " + text + "\n";
+}
+
+// One long section first, then two short ones: nine lines.
+const char kFile[] =
+    "[A]\r\n"
+    "a1=1\r\n"
+    "a2=2\r\n"
+    "a3=3\r\n"
+    "a4=4\r\n"
+    "[B]\r\n"
+    "b1=1\r\n"
+    "[C]\r\n"
+    "c1=1\r\n";
+
+const char kTrabiskoUsage[] =
+    "  Trabisko.EXE is supposed to split an Ini M$-Windows file into separate files, keeping the entries within their respective sections.\n"
+    "Syntax :\n"
+    "  Trabisko.exe .\\file.ini /split=3\n"
+    "Parameter split is the numner of parts.\n"
+    "Names of the parts will be .\\file.in1, .\\file.in2...\n"
+    "Files are loaded and stored in Windows directory if no path specified.\n";
+
+class IniTools : public ::testing::Test {
+protected:
+    void SetUp() override { Write("file.ini", kFile); }
+    TempFolder folder;
+};
+
+TEST_F(IniTools, TrabiskoNeverCutsASection)
+{
+    const ToolRun run = RunTool("trabisko", {"file.ini", "/split=3"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(read_bytes("file.in1"), "[A]\r\na1=1\r\na2=2\r\na3=3\r\na4=4\r\n");
+    EXPECT_EQ(read_bytes("file.in2"), "[B]\r\nb1=1\r\n");
+    EXPECT_EQ(read_bytes("file.in3"), "[C]\r\nc1=1\r\n");
+    EXPECT_EQ(read_bytes("file.ini"), kFile);
+}
+
+TEST_F(IniTools, TrabiskoRemovesPartsLeftFromAnEarlierLargerSplit)
+{
+    for (const char* part : {"file.in3", "file.in4", "file.in9"})
+        Write(part, "[Old]\r\n");
+    const ToolRun run = RunTool("trabisko", {"file.ini", "/SPLIT=2"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(read_bytes("file.in1"), "[A]\r\na1=1\r\na2=2\r\na3=3\r\na4=4\r\n");
+    EXPECT_EQ(read_bytes("file.in2"), "[B]\r\nb1=1\r\n[C]\r\nc1=1\r\n");
+    for (const char* part : {"file.in3", "file.in4", "file.in9"})
+        EXPECT_FALSE(Exists(part)) << part;
+}
+
+TEST_F(IniTools, TrabiskoWithOnePartCopiesTheWholeFile)
+{
+    EXPECT_EQ(RunTool("trabisko", {"file.ini"}).status, 0);
+    EXPECT_EQ(read_bytes("file.in1"), kFile);
+}
+
+TEST_F(IniTools, TrabiskoRefusesOrdersItCannotSplitInto)
+{
+    struct Case {
+        const char* order;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/split=0", "(in module trabisko): Splitting order must be positive. (Ref. 48)."},
+        {"/split=-2", "(in module trabisko): Splitting order must be positive. (Ref. 48)."},
+        {"/split=x", "(in module trabisko): Splitting order must be positive. (Ref. 48)."},
+        {"/split=10", "(in module FILUTIL): Cannot split above 9 parts (Ref. 558)."},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool("trabisko", {"file.ini", c.order});
+        EXPECT_EQ(run.status, 1) << c.order;
+        EXPECT_EQ(run.output, Error(c.message)) << c.order;
+        EXPECT_FALSE(Exists("file.in1")) << c.order;
+    }
+}
+
+TEST_F(IniTools, TrabiskoWithoutArgumentPrintsItsUsage)
+{
+    const ToolRun run = RunTool("trabisko", {});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("Missing arguments") + Error(kTrabiskoUsage));
+}
+
+TEST_F(IniTools, WelkarnoListsTheSectionHeaders)
+{
+    Write("data.ini", "; comment\r\n[First]\r\nk=v\r\n[]\r\n[Second one]\r\n[First]\r\n");
+    const ToolRun run = RunTool("welkarno", {"data.ini", "headers.lst"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(read_bytes("headers.lst"), "[First]\r\n[Second one]\r\n[First]\r\n");
+}
+
+TEST_F(IniTools, WelkarnoOnAFileWithoutSectionWritesAnEmptyList)
+{
+    Write("data.ini", "k=v\r\n");
+    const ToolRun run = RunTool("welkarno", {"data.ini", "headers.lst"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(read_bytes("headers.lst"), "");
+}
+
+TEST_F(IniTools, WelkarnoWithoutTargetFails)
+{
+    const ToolRun run = RunTool("welkarno", {"file.ini"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("Unable to extract the headers of file.ini (Ref. 12)."));
+}
+
+TEST_F(IniTools, WelkarnoWithThreeArgumentsIsRefused)
+{
+    const ToolRun run = RunTool("welkarno", {"file.ini", "headers.lst", "more"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("(in module MOULINEX): Too many arguments. (Ref. 105)."));
+    EXPECT_FALSE(Exists("headers.lst"));
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "catalogue_tools/moulinette.h"
+
+#include "platform/runtime/keyboard.h"
+#include "temp_folder.h"
+#include "file_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using test_support::TempFolder;
+
+struct RoutineCall {
+    std::string source;
+    std::string target;
+    std::optional<std::string> ini;
+    bool targetExisted;
+};
+
+std::optional<RoutineCall> lastCall;
+std::uint16_t routineResult = 1;
+
+std::uint16_t RecordingRoutine(const char* source, const char* target, const char* ini)
+{
+    lastCall = RoutineCall{source, target, ini != nullptr ? std::optional<std::string>(ini) : std::nullopt,
+                           std::filesystem::exists(target)};
+    return routineResult;
+}
+
+class Driver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        lastCall.reset();
+        routineResult = 1;
+        runtime::set_key_source([] { return int{'x'}; });
+        test_support::write_bytes(folder.file("in.ini"), "[a]\nk=v\n");
+    }
+    void TearDown() override { runtime::set_key_source(nullptr); }
+
+    // Runs a driver on words given as the command line, the program name first.
+    int Run(bool older, std::uint16_t flags, std::vector<std::string> words)
+    {
+        words.insert(words.begin(), "tool");
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        testing::internal::CaptureStdout();
+        const int argc = static_cast<int>(words.size());
+        const int status = older ? AncienneMoulinette(argc, argv.data(), RecordingRoutine, flags, "  usage\n")
+                                 : Moulinette(argc, argv.data(), RecordingRoutine, flags, "  usage\n");
+        printed = testing::internal::GetCapturedStdout();
+        return status;
+    }
+
+    TempFolder folder;
+    std::string printed;
+};
+
+TEST(DosFileName, SwitchesAndForbiddenCharactersAreNoFileNames)
+{
+    const char* const files[] = {"in.ini", "./out.dat", ".\\out.dat", "/tmp/x/videons.dat", "a-b.txt"};
+    const char* const notFiles[] = {"", "/vmr=vid", "/trace+", "/trace-", "/split=2", "a=b", "a\"b",
+                                    "a*", "a+b", "a,b", "a;b", "a<b", "a>b", "a?", "a[1]", "a|b"};
+    for (const char* name : files)
+        EXPECT_TRUE(IsDosFileName(name)) << name;
+    for (const char* name : notFiles)
+        EXPECT_FALSE(IsDosFileName(name)) << name;
+    EXPECT_FALSE(IsDosFileName(nullptr));
+}
+
+TEST_F(Driver, ProbingATargetLeavesNoFileAndNeverTouchesASwitch)
+{
+    EXPECT_EQ(IsPossibleTarget("new.dat"), 1);
+    EXPECT_FALSE(std::filesystem::exists("new.dat"));
+    EXPECT_EQ(IsPossibleTarget("/trace-"), 0);
+    EXPECT_EQ(IsPossibleTarget("missing/new.dat"), 0);
+    EXPECT_EQ(IsPossibleSource("in.ini"), 1);
+    EXPECT_EQ(IsPossibleSource("new.dat"), 0);
+}
+
+struct ClassificationCase {
+    const char* name;
+    bool older;
+    std::uint16_t flags;
+    std::vector<std::string> words;
+    bool runs;
+    const char* source;
+    const char* target;
+    const char* ini;  // null: no INI path handed over
+    int status;
+};
+
+TEST_F(Driver, ClassifiesTheCommandLine)
+{
+    const ClassificationCase cases[] = {
+        {"kamblorf without argument runs on defaults", false, 14, {}, true, "", "", nullptr, 0},
+        {"a switch alone is neither source nor target", false, 14, {"/vmr=vid"}, true, "", "", nullptr, 0},
+        {"a lone new file is the target", false, 14, {"out.dat"}, true, "", "out.dat", nullptr, 0},
+        {"source, target and INI", false, 14, {"in.ini", "out.dat", "v.ini", "/vmr=vid"}, true, "in.ini",
+         "out.dat", "v.ini", 0},
+        {"a switch standing third is no INI", false, 14, {"in.ini", "out.dat", "/vmr=vid"}, true, "in.ini",
+         "out.dat", nullptr, 0},
+        {"a switch in the target's place leaves it empty", false, 6, {"in.ini", "/split=3"}, true, "in.ini",
+         "", nullptr, 0},
+        {"trabisko without argument prints the usage", false, 6, {}, false, "", "", nullptr, 1},
+        {"welkarno with a readable source alone", false, 0, {"in.ini"}, true, "in.ini", "", nullptr, 0},
+        {"welkarno with source and target", false, 0, {"in.ini", "out.lst"}, true, "in.ini", "out.lst",
+         nullptr, 0},
+        {"welkarno with three arguments", false, 0, {"in.ini", "out.lst", "x.ini"}, false, "", "", nullptr, 1},
+        {"welkarno with a switch for target", false, 0, {"in.ini", "/x=1"}, false, "", "", nullptr, 1},
+        {"unreadable source with the source required", false, 0, {"nosuch.ini"}, false, "", "", nullptr, 1},
+        {"optional source without switches alone", false, 8, {"/vmr=vid"}, false, "", "", nullptr, 1},
+        {"older driver with source and target", true, 2, {"in.ini", "out.dat"}, true, "in.ini", "out.dat",
+         nullptr, 0},
+        {"older driver with INI and switch", true, 2, {"in.ini", "out.dat", "v.ini", "/split=2"}, true,
+         "in.ini", "out.dat", "v.ini", 0},
+        {"older driver with a switch for INI", true, 2, {"in.ini", "out.dat", "/split=2"}, true, "in.ini",
+         "out.dat", nullptr, 0},
+        {"older driver with the source only", true, 2, {"in.ini"}, false, "", "", nullptr, 1},
+        {"older driver with five arguments and flags 0", true, 0, {"in.ini", "o", "v", "w"}, false, "", "",
+         nullptr, 1},
+        {"older driver with an unreadable source", true, 2, {"nosuch", "out.dat"}, false, "", "", nullptr, 1},
+        {"older driver with a switch for target", true, 2, {"in.ini", "/trace+"}, false, "", "", nullptr, 1},
+    };
+    for (const ClassificationCase& c : cases) {
+        lastCall.reset();
+        EXPECT_EQ(Run(c.older, c.flags, c.words), c.status) << c.name;
+        ASSERT_EQ(lastCall.has_value(), c.runs) << c.name;
+        if (!c.runs)
+            continue;
+        EXPECT_EQ(lastCall->source, c.source) << c.name;
+        EXPECT_EQ(lastCall->target, c.target) << c.name;
+        EXPECT_EQ(lastCall->ini.has_value(), c.ini != nullptr) << c.name;
+        if (c.ini != nullptr && lastCall->ini) {
+            EXPECT_EQ(*lastCall->ini, c.ini) << c.name;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("/x=1"));
+}
+
+TEST_F(Driver, AFailedRoutineEndsWithAFailureStatus)
+{
+    routineResult = 0;
+    EXPECT_EQ(Run(false, 0, {"in.ini", "out.lst"}), 1);
+    EXPECT_EQ(Run(true, 2, {"in.ini", "out.dat"}), 1);
+}
+
+TEST_F(Driver, MissingArgumentsPrintTheUsageAsASecondError)
+{
+    EXPECT_EQ(Run(false, 0, {}), 1);
+    EXPECT_EQ(printed, "\nError [!!!] Missing arguments\n\nError [!!!]   usage\n\n");
+    EXPECT_EQ(Run(true, 2, {"in.ini"}), 1);
+    EXPECT_EQ(printed, "\nError [!!!] Missing arguments\n\nError [!!!]   usage\n\n");
+}
+
+TEST_F(Driver, RefusalsNameTheArgument)
+{
+    struct Case {
+        bool older;
+        std::uint16_t flags;
+        std::vector<std::string> words;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {false, 0, {"nosuch.ini"}, "\nError [!!!] Wrong source file. You asked : nosuch.ini (Ref. 28).\n"},
+        {false, 8, {"/vmr=vid"}, "\nError [!!!] Too many not-file arguments. You asked : /vmr=vid (Ref. 78).\n"},
+        {false, 0, {"in.ini", "a", "b"}, "\nError [!!!] (in module MOULINEX): Too many arguments. (Ref. 105).\n"},
+        {false, 0, {"in.ini", "/x=1"},
+         "\nError [!!!] (in module MOULINEX): Too many not-file arguments. (Ref. 107).\n"},
+        {true, 2, {"nosuch", "out.dat"},
+         "\nError [!!!] Wrong source file. You asked:nosuch (Ref. 28).\n\nError [!!!]   usage\n\n"},
+        {true, 0, {"in.ini", "o", "v", "w"}, "\nError [!!!] Too many arguments.\n\nError [!!!]   usage\n\n"},
+    };
+    for (const Case& c : cases) {
+        Run(c.older, c.flags, c.words);
+        EXPECT_EQ(printed, c.printed);
+    }
+}
+
+TEST_F(Driver, AnExistingTargetIsRemovedOnlyOnceTheArgumentsAreAccepted)
+{
+    test_support::write_bytes(folder.file("out.dat"), "old");
+    EXPECT_EQ(Run(false, 0, {"in.ini", "out.dat", "extra"}), 1);
+    EXPECT_TRUE(std::filesystem::exists("out.dat"));
+    EXPECT_EQ(Run(false, 0, {"in.ini", "out.dat"}), 0);
+    EXPECT_FALSE(lastCall->targetExisted);
+    test_support::write_bytes(folder.file("out.dat"), "old");
+    EXPECT_EQ(Run(false, mfKeepTarget, {"in.ini", "out.dat"}), 0);
+    EXPECT_TRUE(lastCall->targetExisted);
+    EXPECT_EQ(Run(true, 2, {"in.ini", "out.dat"}), 0);
+    EXPECT_FALSE(lastCall->targetExisted);
+}
+
+TEST_F(Driver, ATargetThatCannotBeRemovedIsRefused)
+{
+    // A folder with a file in it stands for a target nobody may replace (root ignores file modes).
+    std::filesystem::create_directory("locked.dat");
+    test_support::write_bytes(folder.file("locked.dat/keep"), "x");
+    EXPECT_EQ(Run(false, 0, {"in.ini", "locked.dat"}), 1);
+    EXPECT_EQ(printed, "\nError [!!!] Unable to write on target file : locked.dat (Ref. 115).\n");
+    EXPECT_FALSE(lastCall.has_value());
+    EXPECT_EQ(Run(true, 2, {"in.ini", "locked.dat"}), 1);
+    EXPECT_EQ(printed, "\nError [!!!] Wrong target file. You asked:locked.dat (Ref. 34).\n\nError [!!!]   usage\n\n");
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace catalogue_test {
+
+struct ToolRun {
+    int status = -1;      // exit status; -1 when the tool did not exit normally
+    std::string output;   // everything the tool printed, stdout and stderr together
+};
+
+// Runs one of the built DOS tools in the current folder with an argument
+// vector. Its standard input is a pipe that stays open and empty, so a tool
+// that waited for a key there would never end.
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& arguments);
+
+}  // namespace catalogue_test
