@@ -14,24 +14,12 @@
 namespace {
 
 using catalogue_test::RunTool;
+using catalogue_test::Write;
+using catalogue_test::Exists;
+using catalogue_test::Error;
 using catalogue_test::ToolRun;
 using test_support::read_bytes;
 using test_support::TempFolder;
-
-void Write(const char* name, const std::string& bytes)
-{
-    test_support::write_bytes(name, bytes);
-}
-
-bool Exists(const char* name)
-{
-    return std::filesystem::exists(name);
-}
-
-std::string Error(const std::string& text)
-{
-    return "\nError [!!!] " + text + "\n";
-}
 
 const char kVelmoraIni[] =
     "[files]\n"

@@ -15,19 +15,11 @@
 namespace {
 
 using catalogue_test::RunTool;
+using catalogue_test::Write;
+using catalogue_test::Exists;
 using catalogue_test::ToolRun;
 using test_support::read_bytes;
 using test_support::TempFolder;
-
-void Write(const char* name, const std::string& bytes)
-{
-    test_support::write_bytes(name, bytes);
-}
-
-bool Exists(const char* name)
-{
-    return std::filesystem::exists(name);
-}
 
 // Catalogue files are DOS text: lines end in CR LF.
 std::string Dos(std::string text)

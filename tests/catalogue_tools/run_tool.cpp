@@ -1,7 +1,10 @@
 #include "run_tool.h"
 
+#include "file_bytes.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -64,6 +67,21 @@ ToolRun RunTool(const std::string& tool, const std::vector<std::string>& argumen
     ::close(input[1]);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+void Write(const char* name, const std::string& bytes)
+{
+    test_support::write_bytes(name, bytes);
+}
+
+bool Exists(const char* name)
+{
+    return std::filesystem::exists(name);
+}
+
+std::string Error(const std::string& text)
+{
+    return "\nError [!!!] " + text + "\n";
 }
 
 }  // namespace catalogue_test

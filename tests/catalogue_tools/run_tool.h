@@ -15,4 +15,11 @@ struct ToolRun {
 // that waited for a key there would never end.
 ToolRun RunTool(const std::string& tool, const std::vector<std::string>& arguments);
 
+// Files of the current folder, by name.
+void Write(const char* name, const std::string& bytes);
+bool Exists(const char* name);
+
+// An error report as the tools print it on the console.
+std::string Error(const std::string& text);
+
 }  // namespace catalogue_test
