@@ -1,0 +1,96 @@
+#pragma once
+
+// TFen: the client window of the workbench's frame, where every workbench
+// command lands. It keeps the image modes, the planes' file names, the
+// automatic mode and the free-memory timer, and offers `Visim`, the one way
+// every window shows a plane in one of the two image views.
+
+#include <cstdint>
+
+#include "platform/owl/file_dialog.h"
+#include "platform/owl/menu.h"
+#include "platform/owl/window.h"
+
+constexpr int CM_ACQUI = 202, CM_FILEOPEN = 24332, CM_FILESAVEAS = 24334, CM_TRANSFERT = 205, CM_SEUIL = 222, CM_NEGAT = 223, CM_TACHE = 226, CM_EFFAC = 228,
+              CM_MIRE = 229, CM_MODEAUTO = 231, CM_INTEG = 292, CM_CONNEX = 293, CM_HELPINDEX = 302,
+              CM_HELPHELP = 303, CM_ABOUT = 304, CM_SOURCE0 = 242;
+constexpr UINT ID_TIMER_MEMOIRE = 12345;
+
+class TFen : public TWindow {
+public:
+    explicit TFen(TWindow* parent);
+    ~TFen() override;
+
+    void SetupWindow() override;
+    bool CanClose() override { return true; }
+    bool Find(TEventInfo& info) override;
+
+    void Visim(TWindow* parent, int slot, unsigned char* plane);
+    // Loads an image or sequence file chosen by its extension (command line, dropped file).
+    void Charge_image(const char* name);
+    // Read or write the file named in `FileData`.
+    void OpenFile();
+    void SaveFile();
+    void Efface_TableFich();
+    int CmHelp(int topic);
+
+    virtual void CmSequence();
+    virtual void CmModenb();
+    virtual void CmModecoul();
+    void EvLButtonUp(UINT keys, TPoint& point) override;
+    void EvLButtonDown(UINT keys, TPoint& point) override;
+    void EvTimer(UINT id) override;
+
+    void CmAcqui();
+    void CmFileOpen();
+    void CmFileSaveAs();
+    void CmSeuil();
+    void CmTransfert();
+    void CmNegat();
+    void CmTache();
+    void CmEffac();
+    void CmMire();
+    void CmModeauto();
+    void CmInteg();
+    void CmConnex();
+    void CmHelpIndex();
+    void CmHelpHelp();
+    void CmAbout();
+    void CmSource(UINT id);
+
+    TMenu* pmnuPrincipal = nullptr;
+    TMenu *pmnuImage = nullptr, *pmnuMesures = nullptr, *pmnuOutils = nullptr, *pmnuTraitements = nullptr;
+    TMenu* pmnuApplications = nullptr;
+    TMenu* pmnuConfiguration = nullptr;
+    std::int16_t NumeroApplication = 4;
+    std::int16_t nAcquisition = 0;
+    std::int16_t fVueDestPrincipale = 0;
+    char szRepertoire[66] = {};
+    std::int16_t fModeAuto = 0;
+
+protected:
+    // A box on this window: the message in the caption, the text empty or a file name.
+    void Boite(const char* caption, const char* text = "", UINT type = MB_OK);
+
+private:
+    void ChangeMode(const struct ModeImage& mode);
+    void CocheMenu(int id, bool checked);
+    void Montre() { Visim(this, 0, source_plane()); }
+    static unsigned char* source_plane();
+    void ChoixValeur(const char* head, int& value, const char* choices);
+    void LibereMenus();
+    void GardeRepertoire(const char* name);
+
+    bool relance_en_cours_ = false;
+};
+
+extern TFen* Fenetre;
+// Shared by the open and save dialogs and `Charge_image`.
+extern TOpenSaveDialog::TData FileData;
+// Puts a name of any length into `FileData`.
+void DonneNomFichier(const char* name);
+extern char TableFich[8][80];
+extern std::int16_t F1Pressed;
+extern char TitreApplication[256], TexteAbout[256], FichierAide[256];
+extern int argc_;
+extern char** argv_;
