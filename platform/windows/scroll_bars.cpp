@@ -39,7 +39,7 @@ void redraw_bars(HWND handle)
 }
 
 // Where the thumb's leading edge may go: from `arrow` to `arrow + travel`.
-int thumb_travel(const ScrollBarParts& p) { return p.length - 2 * p.arrow - p.arrow; }
+int thumb_travel(const ScrollBarParts& p) { return p.length - 3 * p.arrow; }
 
 int position_for_thumb(const ScrollBar& bar, const ScrollBarParts& p, int thumb_start)
 {
@@ -211,21 +211,25 @@ void ScrollWindow(HWND window, int dx, int dy, const RECT* scroll, const RECT* c
                              target.left, target.top);
         platform::window_drawn(window);
     }
-    // What was scrolled from and not covered again is drawn anew.
-    RECT uncovered = from.Intersection(limit);
+    // What still waited for painting moved with the pixels; what was scrolled from and not covered again is drawn anew.
+    if (Window* again = find_window(window); again != nullptr && !again->update.Intersection(from).IsEmpty()) {
+        RECT moved_update = again->update.Intersection(from).OffsetBy(dx, dy).Intersection(limit);
+        InvalidateRect(window, &moved_update, again->erase);
+    }
+    RECT side = from.Intersection(limit);
     if (dx > 0)
-        uncovered.right = std::min(uncovered.right, uncovered.left + dx);
-    else if (dx < 0)
-        uncovered.left = std::max(uncovered.left, uncovered.right + dx);
-    RECT vertical_strip = from.Intersection(limit);
+        side.right = std::min(side.right, side.left + dx);
+    else
+        side.left = std::max(side.left, side.right + dx);
+    RECT end = from.Intersection(limit);
     if (dy > 0)
-        vertical_strip.bottom = std::min(vertical_strip.bottom, vertical_strip.top + dy);
-    else if (dy < 0)
-        vertical_strip.top = std::max(vertical_strip.top, vertical_strip.bottom + dy);
+        end.bottom = std::min(end.bottom, end.top + dy);
+    else
+        end.top = std::max(end.top, end.bottom + dy);
     if (dx != 0)
-        InvalidateRect(window, &uncovered, TRUE);
+        InvalidateRect(window, &side, TRUE);
     if (dy != 0)
-        InvalidateRect(window, &vertical_strip, TRUE);
+        InvalidateRect(window, &end, TRUE);
     if (scroll == nullptr) {
         for (HWND child : std::vector<HWND>(w->children)) {
             if (Window* c = find_window(child))

@@ -156,4 +156,11 @@ TEST_F(ScrollBarTest, ScrollWindowMovesThePixelsAndInvalidatesWhatItUncovers)
     EXPECT_EQ(screen.client_pixel(f, 20, 100), RGB(255, 0, 0));
     EXPECT_TRUE(GetUpdateRect(f, &update, FALSE));
     EXPECT_EQ(update, (RECT{0, 186, 275, 206}).Union(RECT{235, 0, 275, 206}));
+    // An area still waiting for its paint moves with the pixels.
+    ValidateRect(f, nullptr);
+    RECT waiting{100, 100, 110, 110};
+    InvalidateRect(f, &waiting, TRUE);
+    ScrollWindow(f, 0, 30, nullptr, nullptr);
+    EXPECT_TRUE(GetUpdateRect(f, &update, FALSE));
+    EXPECT_EQ(update, (RECT{0, 0, 275, 140}));
 }
