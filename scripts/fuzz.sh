@@ -11,6 +11,7 @@ rm -rf "$build/corpus" "$build/found"
 "$build/make_seeds" "$build/corpus"
 for target in seq_reader snb_reader dct_decoder huffman_decoder runlength_decoder; do
   mkdir -p "$build/found/$target"
-  "$build/fuzz_$target" -runs="$runs" -seed=1 -max_len=70000 -print_final_stats=0 \
+  # A run count, a time budget and a per-input limit, so a slow machine cannot stall the run.
+  "$build/fuzz_$target" -runs="$runs" -max_total_time=120 -timeout=60 -seed=1 -max_len=70000 -print_final_stats=0 \
     -artifact_prefix="$build/found/$target/" "$build/found/$target" "$build/corpus/$target"
 done

@@ -1,7 +1,7 @@
 #pragma once
 
-// Text forms of geometry values: short texts for traces and labels, and the profile (INI)
-// form of quadrilaterals and polygons, one key per corner ("%s.A" ... valued "%d,%d").
+// Short texts of geometry values for traces and labels; their profile (INI) form is in
+// geometry_profile.h.
 
 #include <cstddef>
 
