@@ -1,6 +1,9 @@
 #include "platform/owl/list_box.h"
 
 #include "platform/owl/dialog_keys.h"
+#include "platform/windows/scroll_bars.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -14,10 +17,16 @@ TListBox::TListBox(TWindow* parent, int id, int x, int y, int w, int h, TModule*
     Attr.Style |= WS_TABSTOP | WS_BORDER | WS_VSCROLL;
 }
 
+void TListBox::SetupWindow()
+{
+    TControl::SetupWindow();
+    SetTop(top_);
+}
+
 int TListBox::AddString(const char* text)
 {
     items_.push_back({text != nullptr ? text : "", 0});
-    Invalidate();
+    SetTop(top_);
     return GetCount() - 1;
 }
 
@@ -25,8 +34,43 @@ void TListBox::ClearList()
 {
     items_.clear();
     selected_ = -1;
-    top_ = 0;
+    SetTop(0);
+}
+
+int TListBox::VisibleLines() const
+{
+    int height = HWindow != nullptr ? GetClientRect().Height() : Attr.H - 2;
+    return std::max(1, height / kLigne);
+}
+
+void TListBox::SetTop(int top)
+{
+    int last = std::max(0, GetCount() - VisibleLines());
+    top_ = std::clamp(top, 0, last);
     Invalidate();
+    if (HWindow == nullptr)
+        return;
+    ::SetScrollRange(HWindow, SB_VERT, 0, last, TRUE);
+    ::SetScrollPos(HWindow, SB_VERT, top_, TRUE);
+}
+
+void TListBox::EvVScroll(UINT scrollCode, UINT thumbPos, HWND control)
+{
+    if (control != nullptr) {
+        TControl::EvVScroll(scrollCode, thumbPos, control);
+        return;
+    }
+    switch (scrollCode) {
+    case SB_LINEUP: SetTop(top_ - 1); break;
+    case SB_LINEDOWN: SetTop(top_ + 1); break;
+    case SB_PAGEUP: SetTop(top_ - VisibleLines()); break;
+    case SB_PAGEDOWN: SetTop(top_ + VisibleLines()); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: SetTop(static_cast<int>(thumbPos)); break;
+    case SB_TOP: SetTop(0); break;
+    case SB_BOTTOM: SetTop(GetCount()); break;
+    default: break;
+    }
 }
 
 int TListBox::SetSelIndex(int index)
@@ -34,13 +78,13 @@ int TListBox::SetSelIndex(int index)
     if (index < -1 || index >= GetCount())
         return -1;
     selected_ = index;
-    int height = HWindow != nullptr ? GetClientRect().Height() : Attr.H - 2;
-    int visible = std::max(1, height / kLigne);
-    if (selected_ >= 0 && selected_ < top_)
-        top_ = selected_;
-    if (selected_ >= top_ + visible)
-        top_ = selected_ - visible + 1;
-    Invalidate();
+    int visible = VisibleLines();
+    int top = top_;
+    if (selected_ >= 0 && selected_ < top)
+        top = selected_;
+    if (selected_ >= top + visible)
+        top = selected_ - visible + 1;
+    SetTop(top);
     return selected_;
 }
 

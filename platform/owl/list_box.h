@@ -2,7 +2,8 @@
 
 // A list box drawn by the class library: lines of text, each with a 32-bit
 // item data, one selection; a click selects (LBN_SELCHANGE to the parent), a
-// double click also sends LBN_DBLCLK.
+// double click also sends LBN_DBLCLK. Its window scroll bar shows when the
+// lines do not all fit and scrolls them.
 
 #include "platform/owl/controls.h"
 
@@ -26,7 +27,11 @@ public:
     std::uint32_t GetItemData(int index) const;
     bool SetItemData(int index, std::uint32_t data);
 
+    int GetTopIndex() const { return top_; }
+
+    void SetupWindow() override;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
+    void EvVScroll(UINT scrollCode, UINT thumbPos, HWND control) override;
     void EvLButtonDown(UINT modKeys, TPoint& point) override;
     void EvLButtonDblClk(UINT modKeys, TPoint& point) override;
     UINT EvGetDlgCode(const MSG* msg) override;
@@ -37,6 +42,9 @@ private:
         std::uint32_t data = 0;
     };
     int IndexAt(const TPoint& point) const;
+    int VisibleLines() const;
+    // Keeps the top line within the list and the scroll bar in step with it.
+    void SetTop(int top);
 
     std::vector<Item> items_;
     int selected_ = -1;

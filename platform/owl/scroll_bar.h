@@ -5,16 +5,7 @@
 // the parent (WM_HSCROLL or WM_VSCROLL with the code and the position).
 
 #include "platform/owl/controls.h"
-
-constexpr UINT SB_LINEUP = 0;
-constexpr UINT SB_LINEDOWN = 1;
-constexpr UINT SB_PAGEUP = 2;
-constexpr UINT SB_PAGEDOWN = 3;
-constexpr UINT SB_THUMBPOSITION = 4;
-constexpr UINT SB_THUMBTRACK = 5;
-constexpr UINT SB_TOP = 6;
-constexpr UINT SB_BOTTOM = 7;
-constexpr UINT SB_ENDSCROLL = 8;
+#include "platform/windows/scroll_bars.h"
 
 class TScrollBar : public TControl {
 public:

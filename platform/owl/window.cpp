@@ -1,6 +1,7 @@
 #include "platform/owl/window.h"
 
 #include "platform/owl/application.h"
+#include "platform/owl/scroller.h"
 
 #include <unordered_map>
 
@@ -79,6 +80,7 @@ TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
 
 TWindow::~TWindow()
 {
+    delete Scroller;
     if (HWindow != nullptr) {
         // The object is no longer whole: the window goes without reaching it.
         HWND window = HWindow;
@@ -158,6 +160,10 @@ bool TWindow::Create()
 
 void TWindow::SetupWindow()
 {
+    if (Scroller != nullptr) {
+        Scroller->SetPageSize();
+        Scroller->SetSBarRange();
+    }
     CreateChildren();
 }
 
@@ -438,13 +444,21 @@ LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN: EvRButtonDown(word, point); return 0;
     case WM_RBUTTONUP: EvRButtonUp(word, point); return 0;
     case WM_MBUTTONDOWN: EvMButtonDown(word, point); return 0;
-    case WM_MOUSEMOVE: EvMouseMove(word, point); return 0;
+    case WM_MOUSEMOVE:
+        EvMouseMove(word, point);
+        if (Scroller != nullptr)
+            Scroller->AutoScroll();
+        return 0;
     case WM_TIMER: EvTimer(word); return 0;
     case WM_CHAR: EvChar(word, low, high); return 0;
     case WM_KEYDOWN: EvKeyDown(word, low, high); return 0;
     case WM_KEYUP: EvKeyUp(word, low, high); return 0;
     case WM_GETDLGCODE: return static_cast<LRESULT>(EvGetDlgCode(reinterpret_cast<const MSG*>(lParam)));
     case WM_SIZE: {
+        if (Scroller != nullptr && word != SIZE_MINIMIZED) {
+            Scroller->SetPageSize();
+            Scroller->SetSBarRange();
+        }
         TSize size(static_cast<int>(low), static_cast<int>(high));
         EvSize(word, size);
         return 0;
@@ -487,8 +501,22 @@ void TWindow::EvSysCommand(UINT, TPoint&) { DefaultProcessing(); }
 void TWindow::EvInitMenuPopup(HMENU, UINT, bool) { DefaultProcessing(); }
 void TWindow::EvMenuSelect(UINT, UINT, HMENU) { DefaultProcessing(); }
 void TWindow::EvEnterIdle(UINT, HWND) { DefaultProcessing(); }
-void TWindow::EvHScroll(UINT, UINT, HWND) { DefaultProcessing(); }
-void TWindow::EvVScroll(UINT, UINT, HWND) { DefaultProcessing(); }
+// The window's own bars (no control) move its scroller.
+void TWindow::EvHScroll(UINT scrollCode, UINT thumbPos, HWND control)
+{
+    if (Scroller != nullptr && control == nullptr)
+        Scroller->HScroll(scrollCode, static_cast<int>(thumbPos));
+    else
+        DefaultProcessing();
+}
+
+void TWindow::EvVScroll(UINT scrollCode, UINT thumbPos, HWND control)
+{
+    if (Scroller != nullptr && control == nullptr)
+        Scroller->VScroll(scrollCode, static_cast<int>(thumbPos));
+    else
+        DefaultProcessing();
+}
 void TWindow::EvGetMinMaxInfo(MINMAXINFO&) { DefaultProcessing(); }
 void TWindow::EvDropFiles(TDropInfo) { DefaultProcessing(); }
 void TWindow::EvSetFocus(HWND) { DefaultProcessing(); }
@@ -519,5 +547,11 @@ void TWindow::EvPaint()
 {
     TPaintDC dc(HWindow);
     TRect rect(dc.Ps().rcPaint);
+    if (Scroller == nullptr) {
+        Paint(dc, dc.Ps().fErase != 0, rect);
+        return;
+    }
+    Scroller->BeginView(dc, rect);
     Paint(dc, dc.Ps().fErase != 0, rect);
+    Scroller->EndView(dc);
 }

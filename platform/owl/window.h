@@ -14,6 +14,7 @@
 #include <string>
 
 class TApplication;
+class TScroller;
 
 // A module: where resources (menus, cursors, bitmaps) are looked up.
 class TModule {
@@ -60,6 +61,8 @@ public:
 
     TWindowAttr Attr;
     HWND HWindow = nullptr;
+    // Owned; set before the window is created. It takes the window-system scroll bars' messages and sizes.
+    TScroller* Scroller = nullptr;
 
     HWND GetHandle() const { return HWindow; }
     operator HWND() const { return HWindow; }

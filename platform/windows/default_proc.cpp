@@ -123,6 +123,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         case HTMAXBUTTON:
             platform::send(window, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
             return 0;
+        case HTHSCROLL:
+        case HTVSCROLL: platform::track_scroll_bar(window, hit, at); return 0;
         case HTMENU: platform::enter_menu_bar(window, platform::menu_bar_item_at(window, at), false, 0); return 0;
         default:
             if (hit >= HTLEFT && hit <= HTBOTTOMRIGHT)
@@ -131,7 +133,9 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         }
     }
     case WM_NCLBUTTONDBLCLK:
-        if (wParam == HTSYSMENU)
+        if (wParam == HTHSCROLL || wParam == HTVSCROLL)
+            platform::track_scroll_bar(window, static_cast<int>(wParam), unpack(lParam));
+        else if (wParam == HTSYSMENU)
             platform::send(window, WM_SYSCOMMAND, SC_CLOSE, lParam);
         else if (wParam == HTCAPTION && ((w->style & WS_MAXIMIZEBOX) || (w->style & WS_MINIMIZE)))
             platform::send(window, WM_SYSCOMMAND, (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE,

@@ -14,6 +14,8 @@ inline int caption_height() { return GetSystemMetrics(SM_CYCAPTION) - GetSystemM
 // The menu bar's rows and the line under them.
 inline int menu_bar_height() { return GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYBORDER); }
 inline int caption_button() { return GetSystemMetrics(SM_CXSIZE); }
+inline int vertical_bar_width() { return GetSystemMetrics(SM_CXVSCROLL); }
+inline int horizontal_bar_height() { return GetSystemMetrics(SM_CYHSCROLL); }
 inline int screen_width() { return GetSystemMetrics(SM_CXSCREEN); }
 inline int screen_height() { return GetSystemMetrics(SM_CYSCREEN); }
 constexpr int icon_box = 36;

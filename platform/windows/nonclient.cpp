@@ -1,6 +1,6 @@
 // The non-client area in the period look: borders, the caption with its
 // title, system-menu box, minimise and maximise boxes, and the menu bar;
-// hit-testing of those parts and the move and size loop.
+// the standard scroll bars; hit-testing of those parts and the move and size loop.
 
 #include "platform/windows/event_source.h"
 #include "platform/windows/frame_metrics.h"
@@ -56,8 +56,24 @@ void line(HDC dc, int x0, int y0, int x1, int y1, COLORREF color)
     DeleteObject(pen);
 }
 
-// A raised caption button with a triangle pointing up (1), down (-1) or both (0).
-void caption_button_face(HDC dc, RECT r, int direction)
+enum class Arrow { up, down, left, right };
+
+// A black triangle pointing one way, its tip at `tip`.
+void triangle(HDC dc, POINT tip, Arrow way)
+{
+    COLORREF black = GetSysColor(COLOR_BTNTEXT);
+    for (int i = 0; i < 4; ++i) {
+        switch (way) {
+        case Arrow::up: line(dc, tip.x - i, tip.y + i, tip.x + i + 1, tip.y + i, black); break;
+        case Arrow::down: line(dc, tip.x - i, tip.y - i, tip.x + i + 1, tip.y - i, black); break;
+        case Arrow::left: line(dc, tip.x + i, tip.y - i, tip.x + i, tip.y + i + 1, black); break;
+        case Arrow::right: line(dc, tip.x - i, tip.y - i, tip.x - i, tip.y + i + 1, black); break;
+        }
+    }
+}
+
+// A button face raised by a light top-left and a shadowed bottom-right, with a dark left edge.
+void raised_box(HDC dc, RECT r)
 {
     fill(dc, r, GetSysColor(COLOR_BTNFACE));
     line(dc, r.left, r.top, r.left, r.bottom, GetSysColor(COLOR_WINDOWFRAME));
@@ -65,21 +81,51 @@ void caption_button_face(HDC dc, RECT r, int direction)
     line(dc, r.left + 1, r.top, r.left + 1, r.bottom, GetSysColor(COLOR_BTNHIGHLIGHT));
     line(dc, r.left + 1, r.bottom - 1, r.right, r.bottom - 1, GetSysColor(COLOR_BTNSHADOW));
     line(dc, r.right - 1, r.top, r.right - 1, r.bottom, GetSysColor(COLOR_BTNSHADOW));
-    int cx = (r.left + r.right) / 2;
-    COLORREF black = GetSysColor(COLOR_BTNTEXT);
-    auto triangle = [&](int tip_y, int step) {
-        for (int i = 0; i < 4; ++i)
-            line(dc, cx - i, tip_y + i * step, cx + i + 1, tip_y + i * step, black);
+}
+
+// A raised caption button with a triangle pointing up (1), down (-1) or both (0).
+void caption_button_face(HDC dc, RECT r, int direction)
+{
+    raised_box(dc, r);
+    int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    if (direction >= 0)
+        triangle(dc, POINT{cx, direction > 0 ? cy - 2 : cy - 5}, Arrow::up);
+    if (direction <= 0)
+        triangle(dc, POINT{cx, direction < 0 ? cy + 1 : cy + 4}, Arrow::down);
+}
+
+// One scroll bar: a framed grey track, framed raised arrow boxes at both ends and a raised thumb.
+void paint_scroll_bar(HDC dc, const Window& w, RECT area, bool vertical)
+{
+    if (area.IsEmpty())
+        return;
+    ScrollBarParts parts = scroll_bar_parts(w, vertical);
+    auto along = [&](int from, int to) {
+        return vertical ? RECT{area.left, area.top + from, area.right, area.top + to}
+                        : RECT{area.left + from, area.top, area.left + to, area.bottom};
     };
-    int cy = (r.top + r.bottom) / 2;
-    if (direction > 0)
-        triangle(cy - 2, 1);
-    else if (direction < 0)
-        triangle(cy + 1, -1);
-    else {
-        triangle(cy - 5, 1);
-        triangle(cy + 4, -1);
+    HBRUSH outline = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
+    fill(dc, area, GetSysColor(COLOR_SCROLLBAR));
+    FrameRect(dc, &area, outline);
+    auto box = [&](RECT r) {
+        FrameRect(dc, &r, outline);
+        raised_box(dc, r.InflatedBy(-1, -1));
+    };
+    RECT first = along(0, parts.arrow), last = along(parts.length - parts.arrow, parts.length);
+    box(first);
+    box(last);
+    POINT a{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+    POINT b{(last.left + last.right) / 2, (last.top + last.bottom) / 2};
+    if (vertical) {
+        triangle(dc, POINT{a.x, a.y - 2}, Arrow::up);
+        triangle(dc, POINT{b.x, b.y + 1}, Arrow::down);
+    } else {
+        triangle(dc, POINT{a.x - 2, a.y}, Arrow::left);
+        triangle(dc, POINT{b.x + 1, b.y}, Arrow::right);
     }
+    if (parts.thumb_end > parts.thumb_start)
+        box(along(parts.thumb_start, parts.thumb_end));
+    DeleteObject(outline);
 }
 
 void paint_caption(HDC dc, const Window& w)
@@ -168,6 +214,15 @@ void paint_icon(HDC dc, const Window& w)
 
 }  // namespace
 
+void paint_scroll_bars(HDC dc, const Window& w)
+{
+    paint_scroll_bar(dc, w, vertical_bar_area(w), true);
+    paint_scroll_bar(dc, w, horizontal_bar_area(w), false);
+    RECT corner = bars_corner(w);
+    if (!corner.IsEmpty())
+        fill(dc, corner, GetSysColor(COLOR_BTNFACE));
+}
+
 void paint_frame(Window& w)
 {
     HDC dc = GetWindowDC(w.handle);
@@ -178,6 +233,7 @@ void paint_frame(Window& w)
     } else {
         paint_border(dc, w);
         paint_caption(dc, w);
+        paint_scroll_bars(dc, w);
     }
     ReleaseDC(w.handle, dc);
     if (has_menu_bar(w))
@@ -204,6 +260,10 @@ int hit_test(const Window& w, POINT screen)
         return HTCAPTION;
     if (menu_bar_area(w).Contains(p))
         return HTMENU;
+    if (vertical_bar_area(w).Contains(p))
+        return HTVSCROLL;
+    if (horizontal_bar_area(w).Contains(p))
+        return HTHSCROLL;
     if ((w.style & WS_THICKFRAME) && !(w.style & WS_MAXIMIZE)) {
         int b = frame_border(w), corner = caption_height() + b;
         int width = w.rect.Width(), height = w.rect.Height();
@@ -232,27 +292,12 @@ void track_move_or_size(HWND handle, int hit, POINT start)
     mmi.ptMinTrackSize = POINT{100, caption_height() + 2 * frame_border(*w)};
     mmi.ptMaxTrackSize = POINT{screen_width() + 8, screen_height() + 8};
     send(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
-    HWND old_capture = SetCapture(handle);
-    for (;;) {
-        MSG m;
-        if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-            if (!wait_for_event())
-                break;
-            continue;
-        }
-        if (m.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(m.wParam));
-            break;
-        }
-        bool mouse = m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST;
-        if (m.message == WM_KEYDOWN && m.wParam == 0x1B) {
+    follow_mouse(handle, [&](const MSG& m) {
+        if (m.message == WM_KEYDOWN) {
+            if (m.wParam != 0x1B)
+                return true;
             MoveWindow(handle, original.left, original.top, original.Width(), original.Height(), TRUE);
-            break;
-        }
-        if (!mouse) {
-            TranslateMessage(&m);
-            DispatchMessage(&m);
-            continue;
+            return false;
         }
         int dx = m.pt.x - start.x, dy = m.pt.y - start.y;
         RECT r = original;
@@ -269,7 +314,31 @@ void track_move_or_size(HWND handle, int hit, POINT start)
                 r.bottom = std::clamp(r.bottom + dy, r.top + mmi.ptMinTrackSize.y, r.top + mmi.ptMaxTrackSize.y);
         }
         MoveWindow(handle, r.left, r.top, r.Width(), r.Height(), TRUE);
-        if (m.message == WM_LBUTTONUP || !IsWindow(handle))
+        return m.message != WM_LBUTTONUP && IsWindow(handle);
+    });
+}
+
+void follow_mouse(HWND handle, const std::function<bool(const MSG&)>& step)
+{
+    HWND old_capture = SetCapture(handle);
+    for (;;) {
+        MSG m;
+        if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (!wait_for_event())
+                break;
+            continue;
+        }
+        if (m.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(m.wParam));
+            break;
+        }
+        bool mouse = m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST;
+        if (!mouse && m.message != WM_KEYDOWN) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+            continue;
+        }
+        if (!step(m))
             break;
     }
     SetCapture(IsWindow(old_capture) ? old_capture : nullptr);

@@ -43,7 +43,10 @@ RECT menu_bar_area(const Window& w)
     return RECT{b, top, w.rect.Width() - b, top + menu_bar_height()};
 }
 
-RECT client_area(const Window& w)
+namespace {
+
+// Inside the border, caption and menu bar: the client area and the scroll bars.
+RECT inside_frame(const Window& w)
 {
     if (w.style & WS_MINIMIZE)
         return RECT{};
@@ -53,6 +56,42 @@ RECT client_area(const Window& w)
     r.right = std::max(r.right, r.left);
     r.bottom = std::max(r.bottom, r.top);
     return r;
+}
+
+}  // namespace
+
+RECT client_area(const Window& w)
+{
+    RECT r = inside_frame(w);
+    if (w.style & WS_VSCROLL)
+        r.right = std::max(r.left, r.right - vertical_bar_width());
+    if (w.style & WS_HSCROLL)
+        r.bottom = std::max(r.top, r.bottom - horizontal_bar_height());
+    return r;
+}
+
+RECT vertical_bar_area(const Window& w)
+{
+    if (!(w.style & WS_VSCROLL) || (w.style & WS_MINIMIZE))
+        return RECT{};
+    RECT c = client_area(w);
+    return RECT{c.right, c.top, inside_frame(w).right, c.bottom};
+}
+
+RECT horizontal_bar_area(const Window& w)
+{
+    if (!(w.style & WS_HSCROLL) || (w.style & WS_MINIMIZE))
+        return RECT{};
+    RECT c = client_area(w);
+    return RECT{c.left, c.bottom, c.right, inside_frame(w).bottom};
+}
+
+RECT bars_corner(const Window& w)
+{
+    RECT v = vertical_bar_area(w), h = horizontal_bar_area(w);
+    if (v.IsEmpty() || h.IsEmpty())
+        return RECT{};
+    return RECT{v.left, h.top, v.right, h.bottom};
 }
 
 RECT screen_rect(const Window& w)
@@ -182,6 +221,20 @@ void place(HWND handle, RECT target, bool notify, WPARAM size_kind)
     if (sized || size_kind != SIZE_RESTORED)
         send_size(handle, size_kind);
 }
+
+}  // namespace
+
+void frame_changed(HWND handle)
+{
+    Window* w = find_window(handle);
+    if (w == nullptr)
+        return;
+    w->frame_dirty = true;
+    InvalidateRect(handle, nullptr, TRUE);
+    send_size(handle, (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED);
+}
+
+namespace {
 
 MINMAXINFO min_max_info(HWND handle)
 {

@@ -8,6 +8,7 @@
 #include "platform/windows/surface.h"
 #include "platform/windows/window.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ struct WindowClass {
     std::string name;
     std::string menu_name;
     bool menu_by_id = false;
+};
+
+// One of a window's standard scroll bars; it shows while its style bit is set.
+struct ScrollBar {
+    int min = 0;
+    int max = 100;
+    int position = 0;
+    int tracked = -1;  // the thumb's position while it is dragged, else -1
 };
 
 struct Window {
@@ -49,6 +58,8 @@ struct Window {
     std::vector<BYTE> extra;
     bool destroying = false;
     bool caption_active = false;
+    ScrollBar horizontal;
+    ScrollBar vertical;
 };
 
 struct WindowSystem {
@@ -76,8 +87,28 @@ bool has_menu_bar(const Window& w);
 RECT client_area(const Window& w);
 RECT caption_area(const Window& w);
 RECT menu_bar_area(const Window& w);
+// The standard scroll bars, right of and under the client area, and the box where they meet.
+RECT vertical_bar_area(const Window& w);
+RECT horizontal_bar_area(const Window& w);
+RECT bars_corner(const Window& w);
 int hit_test(const Window& w, POINT screen_point);
 void paint_frame(Window& w);
+
+// A scroll bar's parts along its length (0 at its top or left end), for painting and hitting.
+struct ScrollBarParts {
+    int length = 0;
+    int arrow = 0;        // each arrow box is this long
+    int thumb_start = 0;  // thumb_start == thumb_end when there is no thumb
+    int thumb_end = 0;
+};
+ScrollBarParts scroll_bar_parts(const Window& w, bool vertical);
+void paint_scroll_bars(HDC window_dc, const Window& w);
+// The loop that follows the mouse after a press on a scroll bar and tells the window.
+void track_scroll_bar(HWND window, int hit, POINT start);
+// Follows the mouse with the capture until `step` returns false; keys go to `step` too.
+void follow_mouse(HWND window, const std::function<bool(const MSG&)>& step);
+// Tells a window whose frame parts changed its new client size and repaints it.
+void frame_changed(HWND window);
 
 // Positions.
 RECT screen_rect(const Window& w);

@@ -12,6 +12,7 @@
 #include "platform/windows/profile.h"
 #include "platform/windows/rect.h"
 #include "platform/windows/resources.h"
+#include "platform/windows/scroll_bars.h"
 #include "platform/windows/shell.h"
 #include "platform/windows/system_colors.h"
 #include "platform/windows/types.h"
