@@ -5,9 +5,9 @@
 
 // Where a formatter reads the entries of an item, and what it needs besides.
 struct ArticleSource {
-    const char* entriesFile = "";   // the catalogue (or catalogue part) holding the items
-    const char* seriesFile = "";    // series list, read and written by the videon formatter
-    std::size_t fieldSize = 1024;   // room for one entry value, its terminator included
+    const char* entriesFile = "";  // the catalogue (or catalogue part) holding the items
+    const char* seriesFile = "";   // series list, read and written by the videon formatter
+    std::size_t fieldSize = 1024;  // room for one entry value, its terminator included
     const char* undecipherableRecord = "Undecipherable section ";  // a record name without two numbers
 };
 

@@ -131,10 +131,10 @@ std::uint16_t ConvertCatalogue(const CatalogueConversion& run)
         Erreur("Unable to open result file");
         return 0;
     }
-    ArticleScan scan{ArticleSource{part.c_str(), run.seriesFile, fieldSize, run.undecipherableRecord},
-                     run.formatter, target, false};
-    const int scanned = ScanWindowProfileFile(run.headersFile, &scan, ScanWPFGetDataFieldsAndFormatThe,
-                                              ScanWPFSayYes, ScanWPFSayYes, run.tapeTitle);
+    ArticleScan scan{ArticleSource{part.c_str(), run.seriesFile, fieldSize, run.undecipherableRecord}, run.formatter,
+                     target, false};
+    const int scanned = ScanWindowProfileFile(run.headersFile, &scan, ScanWPFGetDataFieldsAndFormatThe, ScanWPFSayYes,
+                                              ScanWPFSayYes, run.tapeTitle);
     const bool written = std::ferror(target) == 0;
     if (std::fclose(target) != 0 || !written) {
         Erreur("Unable to write result file");

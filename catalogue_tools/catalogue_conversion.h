@@ -8,7 +8,7 @@
 // list the section headers of the part to convert, then format every listed
 // item into one article line of the target.
 struct CatalogueConversion {
-    const char* module = "";             // names the tool in its trace lines and messages
+    const char* module = "";  // names the tool in its trace lines and messages
     const char* source = "";
     const char* target = "";
     const char* headersFile = "";
@@ -16,11 +16,11 @@ struct CatalogueConversion {
     const char* undecipherableRecord = "Undecipherable section ";
     ArticleFormatter formatter = nullptr;
     const char* tapeTitle = "";
-    bool split = false;                  // split the source into parts and convert one of them
-    int parts = 1;                       // parts written when the part number is 1
+    bool split = false;  // split the source into parts and convert one of them
+    int parts = 1;       // parts written when the part number is 1
     int partNumber = 1;
-    std::uint32_t longestLine = 1023;    // longest line accepted in the source
-    bool lineLengthNamed = true;         // the "Lines too long" message gives the length
+    std::uint32_t longestLine = 1023;  // longest line accepted in the source
+    bool lineLengthNamed = true;       // the "Lines too long" message gives the length
 };
 
 // 1 when every item was converted, 0 after an error message.

@@ -29,8 +29,7 @@ int SplitEpisodeTitle(const char* text, char* series, char* episode, const char*
         result = 1;
     }
     if (const char* tilde = std::strchr(episodeStart, '~')) {
-        CopyBounded(episode, episodeStart, static_cast<std::size_t>(tilde - episodeStart),
-                    kEpisodePartLength);
+        CopyBounded(episode, episodeStart, static_cast<std::size_t>(tilde - episodeStart), kEpisodePartLength);
         *rest = tilde + 1;
         return result;
     }
@@ -39,8 +38,7 @@ int SplitEpisodeTitle(const char* text, char* series, char* episode, const char*
     return 0;
 }
 
-int SplitEpisodeTitle(const char* text, char* series, char* episode, char* restCopy,
-                      std::size_t restSize)
+int SplitEpisodeTitle(const char* text, char* series, char* episode, char* restCopy, std::size_t restSize)
 {
     const char* rest = nullptr;
     const int result = SplitEpisodeTitle(text, series, episode, &rest);

@@ -13,8 +13,7 @@ constexpr std::size_t kEpisodePartLength = 15;
 int SplitEpisodeTitle(const char* text, char* series, char* episode, const char** rest);
 
 // The same, copying the own title (at most restSize - 1 characters) when the result is 1.
-int SplitEpisodeTitle(const char* text, char* series, char* episode, char* restCopy,
-                      std::size_t restSize);
+int SplitEpisodeTitle(const char* text, char* series, char* episode, char* restCopy, std::size_t restSize);
 
 constexpr std::int16_t kMissingEpisodeNumber = -32768;
 

@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t kSettingSize = 80;
 
 const char kUsage[] =
-    "  Gorvelin.EXE is supposed to analyse a record file in order to create a list of formated articles for a database\n"
+    "  Gorvelin.EXE is supposed to analyse a record file in order to create a list of formated articles for a "
+    "database\n"
     "Exemple:\n"
     "  gorVelin.exe \\data\\arts\\velmora\\tapes.vmr .\\tapes.dat  \\data\\arts\\velmora\\velmora.ini\n";
 

@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t kSettingSize = 80;
 
 const char kUsage[] =
-    "  Halvimot.EXE is supposed to analyse a record file in order to create a list of formated articles for a database\n"
+    "  Halvimot.EXE is supposed to analyse a record file in order to create a list of formated articles for a "
+    "database\n"
     "Exemple:\n"
     "  halVimot.exe \\data\\arts\\velmora\\records.vmr .\\videons.dat  \\data\\arts\\velmora\\velmora.ini /split=1\n";
 

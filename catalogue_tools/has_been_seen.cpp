@@ -19,12 +19,8 @@ struct VersionLanguageText {
 
 // Indexed by code; every code outside 1..6 reads as the first row.
 const VersionLanguageText kVersionTexts[] = {
-    {"Unknown", "?    "},
-    {"V.O. nS.-T.", "VOnST"},
-    {"V.F.", "VF   "},
-    {"V.O. S.-T. F", "VOSTF"},
-    {"V.Other S.-T. F", "VxSTF"},
-    {"Special Silent", "SilMv"},
+    {"Unknown", "?    "},         {"V.O. nS.-T.", "VOnST"},     {"V.F.", "VF   "},
+    {"V.O. S.-T. F", "VOSTF"},    {"V.Other S.-T. F", "VxSTF"}, {"Special Silent", "SilMv"},
     {"Special version", "Spec."},
 };
 
@@ -47,9 +43,12 @@ struct VersionLanguageWord {
 };
 
 const VersionLanguageWord kVersionWords[] = {
-    {"VONST", 't', vlOriginalNoSubtitles},   {"VF", 'f', vlFrench},
-    {"VOSTF", 'f', vlOriginalFrenchSubtitles}, {"VOtherSTF", 'f', vlOtherFrenchSubtitles},
-    {"SpecialSilent", 't', vlSpecialSilent}, {"SpecialVersion", 'n', vlSpecialVersion},
+    {"VONST", 't', vlOriginalNoSubtitles},
+    {"VF", 'f', vlFrench},
+    {"VOSTF", 'f', vlOriginalFrenchSubtitles},
+    {"VOtherSTF", 'f', vlOtherFrenchSubtitles},
+    {"SpecialSilent", 't', vlSpecialSilent},
+    {"SpecialVersion", 'n', vlSpecialVersion},
     {"unknown", 'w', vlUnknown},
 };
 

@@ -5,9 +5,9 @@
 
 // Whether an item was seen, with what quality and in which version.
 struct has_been_seen {
-    std::int16_t seen;       // 0: not seen
-    char quality;            // 'A' to 'C'
-    std::uint8_t version;    // version-language code 1 to 6, 0 unknown
+    std::int16_t seen;     // 0: not seen
+    char quality;          // 'A' to 'C'
+    std::uint8_t version;  // version-language code 1 to 6, 0 unknown
 
     bool operator==(const has_been_seen&) const = default;
 };
@@ -35,8 +35,8 @@ has_been_seen String2HasBeenSeen(const char* text);
 // Reads a version-language text, separators and letter case ignored; 0 when unknown.
 int ExtractValue_VersionLanguage(const char* text, std::uint8_t* code, const char** rest);
 
-const char* ItemVersionLanguage2String(std::uint8_t code);   // "V.O. S.-T. F"
-const char* VersionLanguage2CodeString(std::uint8_t code);   // "VOSTF", five characters
+const char* ItemVersionLanguage2String(std::uint8_t code);  // "V.O. S.-T. F"
+const char* VersionLanguage2CodeString(std::uint8_t code);  // "VOSTF", five characters
 
-std::string Item2String(const has_been_seen& hbs);           // "yes: qB,V.F." or ""
+std::string Item2String(const has_been_seen& hbs);             // "yes: qB,V.F." or ""
 std::string HasBeenSeen2CodeString(const has_been_seen& hbs);  // "Y-B-VF   " or nine blanks

@@ -21,14 +21,15 @@ constexpr std::size_t kSettingSize = 80;
 const char kUsage[] =
     "  Kamblorf.EXE is supposed to analyse a velmora in order to create a list of formated articles for a database\n"
     "Exemple:\n"
-    "  Kamblorf.exe \\data\\arts\\velmora\\series.vmr .\\videons.dat  \\data\\arts\\velmora\\velmora.ini /vmr=vid /split=1\n"
+    "  Kamblorf.exe \\data\\arts\\velmora\\series.vmr .\\videons.dat  \\data\\arts\\velmora\\velmora.ini /vmr=vid "
+    "/split=1\n"
     "  Parameter vmr might be vid, tap or rec.\n";
 
 // The settings of one catalogue type in "velmora.ini".
 struct VelmoraType {
-    const char* name;           // value of "/vmr="
-    const char* sourceKey;      // section "files"
-    const char* headersKey;     // section "Database reformater"
+    const char* name;        // value of "/vmr="
+    const char* sourceKey;   // section "files"
+    const char* headersKey;  // section "Database reformater"
     const char* accessKey;
     const char* splittingKey;
     int defaultParts;
@@ -40,8 +41,7 @@ const VelmoraType kTypes[] = {
      GetVideonFieldsAndFormatThem},
     {"rec", "records", "Record headers file", "Record access file", "record Splitting", 1,
      GetRecordFieldsAndFormatThem},
-    {"tap", "tapes", "Tape headers file", "Tape access file", "tape Splitting", 1,
-     GetTapeFieldsAndFormatThem},
+    {"tap", "tapes", "Tape headers file", "Tape access file", "tape Splitting", 1, GetTapeFieldsAndFormatThem},
 };
 
 const VelmoraType* ChosenType()

@@ -46,8 +46,7 @@ int String2MesureEF(const char* text, TMesure* m, std::int16_t* negative)
     return timeRead && precision != '!' ? 1 : 0;
 }
 
-TMesure* GetPrivateMesure(TMesure* out, const char* section, const char* key, const TMesure& def,
-                          const char* file)
+TMesure* GetPrivateMesure(TMesure* out, const char* section, const char* key, const TMesure& def, const char* file)
 {
     char text[23];
     GetPrivateString(section, key, Mesure2String(def).c_str(), text, sizeof text, file);

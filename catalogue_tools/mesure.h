@@ -32,6 +32,5 @@ std::string Mesure2String(const TMesure& m);
 // 1 when the time was read and the precision is valid.
 int String2MesureEF(const char* text, TMesure* m, std::int16_t* negative);
 
-TMesure* GetPrivateMesure(TMesure* out, const char* section, const char* key, const TMesure& def,
-                          const char* file);
+TMesure* GetPrivateMesure(TMesure* out, const char* section, const char* key, const TMesure& def, const char* file);
 int WritePrivateMesure(const char* section, const char* key, const TMesure& m, const char* file);

@@ -144,8 +144,7 @@ int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, 
     return RunRoutine(routine, source, target, argc, argv);
 }
 
-int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags,
-                       const char* usage)
+int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage)
 {
     StartTool(argc, argv);
     if (argc <= 2)

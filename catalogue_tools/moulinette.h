@@ -8,10 +8,10 @@ using ToolRoutine = std::uint16_t (*)(const char* source, const char* target, co
 
 // Flags each tool's main hands to the driver.
 enum MoulinetteFlag : std::uint16_t {
-    mfKeepTarget = 1,       // do not delete an existing target before the routine runs
-    mfLooseArguments = 2,   // more than two arguments; the source or the target may be missing
-    mfSwitchAlone = 4,      // a lone argument that is no file (a switch) is accepted
-    mfOptionalSource = 8,   // the source file is optional
+    mfKeepTarget = 1,      // do not delete an existing target before the routine runs
+    mfLooseArguments = 2,  // more than two arguments; the source or the target may be missing
+    mfSwitchAlone = 4,     // a lone argument that is no file (a switch) is accepted
+    mfOptionalSource = 8,  // the source file is optional
 };
 
 // The conversion driver: classifies the command line, refuses what it cannot
@@ -22,8 +22,7 @@ int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, 
 
 // The older, shorter driver of the single-type reformatters: source and target
 // both required, every refusal followed by the usage text.
-int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags,
-                       const char* usage);
+int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage);
 
 // Whether a command-line word may name a file at all. Switches ("/split=2",
 // "/trace-") and words with characters DOS never allowed in a file name are

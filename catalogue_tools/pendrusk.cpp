@@ -13,7 +13,8 @@ const char szModuleName[] = "pendrusk";
 constexpr std::size_t kSettingSize = 80;
 
 const char kUsage[] =
-    "  Pendrusk.EXE is supposed to analyse a videon file in order to create a list of formated articles for a database\n"
+    "  Pendrusk.EXE is supposed to analyse a videon file in order to create a list of formated articles for a "
+    "database\n"
     "Exemple:\n"
     "  Pendrusk.exe \\data\\arts\\velmora\\series.vmr .\\videons.dat  \\data\\arts\\velmora\\velmora.ini /split=1\n";
 

@@ -16,10 +16,8 @@ std::string DurationFields(const TMesure& m)
     if (m == mesNul)
         return "";
     char out[48];
-    std::snprintf(out, sizeof out, "%c\t%lu:%lu:%lu", m.precision,
-                  static_cast<unsigned long>(m.seconds / 3600),
-                  static_cast<unsigned long>(m.seconds % 3600 / 60),
-                  static_cast<unsigned long>(m.seconds % 60));
+    std::snprintf(out, sizeof out, "%c\t%lu:%lu:%lu", m.precision, static_cast<unsigned long>(m.seconds / 3600),
+                  static_cast<unsigned long>(m.seconds % 3600 / 60), static_cast<unsigned long>(m.seconds % 60));
     return out;
 }
 
@@ -47,9 +45,8 @@ int GetRecordFieldsAndFormatThem(const char* section, const ArticleSource& from,
         Erreur(from.undecipherableRecord, section, 127);
         return 0;
     }
-    article = std::to_string(numbers[0]) + '\t' + std::to_string(numbers[1]) + '\t' +
-              ReadEntry(section, "O", from) + '\t' + ReadDuration(section, "A@", from) + '\t' +
-              ReadDuration(section, "A/", from) + '\t' + ReadDuration(section, "R/", from) + '\t' +
-              ReadEntry(section, "N", from);
+    article = std::to_string(numbers[0]) + '\t' + std::to_string(numbers[1]) + '\t' + ReadEntry(section, "O", from) +
+              '\t' + ReadDuration(section, "A@", from) + '\t' + ReadDuration(section, "A/", from) + '\t' +
+              ReadDuration(section, "R/", from) + '\t' + ReadEntry(section, "N", from);
     return 1;
 }

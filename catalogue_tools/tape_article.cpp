@@ -13,7 +13,7 @@ int GetTapeFieldsAndFormatThem(const char* section, const ArticleSource& from, s
     const int length = GetPrivateInt(section, "L", 0, from.entriesFile);
     // A "Q" entry present but empty gives an empty field, not a cut article.
     const std::string qualityField = quality != '\0' ? std::string(1, quality) : std::string();
-    article = std::to_string(number) + '\t' + ReadEntry(section, "T", from) + '\t' +
-              std::to_string(length) + '\t' + qualityField + '\t' + ReadEntry(section, "N", from);
+    article = std::to_string(number) + '\t' + ReadEntry(section, "T", from) + '\t' + std::to_string(length) + '\t' +
+              qualityField + '\t' + ReadEntry(section, "N", from);
     return 1;
 }

@@ -21,7 +21,8 @@ std::array<std::string, 128> MakeUpperHalf()
         char* to = out;
         std::size_t left = 1;
         std::size_t room = sizeof out;
-        if (convert != reinterpret_cast<iconv_t>(-1) && iconv(convert, &from, &left, &to, &room) != static_cast<std::size_t>(-1))
+        if (convert != reinterpret_cast<iconv_t>(-1) &&
+            iconv(convert, &from, &left, &to, &room) != static_cast<std::size_t>(-1))
             table[byte - 128].assign(out, to);
         else
             table[byte - 128] = "?";
@@ -52,7 +53,8 @@ ssize_t WriteAsUtf8(void*, const char* bytes, std::size_t count)
 
 void UseUtf8TerminalConsole()
 {
-    static std::FILE* const console = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, WriteAsUtf8, nullptr, nullptr});
+    static std::FILE* const console =
+        fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, WriteAsUtf8, nullptr, nullptr});
     if (console != nullptr)
         runtime::set_console(console);
 }

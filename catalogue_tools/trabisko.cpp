@@ -12,13 +12,13 @@ namespace {
 
 const char szModuleName[] = "trabisko";
 
-const char kUsage[] =
-    "  Trabisko.EXE is supposed to split an Ini M$-Windows file into separate files, keeping the entries within their respective sections.\n"
-    "Syntax :\n"
-    "  Trabisko.exe .\\file.ini /split=3\n"
-    "Parameter split is the numner of parts.\n"
-    "Names of the parts will be .\\file.in1, .\\file.in2...\n"
-    "Files are loaded and stored in Windows directory if no path specified.\n";
+const char kUsage[] = "  Trabisko.EXE is supposed to split an Ini M$-Windows file into separate files, keeping the "
+                      "entries within their respective sections.\n"
+                      "Syntax :\n"
+                      "  Trabisko.exe .\\file.ini /split=3\n"
+                      "Parameter split is the numner of parts.\n"
+                      "Names of the parts will be .\\file.in1, .\\file.in2...\n"
+                      "Files are loaded and stored in Windows directory if no path specified.\n";
 
 std::uint16_t trabisko(const char* source, const char* target, const char* ini)
 {

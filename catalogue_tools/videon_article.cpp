@@ -109,9 +109,7 @@ NumberingBlock Numbering(const VideonEntries& e, const Diagnostics& item, int mo
         item.Abuse("Abuse NumN", numN);
     switch (mode) {
     case 0:
-    case 5:
-        block.text = opN;
-        break;
+    case 5: block.text = opN; break;
     case 1:
         if (opN != "?") {
             int value = 0;
@@ -239,9 +237,11 @@ int GetVideonFieldsAndFormatThem(const char* section, const ArticleSource& from,
 
     NumberingBlock block;
     if (*series == '\0') {
-        const std::pair<const char*, const std::string*> kept[] = {
-            {"Abuse PN", &entries.number}, {"Abuse Sea", &entries.season},
-            {"Abuse SN", &entries.seasonNumber}, {"Abuse OpN", &opN}, {"Abuse NumN", &numN}};
+        const std::pair<const char*, const std::string*> kept[] = {{"Abuse PN", &entries.number},
+                                                                   {"Abuse Sea", &entries.season},
+                                                                   {"Abuse SN", &entries.seasonNumber},
+                                                                   {"Abuse OpN", &opN},
+                                                                   {"Abuse NumN", &numN}};
         for (const auto& [what, value] : kept)
             if (!value->empty())
                 item.Abuse(what, *value);
@@ -260,12 +260,21 @@ int GetVideonFieldsAndFormatThem(const char* section, const ArticleSource& from,
 
     const has_been_seen seen = String2HasBeenSeen(entries.seen.c_str());
 
-    const std::string columns[] = {
-        section, isEpisode ? "eps" : "mov", plainTitle, bracketedTitle, series, entries.author,
-        entries.who, dateColumn, std::string(1, seen.seen != 0 ? 'Y' : 'N'),
-        std::string(1, seen.quality), ItemVersionLanguage2String(seen.version),
-        block.number + '\t' + block.season + '\t' + block.seasonNumber + '\t' + block.text + '\t' + blockDate,
-        entries.french, entries.alsoKnown};
+    const std::string columns[] = {section,
+                                   isEpisode ? "eps" : "mov",
+                                   plainTitle,
+                                   bracketedTitle,
+                                   series,
+                                   entries.author,
+                                   entries.who,
+                                   dateColumn,
+                                   std::string(1, seen.seen != 0 ? 'Y' : 'N'),
+                                   std::string(1, seen.quality),
+                                   ItemVersionLanguage2String(seen.version),
+                                   block.number + '\t' + block.season + '\t' + block.seasonNumber + '\t' + block.text +
+                                       '\t' + blockDate,
+                                   entries.french,
+                                   entries.alsoKnown};
     for (const std::string& column : columns) {
         if (&column != &columns[0])
             article += '\t';

@@ -39,8 +39,7 @@ int ExtractValue(const char* text, videon_gender* gender, const char** rest)
     return 0;
 }
 
-int SplitDocumentKey(const char* text, videon_gender* gender, char* title, std::size_t titleSize,
-                     unsigned* year)
+int SplitDocumentKey(const char* text, videon_gender* gender, char* title, std::size_t titleSize, unsigned* year)
 {
     if (text == nullptr)
         return 0;

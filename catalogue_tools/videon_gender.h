@@ -21,5 +21,4 @@ int ExtractValue(const char* text, videon_gender* gender, const char** rest);
 
 // Splits a document key into its kind, its title (at most titleSize - 1
 // characters) and its year; 1 when the kind and the year were both read.
-int SplitDocumentKey(const char* text, videon_gender* gender, char* title, std::size_t titleSize,
-                     unsigned* year);
+int SplitDocumentKey(const char* text, videon_gender* gender, char* title, std::size_t titleSize, unsigned* year);

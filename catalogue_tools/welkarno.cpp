@@ -7,11 +7,10 @@
 
 namespace {
 
-const char kUsage[] =
-    "  Welkarno.EXE is create a file out of the list of headers (section) af an Ini file.\n"
-    "Syntax :\n"
-    "  Welkarno.exe .\\data.ini .header.lst\n"
-    "File is loaded and stored in Windows directory if no path specified.\n";
+const char kUsage[] = "  Welkarno.EXE is create a file out of the list of headers (section) af an Ini file.\n"
+                      "Syntax :\n"
+                      "  Welkarno.exe .\\data.ini .header.lst\n"
+                      "File is loaded and stored in Windows directory if no path specified.\n";
 
 std::uint16_t welkarno(const char* source, const char* target, const char* ini)
 {

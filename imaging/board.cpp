@@ -33,8 +33,8 @@ constexpr unsigned char kPlaneSelect = 0xDF;
 
 // Video controller values, written low byte only, to the even register addresses 0..70.
 constexpr unsigned char kControllerTable[36] = {
-    18, 0, 74, 0, 202, 0, 239, 0, 2, 0, 36, 0, 36, 1, 56, 1, 4, 0,
-    0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0,
+    18, 0, 74, 0, 202, 0, 239, 0,  2, 0, 36, 0, 36, 1, 56, 1, 4, 0,
+    0,  0, 0,  0, 0,   0, 0,   32, 0, 0, 16, 0, 0,  0, 0,  0, 0, 0,
 };
 
 // A camera that stops answering ends the acquisition after this wait for one pixel.

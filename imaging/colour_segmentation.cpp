@@ -8,10 +8,16 @@
 namespace {
 
 // The threshold compares unsigned, so a negative one lets no pixel through.
-bool above(int s, int seuil) { return s > 0 && static_cast<unsigned>(s) > static_cast<unsigned>(seuil); }
+bool above(int s, int seuil)
+{
+    return s > 0 && static_cast<unsigned>(s) > static_cast<unsigned>(seuil);
+}
 
 // v x 256 / s; a component equal to the whole sum gives 256, which is held at 255.
-int reduced(int v, int s) { return std::min(v * 256 / s, 255); }
+int reduced(int v, int s)
+{
+    return std::min(v * 256 / s, 255);
+}
 
 void clear_pixel(int i)
 {

@@ -18,7 +18,9 @@ struct Colour {
 // Scale '1': green rises; red and blue follow five linear segments of 51 levels.
 Colour rainbow(int i)
 {
-    struct Segment { int red0, red_span, blue0, blue_span; };
+    struct Segment {
+        int red0, red_span, blue0, blue_span;
+    };
     static const Segment segments[5] = {
         {8, 136, 66, -22}, {144, 36, 44, 120}, {180, -160, 164, 80}, {20, 64, 244, -192}, {84, 171, 52, -32},
     };
@@ -30,8 +32,8 @@ Colour rainbow(int i)
 
 Colour scale(char c, int i)
 {
-    const int up = 2 * i;                 // rising half
-    const int down = 254 - 2 * i;          // falling half
+    const int up = 2 * i;          // rising half
+    const int down = 254 - 2 * i;  // falling half
     const int up2 = 2 * (i - 128);
     const int down2 = 254 - 2 * (i - 128);
     switch (c) {
@@ -66,7 +68,8 @@ void Callut(char c, int seuinf, int seusup)
         return;
     }
     for (int g = seuinf; g <= seusup; ++g)
-        set_entry(g, scale(c, static_cast<int>(static_cast<unsigned>(g - seuinf) * 255u / static_cast<unsigned>(seusup - seuinf))));
+        set_entry(g, scale(c, static_cast<int>(static_cast<unsigned>(g - seuinf) * 255u /
+                                               static_cast<unsigned>(seusup - seuinf))));
 }
 
 void Pseudo()

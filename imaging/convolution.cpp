@@ -49,13 +49,41 @@ bool preset(char c, signed char* k)
 {
     int e, f, h;
     switch (c) {
-    case '0': e = 1; f = 1; h = 1; break;
-    case '1': e = 1; f = 1; h = 2; break;
-    case '2': e = 1; f = 2; h = 4; break;
-    case '3': e = 0; f = -1; h = 5; break;
-    case '4': e = -1; f = -1; h = 9; break;
-    case '5': e = 1; f = -2; h = 5; break;
-    case '9': e = 0; f = -1; h = 4; break;
+    case '0':
+        e = 1;
+        f = 1;
+        h = 1;
+        break;
+    case '1':
+        e = 1;
+        f = 1;
+        h = 2;
+        break;
+    case '2':
+        e = 1;
+        f = 2;
+        h = 4;
+        break;
+    case '3':
+        e = 0;
+        f = -1;
+        h = 5;
+        break;
+    case '4':
+        e = -1;
+        f = -1;
+        h = 9;
+        break;
+    case '5':
+        e = 1;
+        f = -2;
+        h = 5;
+        break;
+    case '9':
+        e = 0;
+        f = -1;
+        h = 4;
+        break;
     default: return false;
     }
     const int kernel[9] = {e, f, e, f, h, f, e, f, e};
@@ -66,8 +94,8 @@ bool preset(char c, signed char* k)
 
 }  // namespace
 
-int Convol(char c, signed char* A0, signed char* A1, signed char* A2, signed char* A3, signed char* A4,
-           signed char* A5, signed char* A6, signed char* A7, signed char* A8, unsigned char* src, unsigned char* dst)
+int Convol(char c, signed char* A0, signed char* A1, signed char* A2, signed char* A3, signed char* A4, signed char* A5,
+           signed char* A6, signed char* A7, signed char* A8, unsigned char* src, unsigned char* dst)
 {
     if (c == '6' || c == '7' || c == '8')
         return Contour(static_cast<char>(c - 6), src, dst);

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-const int16_t Z[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
-                       12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
-                       35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
-                       58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+const int16_t Z[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+                       41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+                       30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
 float C[64];
 float Base[64];
@@ -162,7 +161,10 @@ namespace {
 // cos(k pi/16) x 512; every product with one of them is shifted right by 9.
 constexpr int64_t c1 = 502, c2 = 473, c3 = 426, c4 = 362, c5 = 284, c6 = 196, c7 = 100;
 
-int64_t mul(int64_t v, int64_t c) { return (v * c) >> 9; }
+int64_t mul(int64_t v, int64_t c)
+{
+    return (v * c) >> 9;
+}
 
 // One pass of the forward flow graph over 8 values `step` apart; the
 // first-stage sums and differences are multiplied by 4 (column pass) or

@@ -15,31 +15,41 @@ uint16_t Statac[16][16];
 int test_ini_huff = 0;
 
 const int Tabdc0[12] = {3, 3, 3, 2, 3, 3, 4, 5, 6, 7, 8, 9};
-const int Tabac0[16][11] = {
-    {4, 2, 2, 3, 4, 5, 6, 7, 10, 16, 16},       {0, 4, 6, 7, 9, 11, 16, 16, 16, 16, 16},
-    {0, 5, 8, 10, 16, 16, 16, 16, 16, 16, 16},  {0, 6, 9, 11, 16, 16, 16, 16, 16, 16, 16},
-    {0, 6, 10, 16, 16, 16, 16, 16, 16, 16, 16}, {0, 7, 10, 16, 16, 16, 16, 16, 16, 16, 16},
-    {0, 7, 11, 16, 16, 16, 16, 16, 16, 16, 16}, {0, 8, 11, 16, 16, 16, 16, 16, 16, 16, 16},
-    {0, 8, 15, 16, 16, 16, 16, 16, 16, 16, 16}, {0, 9, 16, 16, 16, 16, 16, 16, 16, 16, 16},
-    {0, 9, 16, 16, 16, 16, 16, 16, 16, 16, 16}, {0, 9, 16, 16, 16, 16, 16, 16, 16, 16, 16},
-    {0, 10, 16, 16, 16, 16, 16, 16, 16, 16, 16}, {0, 11, 16, 16, 16, 16, 16, 16, 16, 16, 16},
-    {0, 12, 16, 16, 16, 16, 16, 16, 16, 16, 16}, {12, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}};
+const int Tabac0[16][11] = {{4, 2, 2, 3, 4, 5, 6, 7, 10, 16, 16},        {0, 4, 6, 7, 9, 11, 16, 16, 16, 16, 16},
+                            {0, 5, 8, 10, 16, 16, 16, 16, 16, 16, 16},   {0, 6, 9, 11, 16, 16, 16, 16, 16, 16, 16},
+                            {0, 6, 10, 16, 16, 16, 16, 16, 16, 16, 16},  {0, 7, 10, 16, 16, 16, 16, 16, 16, 16, 16},
+                            {0, 7, 11, 16, 16, 16, 16, 16, 16, 16, 16},  {0, 8, 11, 16, 16, 16, 16, 16, 16, 16, 16},
+                            {0, 8, 15, 16, 16, 16, 16, 16, 16, 16, 16},  {0, 9, 16, 16, 16, 16, 16, 16, 16, 16, 16},
+                            {0, 9, 16, 16, 16, 16, 16, 16, 16, 16, 16},  {0, 9, 16, 16, 16, 16, 16, 16, 16, 16, 16},
+                            {0, 10, 16, 16, 16, 16, 16, 16, 16, 16, 16}, {0, 11, 16, 16, 16, 16, 16, 16, 16, 16, 16},
+                            {0, 12, 16, 16, 16, 16, 16, 16, 16, 16, 16}, {12, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}};
 
 namespace {
 
 // T.81 Table K.1, luminance.
-constexpr int32_t standard_table[64] = {
-    16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-    14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-    18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-    49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+constexpr int32_t standard_table[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                                        14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                                        18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                                        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
 
 // Code-length estimates of sizes beyond the tables (only from huge values).
-int dc_length(int category) { return category < 12 ? Tabdc0[category] : 16; }
-int ac_length(int run, int size) { return size < 11 ? Tabac0[run][size] : 16; }
+int dc_length(int category)
+{
+    return category < 12 ? Tabdc0[category] : 16;
+}
+int ac_length(int run, int size)
+{
+    return size < 11 ? Tabac0[run][size] : 16;
+}
 
-bool event_type(char type) { return type == '0' || type == '1' || type == 1; }
-bool float_type(char type) { return type == '0'; }
+bool event_type(char type)
+{
+    return type == '0' || type == '1' || type == 1;
+}
+bool float_type(char type)
+{
+    return type == '0';
+}
 
 void prepare(int quality)
 {
@@ -53,7 +63,10 @@ void prepare(int quality)
     }
 }
 
-bool huffman_ready() { return XhuffDC != nullptr; }
+bool huffman_ready()
+{
+    return XhuffDC != nullptr;
+}
 
 void transform_block(char type, int x, int y, const unsigned char* plane, int32_t* q)
 {
@@ -208,8 +221,7 @@ int Code_dct(char type, int quality, const unsigned char* plane, unsigned char* 
     return static_cast<int>((bits + 7) / 8);
 }
 
-void Decode_dct(char type, int quality, unsigned char* plane, const unsigned char* stream,
-                long size)
+void Decode_dct(char type, int quality, unsigned char* plane, const unsigned char* stream, long size)
 {
     prepare(quality);
     bool huffman = !event_type(type);

@@ -31,8 +31,7 @@ extern int test_ini_huff;
 
 // Codes the source plane and decodes the stream into the destination (null:
 // `source`, `destin`), counting the statistics; returns the coded size in bits.
-long Compress(char type, int quality, unsigned char* source_plane = nullptr,
-              unsigned char* destination = nullptr);
+long Compress(char type, int quality, unsigned char* source_plane = nullptr, unsigned char* destination = nullptr);
 
 void Iniquant(int quality);
 void Razstat();
@@ -47,5 +46,4 @@ void Decodzz(int32_t* q, const event* events, int* previousDC, unsigned char cou
 int Code_dct(char type, int quality, const unsigned char* plane, unsigned char* stream);
 // Decodes a stream of `size` bytes at most into the plane; blocks that the
 // stream does not reach keep their pixels.
-void Decode_dct(char type, int quality, unsigned char* plane, const unsigned char* stream,
-                long size = taille_flux);
+void Decode_dct(char type, int quality, unsigned char* plane, const unsigned char* stream, long size = taille_flux);

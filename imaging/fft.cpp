@@ -11,7 +11,10 @@ namespace {
 // The largest transform accepted; beyond it the work array is refused.
 constexpr int max_points = 1 << 20;
 
-bool is_power_of_two(int n) { return n >= 2 && n <= max_points && (n & (n - 1)) == 0; }
+bool is_power_of_two(int n)
+{
+    return n >= 2 && n <= max_points && (n & (n - 1)) == 0;
+}
 
 int transform(int N, scomplex* in, scomplex* out, int sens)
 {
@@ -36,9 +39,15 @@ int transform(int N, scomplex* in, scomplex* out, int sens)
 
 }  // namespace
 
-int fft(int N, scomplex* in, scomplex* out) { return transform(N, in, out, 1); }
+int fft(int N, scomplex* in, scomplex* out)
+{
+    return transform(N, in, out, 1);
+}
 
-int ifft(int N, scomplex* in, scomplex* out) { return transform(N, in, out, -1); }
+int ifft(int N, scomplex* in, scomplex* out)
+{
+    return transform(N, in, out, -1);
+}
 
 void inputfunction(int N, int* nu_ptr, complex* x, scomplex* val)
 {
@@ -107,4 +116,7 @@ int bitrev(int j, int nu)
     return r;
 }
 
-int p2(int x) { return x >= 0 && x <= 12 ? 1 << x : 0; }
+int p2(int x)
+{
+    return x >= 0 && x <= 12 ? 1 << x : 0;
+}

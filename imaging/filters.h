@@ -8,9 +8,9 @@
 // read at the border; the DOS build's gradients, erosion and dilation leave a
 // zero border instead.
 
-int Convol(char c, signed char* A0, signed char* A1, signed char* A2, signed char* A3, signed char* A4,
-           signed char* A5, signed char* A6, signed char* A7, signed char* A8,
-           unsigned char* src = nullptr, unsigned char* dst = nullptr);
+int Convol(char c, signed char* A0, signed char* A1, signed char* A2, signed char* A3, signed char* A4, signed char* A5,
+           signed char* A6, signed char* A7, signed char* A8, unsigned char* src = nullptr,
+           unsigned char* dst = nullptr);
 void Compass(char c, unsigned char* src = nullptr, unsigned char* dst = nullptr);
 int Contour(char c, unsigned char* src = nullptr, unsigned char* dst = nullptr);
 int Roberts(unsigned char* src = nullptr, unsigned char* dst = nullptr);

@@ -11,8 +11,8 @@ extern std::uint16_t lutb[256];
 
 void Mask(unsigned char m, unsigned char* src = nullptr, unsigned char* dst = nullptr);
 void Caltab(char c, std::uint16_t* tab0);
-void Modhist(char c, std::uint16_t* tab0, std::uint16_t* bufhist, std::uint16_t* bufrepa,
-             unsigned char* src = nullptr, unsigned char* dst = nullptr);
+void Modhist(char c, std::uint16_t* tab0, std::uint16_t* bufhist, std::uint16_t* bufrepa, unsigned char* src = nullptr,
+             unsigned char* dst = nullptr);
 void Planbit(unsigned char m, unsigned char* src = nullptr, unsigned char* dst = nullptr);
 void Testres(char c, unsigned char* src = nullptr, unsigned char* dst = nullptr);
 void Echelle(unsigned char* p);

@@ -41,16 +41,15 @@ void Caltab(char c, std::uint16_t* tab0)
                                                          : 32768 + root(100 * (i - 128)) * 290);
             break;
         case '4':
-            tab0[i] = static_cast<std::uint16_t>(i < 128 ? root(100 * i) * 290
-                                                         : 65535 - root(100 * (255 - i)) * 290);
+            tab0[i] = static_cast<std::uint16_t>(i < 128 ? root(100 * i) * 290 : 65535 - root(100 * (255 - i)) * 290);
             break;
         default: return;
         }
     }
 }
 
-void Modhist(char c, std::uint16_t* tab0, std::uint16_t* bufhist, std::uint16_t* bufrepa,
-             unsigned char* src, unsigned char* dst)
+void Modhist(char c, std::uint16_t* tab0, std::uint16_t* bufhist, std::uint16_t* bufrepa, unsigned char* src,
+             unsigned char* dst)
 {
     src = imaging::or_source(src);
     dst = imaging::or_destin(dst);

@@ -8,7 +8,10 @@
 
 namespace {
 
-int16_t rounded(double v) { return static_cast<int16_t>(v < 0 ? v - 0.5 : v + 0.5); }
+int16_t rounded(double v)
+{
+    return static_cast<int16_t>(v < 0 ? v - 0.5 : v + 0.5);
+}
 
 }  // namespace
 
@@ -49,18 +52,22 @@ void Houghinv(int seuil, unsigned char* src, unsigned char* dst)
             float theta = (j + 0.5f) * 0.0122718f;
             float c = std::cos(theta), s = std::sin(theta);
             float A = rho / s, B = rho / c, C = (rho - 255 * c) / s, D = (rho - 255 * s) / c;
-            int code = 8 * (0 <= A && A < 255) + 4 * (0 < B && B <= 255) + 2 * (0 < C && C <= 255) +
-                       (0 <= D && D < 255);
+            int code =
+                8 * (0 <= A && A < 255) + 4 * (0 < B && B <= 255) + 2 * (0 < C && C <= 255) + (0 <= D && D < 255);
             // Only crossings inside the plane are converted: truncation toward zero.
             auto t = [](float v) { return static_cast<int>(v); };
             switch (code) {
-            case 1: case 11: Droite(0, 255, 255, 255, dst, 255); break;
-            case 2: case 7: Droite(255, 0, 255, 255, dst, 255); break;
+            case 1:
+            case 11: Droite(0, 255, 255, 255, dst, 255); break;
+            case 2:
+            case 7: Droite(255, 0, 255, 255, dst, 255); break;
             case 3: Droite(t(D), 255, 255, t(C), dst, 255); break;
-            case 4: case 14: Droite(0, 0, 255, 0, dst, 255); break;
+            case 4:
+            case 14: Droite(0, 0, 255, 0, dst, 255); break;
             case 5: Droite(t(B), 0, t(D), 255, dst, 255); break;
             case 6: Droite(t(B), 0, 255, t(C), dst, 255); break;
-            case 8: case 13: Droite(0, 0, 0, 255, dst, 255); break;
+            case 8:
+            case 13: Droite(0, 0, 0, 255, dst, 255); break;
             case 9: Droite(0, t(A), t(D), 255, dst, 255); break;
             case 10: Droite(0, t(A), 255, t(C), dst, 255); break;
             case 12: Droite(0, t(A), t(B), 0, dst, 255); break;

@@ -13,8 +13,8 @@ constexpr int kLabels = 256;
 // 256 being background, so every run ends inside the scan.
 class Labeller {
 public:
-    Labeller(int* nbtrous, unsigned char* tabxmi, unsigned char* tabxma, unsigned char* tabymi,
-             unsigned char* tabyma, int* tabtrous)
+    Labeller(int* nbtrous, unsigned char* tabxmi, unsigned char* tabxma, unsigned char* tabymi, unsigned char* tabyma,
+             int* tabtrous)
         : nbtrous_(nbtrous), xmi_(tabxmi), xma_(tabxma), ymi_(tabymi), yma_(tabyma), trous_(tabtrous)
     {
     }
@@ -115,9 +115,7 @@ void Labeller::scan(const unsigned char* src, unsigned char* dst, bool eight)
                 flagr = flagf = false;
                 xg_ = x;
                 break;
-            case 2:
-                flagf = true;
-                break;
+            case 2: flagf = true; break;
             case 3:
             case 11:
                 flagd = flagf = false;

@@ -52,8 +52,17 @@ constexpr int kPlaneBytes = kSide * kSide;
 
 // The plane named k (0..7), whatever `nbplan` is.
 unsigned char* plane_at(int k);
-inline unsigned char* or_source(unsigned char* p) { return p != nullptr ? p : source; }
-inline unsigned char* or_destin(unsigned char* p) { return p != nullptr ? p : destin; }
-inline unsigned char& pixel(unsigned char* p, int x, int y) { return p[(y & 0xFF) * kSide + (x & 0xFF)]; }
+inline unsigned char* or_source(unsigned char* p)
+{
+    return p != nullptr ? p : source;
+}
+inline unsigned char* or_destin(unsigned char* p)
+{
+    return p != nullptr ? p : destin;
+}
+inline unsigned char& pixel(unsigned char* p, int x, int y)
+{
+    return p[(y & 0xFF) * kSide + (x & 0xFF)];
+}
 
 }  // namespace imaging

@@ -18,5 +18,5 @@ void Droite(int x0, int y0, int x1, int y1, unsigned char* p, int m);
 void Initabret(int* t1, int* t2);
 void Trfret(unsigned char* p, int x, int y);
 
-void Rotat(float angle, int xc, int yc, float gx, float gy, char interp,
-           unsigned char* src = nullptr, unsigned char* dst = nullptr);
+void Rotat(float angle, int xc, int yc, float gx, float gy, char interp, unsigned char* src = nullptr,
+           unsigned char* dst = nullptr);

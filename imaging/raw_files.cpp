@@ -25,7 +25,8 @@ int WMN(const char* name, unsigned char* p)
     bool written = true;
     for (unsigned char* plane : file_planes(p)) {
         for (int half = 0; half < 2; ++half)
-            written = written && std::fwrite(plane + half * timage_2, 1, timage_2, f) == static_cast<std::size_t>(timage_2);
+            written =
+                written && std::fwrite(plane + half * timage_2, 1, timage_2, f) == static_cast<std::size_t>(timage_2);
     }
     // A full disk shows only at the close: that too is a failed write.
     const bool closed = std::fclose(f) == 0;

@@ -23,32 +23,32 @@ constexpr int taille_identseq = 256;
 
 // The trailer. Numbers are least significant byte first in the file.
 struct identseq {
-    char texte[4];          // "SEQ" and a zero byte when present
-    int32_t nbimages;       // "NB. IMAGES"
-    int16_t xmin;           // "XMIN"
-    int16_t xmax;           // "XMAX"
-    int16_t ymin;           // "YMIN"
-    int16_t ymax;           // "YMAX"
-    int16_t seuil;          // "SEUIL"
-    int16_t vitesse;        // rate index 1..15
-    uint16_t parite;        // 0 "IMPAIRE", 1 "PAIRE", 2 and 3 "IGNOREE"
+    char texte[4];     // "SEQ" and a zero byte when present
+    int32_t nbimages;  // "NB. IMAGES"
+    int16_t xmin;      // "XMIN"
+    int16_t xmax;      // "XMAX"
+    int16_t ymin;      // "YMIN"
+    int16_t ymax;      // "YMAX"
+    int16_t seuil;     // "SEUIL"
+    int16_t vitesse;   // rate index 1..15
+    uint16_t parite;   // 0 "IMPAIRE", 1 "PAIRE", 2 and 3 "IGNOREE"
     unsigned char reste[234];
 };
 
 // Result of showing one image.
 struct carimagseq {
-    uint16_t longueur;      // record length, link included
-    int32_t nbpoints;       // white points
+    uint16_t longueur;  // record length, link included
+    int32_t nbpoints;   // white points
 };
 
 // Result of a scan.
 struct caracseq {
     int32_t nbimages;
-    int32_t taille;         // record area, end link included
+    int32_t taille;  // record area, end link included
     int32_t nbpoints_max;
     float profil[512];
     float taille_moy;
-    float vitesse;          // images per second
+    float vitesse;  // images per second
 };
 
 // Scan results of the open file, kept for the player and the searches.
@@ -57,8 +57,8 @@ extern ftime ft;
 extern int ident;
 
 // Block buffer. Each returns 0, or 1 when the file cannot give what is asked.
-int Init_debut(int32_t* nbimage, int* prec, int* suiv, int* iseq, int* flagseq, int* taille,
-               FILE* f, int* compt, unsigned char* buffer);
+int Init_debut(int32_t* nbimage, int* prec, int* suiv, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
+               unsigned char* buffer);
 int Incr_buf(int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer);
 int Decr_buf(int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer);
 int Calprec_suiv(int* prec, int* suiv, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
@@ -67,22 +67,20 @@ int Calprec_suiv(int* prec, int* suiv, int* iseq, int* flagseq, int* taille, FIL
 // Decoding of one record's code of `length` bytes at the position: the
 // number of white points, or -1 for a code that is malformed or runs past
 // the data.
-int32_t Decodbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
-                 unsigned char* buffer, unsigned char* plane);
-int32_t Calnbptbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
-                   unsigned char* buffer);
-int32_t Trf_affbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
-                   unsigned char* buffer, unsigned char* plane, unsigned char* copy);
-int32_t Trf_bin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
-                unsigned char* buffer, unsigned char* copy);
+int32_t Decodbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer,
+                 unsigned char* plane);
+int32_t Calnbptbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer);
+int32_t Trf_affbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer,
+                   unsigned char* plane, unsigned char* copy);
+int32_t Trf_bin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer,
+                unsigned char* copy);
 
 // Image n (a number at or past the end gives the first image): mode 0
 // decodes into `destin`, 1 decodes and copies the code into `buffer`, 2
 // copies the code only. 0 done; 1 for an empty or corrupt file.
 int Animabin3(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer, int mode);
 // The same, decoding into `plane` instead of `destin`.
-int Lect_imagebin(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer, int mode,
-                  unsigned char* plane);
+int Lect_imagebin(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer, int mode, unsigned char* plane);
 int Animabin(FILE* f, int32_t n, carimagseq* result);
 int Animabin1(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer);
 int Animabin2(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer);

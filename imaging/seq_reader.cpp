@@ -22,7 +22,10 @@ unsigned char bufseq[taille_bloc_seq];
 FILE* flux = nullptr;
 
 // A record is a link and an even number of code bytes, shorter than a block.
-bool record_length(int length) { return length >= 4 && length < taille_bloc_seq && length % 2 == 0; }
+bool record_length(int length)
+{
+    return length >= 4 && length < taille_bloc_seq && length % 2 == 0;
+}
 
 int restart(FILE* f)
 {
@@ -30,14 +33,20 @@ int restart(FILE* f)
 }
 
 // No byte left: a recording cut after a whole record ends there.
-bool at_data_end() { return flagseq && iseq >= taille; }
+bool at_data_end()
+{
+    return flagseq && iseq >= taille;
+}
 
-int read_link() { return Calprec_suiv(&prec, &suiv, &iseq, &flagseq, &taille, flux, &compt, bufseq); }
+int read_link()
+{
+    return Calprec_suiv(&prec, &suiv, &iseq, &flagseq, &taille, flux, &compt, bufseq);
+}
 
 // Reads one 2-byte item at the position; the next block is loaded when the
 // position reaches the end of a full block.
-int read_item(int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer,
-              unsigned char* first, unsigned char* second)
+int read_item(int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer, unsigned char* first,
+              unsigned char* second)
 {
     if (*iseq < 0 || *iseq + 2 > *taille)
         return 1;
@@ -108,8 +117,8 @@ int32_t lost()
 
 }  // namespace
 
-int Init_debut(int32_t* nbimage, int* prec, int* suiv, int* iseq, int* flagseq, int* taille,
-               FILE* f, int* compt, unsigned char* buffer)
+int Init_debut(int32_t* nbimage, int* prec, int* suiv, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
+               unsigned char* buffer)
 {
     flux = f;
     *nbimage = 0;
@@ -155,8 +164,7 @@ int Decr_buf(int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned
     return 0;
 }
 
-int Calprec_suiv(int* prec, int* suiv, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
-                 unsigned char* buffer)
+int Calprec_suiv(int* prec, int* suiv, int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer)
 {
     unsigned char a, b;
     if (read_item(iseq, flagseq, taille, f, compt, buffer, &a, &b))
@@ -168,8 +176,8 @@ int Calprec_suiv(int* prec, int* suiv, int* iseq, int* flagseq, int* taille, FIL
     return 0;
 }
 
-int32_t Trf_affbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
-                   unsigned char* buffer, unsigned char* plane, unsigned char* copy)
+int32_t Trf_affbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer,
+                   unsigned char* plane, unsigned char* copy)
 {
     if (plane)
         Eff(plane);
@@ -204,26 +212,24 @@ int32_t Trf_affbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, in
     return points;
 }
 
-int32_t Decodbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
-                 unsigned char* buffer, unsigned char* plane)
+int32_t Decodbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer,
+                 unsigned char* plane)
 {
     return Trf_affbin(length, iseq, flagseq, taille, f, compt, buffer, plane, nullptr);
 }
 
-int32_t Calnbptbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
-                   unsigned char* buffer)
+int32_t Calnbptbin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer)
 {
     return Trf_affbin(length, iseq, flagseq, taille, f, compt, buffer, nullptr, nullptr);
 }
 
-int32_t Trf_bin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
-                unsigned char* buffer, unsigned char* copy)
+int32_t Trf_bin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigned char* buffer,
+                unsigned char* copy)
 {
     return Trf_affbin(length, iseq, flagseq, taille, f, compt, buffer, nullptr, copy);
 }
 
-int Lect_imagebin(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer, int mode,
-                  unsigned char* plane)
+int Lect_imagebin(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer, int mode, unsigned char* plane)
 {
     *result = {0, 0};
     if (f != flux && restart(f))
@@ -271,7 +277,10 @@ int Animabin3(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer, int
     return Lect_imagebin(f, n, result, buffer, mode, destin);
 }
 
-int Animabin(FILE* f, int32_t n, carimagseq* result) { return Animabin3(f, n, result, nullptr, 0); }
+int Animabin(FILE* f, int32_t n, carimagseq* result)
+{
+    return Animabin3(f, n, result, nullptr, 0);
+}
 
 int Animabin1(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer)
 {
@@ -385,7 +394,10 @@ int Carseqbin(FILE* f, identseq* id, caracseq* c)
 
 namespace {
 
-int16_t le16(const unsigned char* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
+int16_t le16(const unsigned char* p)
+{
+    return static_cast<int16_t>(p[0] | p[1] << 8);
+}
 
 void put16(unsigned char* p, int v)
 {
@@ -404,8 +416,8 @@ int Lect_identseq(identseq* id, FILE* f)
     if (!read)
         return 1;
     std::memcpy(id->texte, bytes, 4);
-    id->nbimages = static_cast<int32_t>(bytes[4] | bytes[5] << 8 | bytes[6] << 16 |
-                                        static_cast<uint32_t>(bytes[7]) << 24);
+    id->nbimages =
+        static_cast<int32_t>(bytes[4] | bytes[5] << 8 | bytes[6] << 16 | static_cast<uint32_t>(bytes[7]) << 24);
     id->xmin = le16(bytes + 8);
     id->xmax = le16(bytes + 10);
     id->ymin = le16(bytes + 12);

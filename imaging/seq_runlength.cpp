@@ -8,12 +8,15 @@
 
 namespace {
 
-int clip(int v) { return std::clamp(v, 0, 255); }
+int clip(int v)
+{
+    return std::clamp(v, 0, 255);
+}
 
 }  // namespace
 
-int Codbin(unsigned char* code, const unsigned char* plane, int x0, int x1, int y0, int y1,
-           int threshold, const unsigned char* reference)
+int Codbin(unsigned char* code, const unsigned char* plane, int x0, int x1, int y0, int y1, int threshold,
+           const unsigned char* reference)
 {
     x0 = clip(x0);
     x1 = clip(x1);

@@ -12,8 +12,8 @@ constexpr int taille_max_codbin = 7936 + 2 + 256;
 // A pixel is white when it is >= |threshold| (low byte), or < it for a
 // negative threshold; with a reference plane, by comparison with the
 // reference pixel instead.
-int Codbin(unsigned char* code, const unsigned char* plane, int x0, int x1, int y0, int y1,
-           int threshold, const unsigned char* reference);
+int Codbin(unsigned char* code, const unsigned char* plane, int x0, int x1, int y0, int y1, int threshold,
+           const unsigned char* reference);
 
 // Clears the plane and draws a code held in memory; a malformed code stops
 // the drawing where it goes wrong. Returns 0, or 1 for a malformed code.

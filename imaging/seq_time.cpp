@@ -10,7 +10,7 @@
 namespace {
 
 // 15 rates per table: field rates (parity 0, 1), frame rates (parity 2, 3).
-constexpr float field_rates[15] = {25.0f, 12.5f, 8.33f, 6.25f, 5.0f,  4.15f, 3.12f, 2.5f,
+constexpr float field_rates[15] = {25.0f, 12.5f, 8.33f, 6.25f, 5.0f,  4.15f,  3.12f, 2.5f,
                                    1.25f, 0.83f, 0.62f, 0.5f,  0.25f, 0.125f, 0.1f};
 constexpr float frame_rates[15] = {50.0f, 25.0f, 16.6f, 12.5f, 10.0f, 8.33f, 6.25f, 5.0f,
                                    2.5f,  1.66f, 1.25f, 1.0f,  0.5f,  0.25f, 0.2f};
@@ -18,12 +18,12 @@ constexpr float frame_rates[15] = {50.0f, 25.0f, 16.6f, 12.5f, 10.0f, 8.33f, 6.2
 int days_in_month(int month, int yearSince1980)
 {
     switch (month) {
-    case 4: case 6: case 9: case 11:
-        return 30;
-    case 2:
-        return yearSince1980 % 4 == 0 ? 29 : 28;
-    default:
-        return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
+    case 2: return yearSince1980 % 4 == 0 ? 29 : 28;
+    default: return 31;
     }
 }
 
@@ -59,8 +59,7 @@ void Cal_datim(const ftime* fileTime, ftime* imageTime, long n, float rate, long
     float offset = rate > 0.0f ? static_cast<float>(n - count) / rate : 0.0f;
     if (!std::isfinite(offset) || std::fabs(offset) > 1e9f)
         offset = 0.0f;
-    long s = 2L * fileTime->ft_tsec + 60L * fileTime->ft_min + 3600L * fileTime->ft_hour +
-             static_cast<long>(offset);
+    long s = 2L * fileTime->ft_tsec + 60L * fileTime->ft_min + 3600L * fileTime->ft_hour + static_cast<long>(offset);
     if (s < 0) {
         // The day before: counted from its midnight, so that -3600 s is 23:00:00 (not 22:60).
         s += 86400;

@@ -8,12 +8,12 @@ struct identseq;
 
 // The run-time's packed file time (as written in DOS directory entries).
 struct ftime {
-    unsigned ft_tsec : 5;   // seconds / 2
+    unsigned ft_tsec : 5;  // seconds / 2
     unsigned ft_min : 6;
     unsigned ft_hour : 5;
     unsigned ft_day : 5;
     unsigned ft_month : 4;
-    unsigned ft_year : 7;   // since 1980
+    unsigned ft_year : 7;  // since 1980
 };
 
 // Time of last writing of an open file, local time; 0 on success.

@@ -22,19 +22,16 @@ struct Pass {
 };
 
 constexpr Pass kPasses[8] = {
-    {{NW, W, SW}, {NE, E, SE}, Top | Bottom | Right, Left},
-    {{NE, E, SE}, {NW, W, SW}, Top | Bottom | Left, Right},
-    {{SW, S, SE}, {NE, N, NW}, Left | Right | Top, Bottom},
-    {{NE, N, NW}, {SW, S, SE}, Left | Right | Bottom, Top},
-    {{NW, N, W}, {E, S, SE}, Bottom | Right, Top | Left},
-    {{E, S, SE}, {NW, N, W}, Top | Left, Bottom | Right},
-    {{N, NE, E}, {W, SW, S}, Bottom | Left, Top | Right},
-    {{W, SW, S}, {N, NE, E}, Top | Right, Bottom | Left},
+    {{NW, W, SW}, {NE, E, SE}, Top | Bottom | Right, Left}, {{NE, E, SE}, {NW, W, SW}, Top | Bottom | Left, Right},
+    {{SW, S, SE}, {NE, N, NW}, Left | Right | Top, Bottom}, {{NE, N, NW}, {SW, S, SE}, Left | Right | Bottom, Top},
+    {{NW, N, W}, {E, S, SE}, Bottom | Right, Top | Left},   {{E, S, SE}, {NW, N, W}, Top | Left, Bottom | Right},
+    {{N, NE, E}, {W, SW, S}, Bottom | Left, Top | Right},   {{W, SW, S}, {N, NE, E}, Top | Right, Bottom | Left},
 };
 
 unsigned edges_of(int x, int y, const imaging::Box& b)
 {
-    return (y == b.ymin ? Top : 0u) | (y == b.ymax ? Bottom : 0u) | (x == b.xmin ? Left : 0u) | (x == b.xmax ? Right : 0u);
+    return (y == b.ymin ? Top : 0u) | (y == b.ymax ? Bottom : 0u) | (x == b.xmin ? Left : 0u) |
+           (x == b.xmax ? Right : 0u);
 }
 
 }  // namespace

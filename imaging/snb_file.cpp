@@ -23,7 +23,10 @@ int32_t nb_addebim = 0;
 // Size of flux1, the bound of every seek.
 long taille_fichier = 0;
 
-int16_t get16(const unsigned char* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
+int16_t get16(const unsigned char* p)
+{
+    return static_cast<int16_t>(p[0] | p[1] << 8);
+}
 
 int32_t get32(const unsigned char* p)
 {
@@ -123,26 +126,20 @@ void Ecr_en_tete(const en_tete_image* h, unsigned char* b)
     put16(b + 21, h->ymax);
 }
 
-uint16_t Code_nb(en_tete_image* header, const unsigned char* plane, unsigned char* code,
-                 int threshold, const unsigned char* reference)
+uint16_t Code_nb(en_tete_image* header, const unsigned char* plane, unsigned char* code, int threshold,
+                 const unsigned char* reference)
 {
     gettime(&header->heure);
     getdate(&header->date_im);
     int size = 0;
     switch (header->type) {
-    case 0:
-        std::memcpy(code, plane, taille_code_max);
-        break;
+    case 0: std::memcpy(code, plane, taille_code_max); break;
     case 1:
-    case 2:
-        size = Code_dct(static_cast<char>(header->type), header->qualite, plane, code);
-        break;
+    case 2: size = Code_dct(static_cast<char>(header->type), header->qualite, plane, code); break;
     case 3:
-        size = Codbin(code, plane, header->xmin, header->xmax, header->ymin, header->ymax, threshold,
-                      reference);
+        size = Codbin(code, plane, header->xmin, header->xmax, header->ymin, header->ymax, threshold, reference);
         break;
-    default:
-        break;
+    default: break;
     }
     header->taille_code = static_cast<uint16_t>(size);
     return header->taille_code;
@@ -152,18 +149,11 @@ void Decode_nb(const en_tete_image* header, unsigned char* plane, const unsigned
 {
     long size = header->taille_code == 0 ? taille_code_max : header->taille_code;
     switch (header->type) {
-    case 0:
-        std::memcpy(plane, code, taille_code_max);
-        break;
+    case 0: std::memcpy(plane, code, taille_code_max); break;
     case 1:
-    case 2:
-        Decode_dct(static_cast<char>(header->type), header->qualite, plane, code, size);
-        break;
-    case 3:
-        Syntbin(header->taille_code, code, plane);
-        break;
-    default:
-        break;
+    case 2: Decode_dct(static_cast<char>(header->type), header->qualite, plane, code, size); break;
+    case 3: Syntbin(header->taille_code, code, plane); break;
+    default: break;
     }
 }
 
@@ -201,8 +191,7 @@ int Lect_im(FILE* f, int skip)
         return 1;
     en_tete_image header;
     Lit_en_tete(bytes, &header);
-    bool fits = header.taille_code == 0 ? code == taille_code_max || header.type == 3
-                                        : header.taille_code <= code;
+    bool fits = header.taille_code == 0 ? code == taille_code_max || header.type == 3 : header.taille_code <= code;
     if (!fits || std::fread(bufim1, 1, code, f) != static_cast<size_t>(code))
         return 1;
     en_tete_im = header;
@@ -228,8 +217,8 @@ int Recule(FILE* f, int skip)
         return 0;
     if (std::fseek(f, -static_cast<long>(chaine[1]), SEEK_CUR) != 0 || read_link(f))
         return broken(f);
-    if (chaine[0] == 0 || std::fseek(f, -(static_cast<long>(chaine[0]) + taille_lien), SEEK_CUR) != 0 ||
-        read_link(f) || chaine[1] == 0 || Lect_im(f, skip))
+    if (chaine[0] == 0 || std::fseek(f, -(static_cast<long>(chaine[0]) + taille_lien), SEEK_CUR) != 0 || read_link(f) ||
+        chaine[1] == 0 || Lect_im(f, skip))
         return broken(f);
     --nbimage1;
     return 0;
@@ -243,8 +232,7 @@ int32_t Animaseq(FILE* f, int32_t n, unsigned char* plane)
         return -1;
     if (n < nb_addebim) {
         if (n != nbimage1) {
-            if (std::fseek(f, tab_addebim[n], SEEK_SET) != 0 || read_link(f) || chaine[1] == 0 ||
-                Lect_im(f, 0))
+            if (std::fseek(f, tab_addebim[n], SEEK_SET) != 0 || read_link(f) || chaine[1] == 0 || Lect_im(f, 0))
                 return lost(f);
             nbimage1 = n;
         }

@@ -23,19 +23,19 @@ constexpr long taille_code_max = 65536;
 constexpr int32_t nb_addebim_max = 16383;
 
 struct en_tete_image {
-    int16_t taille;          // header size, 23
-    unsigned char type;      // coding type 0..3
-    int16_t qualite;         // DCT quality factor
-    struct time heure;       // time of coding
-    struct date date_im;     // date of coding
-    uint16_t taille_code;    // code size; 0 for 65536 bytes
-    int16_t xmin, xmax;      // window of a type 3 code
+    int16_t taille;        // header size, 23
+    unsigned char type;    // coding type 0..3
+    int16_t qualite;       // DCT quality factor
+    struct time heure;     // time of coding
+    struct date date_im;   // date of coding
+    uint16_t taille_code;  // code size; 0 for 65536 bytes
+    int16_t xmin, xmax;    // window of a type 3 code
     int16_t ymin, ymax;
 };
 
 struct caracseqnb {
     int32_t nbimages;
-    int32_t taille;          // file size, end link included
+    int32_t taille;  // file size, end link included
     float taille_moy;
 };
 
@@ -54,8 +54,8 @@ void Ecr_en_tete(const en_tete_image* header, unsigned char* bytes);
 
 // Stamps the time, codes the plane by the header's type into `code`
 // (65536 bytes) and stores the code size in the header; returns it.
-uint16_t Code_nb(en_tete_image* header, const unsigned char* plane, unsigned char* code,
-                 int threshold, const unsigned char* reference);
+uint16_t Code_nb(en_tete_image* header, const unsigned char* plane, unsigned char* code, int threshold,
+                 const unsigned char* reference);
 // Decodes `code` (65536 bytes) into the plane by the header's type.
 void Decode_nb(const en_tete_image* header, unsigned char* plane, const unsigned char* code);
 
@@ -75,6 +75,5 @@ int Carseqnb(FILE* f, caracseqnb* c);
 
 // Writers for the recorder: one record (the code size 0 writes 65536 code
 // bytes), returning the record's size or 0 on a failed write; the end link.
-int32_t Ecr_enreg_nb(FILE* f, int32_t previous, const en_tete_image* header,
-                     const unsigned char* code);
+int32_t Ecr_enreg_nb(FILE* f, int32_t previous, const en_tete_image* header, const unsigned char* code);
 int Ecr_fin_nb(FILE* f, int32_t previous);

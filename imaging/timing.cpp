@@ -13,6 +13,5 @@ long Caltime()
 void delay100(unsigned n)
 {
     const long start = Caltime();
-    while (std::labs(Caltime() - start) <= static_cast<long>(n)) {
-    }
+    while (std::labs(Caltime() - start) <= static_cast<long>(n)) {}
 }

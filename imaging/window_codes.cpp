@@ -31,8 +31,16 @@ int Perim(int xmi, int xma, int ymi, int yma, float* per, int msk)
     int n1 = 0, n2 = 0;
     each_window(xmi, xma, ymi, yma, msk, [&](int code, int, int) {
         switch (code) {
-        case 3: case 5: case 10: case 12: ++n1; break;
-        case 6: case 7: case 9: case 11: case 13: case 14: ++n2; break;
+        case 3:
+        case 5:
+        case 10:
+        case 12: ++n1; break;
+        case 6:
+        case 7:
+        case 9:
+        case 11:
+        case 13:
+        case 14: ++n2; break;
         default: break;
         }
     });
@@ -49,13 +57,32 @@ void Conto(int xmi, int xma, int ymi, int yma, int msk, int msk2)
     each_window(xmi, xma, ymi, yma, msk, [&](int code, int x, int y) {
         const auto mark = [&](int mx, int my) { imaging::pixel(destin, mx, my) |= bits; };
         switch (code) {
-        case 1: case 3: case 5: case 9: mark(x, y); break;
-        case 7: if (four) mark(x, y); break;
+        case 1:
+        case 3:
+        case 5:
+        case 9: mark(x, y); break;
+        case 7:
+            if (four)
+                mark(x, y);
+            break;
         case 10: mark(x, y - 1); break;
-        case 11: mark(x, y); if (four) mark(x, y - 1); break;
+        case 11:
+            mark(x, y);
+            if (four)
+                mark(x, y - 1);
+            break;
         case 12: mark(x - 1, y); break;
-        case 13: mark(x, y); if (four) mark(x - 1, y); break;
-        case 14: mark(x - 1, y); mark(x, y - 1); if (four) mark(x - 1, y - 1); break;
+        case 13:
+            mark(x, y);
+            if (four)
+                mark(x - 1, y);
+            break;
+        case 14:
+            mark(x - 1, y);
+            mark(x, y - 1);
+            if (four)
+                mark(x - 1, y - 1);
+            break;
         default: break;
         }
     });

@@ -32,7 +32,17 @@ const char* const kMonths[12][8] = {
     {"september", "septembre", "septembre", "septembre", "sep", "sep", "sep", "sep"},
     {"october", "octobre", "octobre", "octobre", "oct", "oct", "oct", "oct"},
     {"november", "novembre", "novembre", "novembre", "nov", "nov", "nov", "nov"},
-    {"december", "d\xE9" "cembre", "d\x82" "cembre", "decembre", "dec", "d\xE9" "c", "d\x82" "c", "dec"},
+    {"december",
+     "d\xE9"
+     "cembre",
+     "d\x82"
+     "cembre",
+     "decembre", "dec",
+     "d\xE9"
+     "c",
+     "d\x82"
+     "c",
+     "dec"},
 };
 
 std::int16_t full_year(int year)

@@ -24,8 +24,7 @@ bool EstNumerique(UINT key)
 
 TEditCR::TEditCR(TWindow* parent, int id, const char* text, int x, int y, int w, int h, unsigned textLimit,
                  int multiline)
-    : TEdit(parent, id, text, x, y, w, h, textLimit, multiline != 0),
-      uCommande(static_cast<std::uint16_t>(id)),
+    : TEdit(parent, id, text, x, y, w, h, textLimit, multiline != 0), uCommande(static_cast<std::uint16_t>(id)),
       pParent(parent)
 {
 }
@@ -168,8 +167,7 @@ int TEditNumCR::GetValue(float* value)
 
 TEditNumRC::TEditNumRC(int commandId, TWindow* parent, int id, const char* text, int x, int y, int w, int h,
                        unsigned textLimit, int multiline)
-    : TEdit(parent, id, text, x, y, w, h, textLimit, multiline != 0),
-      uCommande(static_cast<std::uint16_t>(commandId)),
+    : TEdit(parent, id, text, x, y, w, h, textLimit, multiline != 0), uCommande(static_cast<std::uint16_t>(commandId)),
       pParent(parent)
 {
 }

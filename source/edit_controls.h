@@ -42,8 +42,7 @@ const char* ConstructTEditNumCR(float value);
 
 class TEditNumCR : public TEditCR {
 public:
-    TEditNumCR(TWindow* parent, int id, float value, int x, int y, int w, int h, unsigned textLimit,
-               int multiline = 0);
+    TEditNumCR(TWindow* parent, int id, float value, int x, int y, int w, int h, unsigned textLimit, int multiline = 0);
     TEditNumCR(TWindow* parent, int id, float value, const TRect& rect, unsigned textLimit, int multiline = 0);
 
     void EvChar(UINT key, UINT repeatCount, UINT flags) override;
@@ -65,8 +64,8 @@ private:
 // command id, then the message of that number itself (519, WM_MBUTTONDOWN).
 class TEditNumRC : public TEdit {
 public:
-    TEditNumRC(int commandId, TWindow* parent, int id, const char* text, int x, int y, int w, int h,
-               unsigned textLimit, int multiline = 0);
+    TEditNumRC(int commandId, TWindow* parent, int id, const char* text, int x, int y, int w, int h, unsigned textLimit,
+               int multiline = 0);
 
     void EvKeyUp(UINT key, UINT repeatCount, UINT flags) override;
     void EvChar(UINT key, UINT repeatCount, UINT flags) override;

@@ -26,7 +26,6 @@ std::uint16_t wMessIconExclamation = MB_ICONEXCLAMATION;
 #endif
 std::uint16_t wErrorIcons = wMessIconExclamation;
 
-
 std::uint16_t Erreur(const char* text)
 {
     if (wMessOK == 0)
@@ -35,9 +34,9 @@ std::uint16_t Erreur(const char* text)
         SetErrorHeader(szErrorDefaultHeader);
     const char* body = text != nullptr ? text : "";
 #if SUITE_DOS
-    std::fprintf(runtime::console(), "%s%s%s%s%s%s", fErrorBLF ? "\n" : "", szErrorHeader != nullptr ? szErrorHeader : "",
-                (wErrorIcons & wMessIconExclamation) ? " [!!!] " : "", body,
-                (wMessPause & wErrorIcons) ? "\n(hit any key)" : "", fErrorALF ? "\n" : "");
+    std::fprintf(runtime::console(), "%s%s%s%s%s%s", fErrorBLF ? "\n" : "",
+                 szErrorHeader != nullptr ? szErrorHeader : "", (wErrorIcons & wMessIconExclamation) ? " [!!!] " : "",
+                 body, (wMessPause & wErrorIcons) ? "\n(hit any key)" : "", fErrorALF ? "\n" : "");
     std::fflush(runtime::console());
     if (wMessPause != 0)
         runtime::read_key_no_echo();
@@ -62,8 +61,7 @@ std::uint16_t Erreur(const char* text, std::uint16_t reference)
 
 std::uint16_t Erreur(const char* text, const char* second, int reference)
 {
-    return AutoStringMerge(text, second, static_cast<std::uint16_t>(reference),
-                           static_cast<OutputRoutine>(Erreur));
+    return AutoStringMerge(text, second, static_cast<std::uint16_t>(reference), static_cast<OutputRoutine>(Erreur));
 }
 
 std::uint16_t Erreur(const char* text, unsigned long value, int reference)
@@ -116,4 +114,3 @@ void RestaureIconesErreur()
 {
     wErrorIcons = wMessIconExclamation;
 }
-

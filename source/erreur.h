@@ -18,8 +18,8 @@ extern std::uint16_t wMessOK;               // 0: no report is shown at all
 extern std::uint16_t wMessIconExclamation;  // Windows: MB_ICONEXCLAMATION; DOS: the " [!!!] " bit
 extern std::uint16_t wErrorIcons;           // style of every report
 #if SUITE_DOS
-extern std::uint16_t wMessPause;            // DOS: wait for a key after each error
-extern std::uint16_t wMessSystemModal;      // DOS: kept for the callers, not read
+extern std::uint16_t wMessPause;        // DOS: wait for a key after each error
+extern std::uint16_t wMessSystemModal;  // DOS: kept for the callers, not read
 #endif
 
 // The report itself: a box (Windows) or the console form (DOS).

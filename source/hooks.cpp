@@ -58,7 +58,7 @@ std::string header_name(const std::string& line)
 {
     std::vector<char> name(line.size() + 1);
     return IsAnySection(line.c_str(), name.data(), static_cast<unsigned>(name.size())) ? std::string(name.data())
-                                                                                        : std::string();
+                                                                                       : std::string();
 }
 
 std::string entry_key(const std::string& line)
@@ -324,14 +324,18 @@ int Hook2PrivateString(const char* section, const char* key, const char* value, 
     if (hook == nullptr || section == nullptr || key == nullptr)
         return 0;
     TProfileSection* found = hook->sections.FirstThat(
-        [](const TProfileSection& s, void* name) { return int{stricmp(text_of(s.name), static_cast<const char*>(name)) == 0}; },
+        [](const TProfileSection& s, void* name) {
+            return int{stricmp(text_of(s.name), static_cast<const char*>(name)) == 0};
+        },
         const_cast<char*>(section));
     if (found != nullptr)
         hook->sections.Detach(found);
     else
         found = new TProfileSection(section);
     T2Strings* pair = found->pairs.FirstThat(
-        [](const T2Strings& p, void* name) { return int{stricmp(text_of(p.first), static_cast<const char*>(name)) == 0}; },
+        [](const T2Strings& p, void* name) {
+            return int{stricmp(text_of(p.first), static_cast<const char*>(name)) == 0};
+        },
         const_cast<char*>(key));
     if (pair != nullptr)
         SetString(&pair->second, value);

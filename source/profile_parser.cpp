@@ -70,7 +70,6 @@ struct Lookup {
     bool found;
 };
 
-
 }  // namespace
 
 std::uint16_t ScanWPFSayYes(const char*, void*)
@@ -109,7 +108,9 @@ int ScanWindowProfileFile(const char* file, void* user, FinSectionProc onSection
         if (header(line, &name, &name_length)) {
             if (tapeTitle != nullptr) {
                 long position = std::ftell(stream);
-                AvanceRuban(static_cast<std::uint8_t>(position < 0 ? 0 : position >= length ? 100 : position * 100 / length));
+                AvanceRuban(static_cast<std::uint8_t>(position < 0         ? 0
+                                                      : position >= length ? 100
+                                                                           : position * 100 / length));
             }
             if (!current.empty() && onSectionEnd != nullptr && onSectionEnd(current.c_str(), user) == 0) {
                 stopped = true;
@@ -121,8 +122,8 @@ int ScanWindowProfileFile(const char* file, void* user, FinSectionProc onSection
             continue;
         }
         const char* value;
-        if (!current.empty() && entry(line, &key, &value) && onEntry != nullptr
-            && onEntry(current.c_str(), key.c_str(), value, user) == 0)
+        if (!current.empty() && entry(line, &key, &value) && onEntry != nullptr &&
+            onEntry(current.c_str(), key.c_str(), value, user) == 0)
             stopped = true;
     }
     if (!stopped && !current.empty() && onSectionEnd != nullptr)
@@ -158,8 +159,8 @@ int IsEntry(const char* line, const char* key, char* value, unsigned size)
 {
     std::string found;
     const char* rest;
-    if (line == nullptr || key == nullptr || IsAnySection(line, nullptr, 0) || !entry(line, &found, &rest)
-        || stricmp(found.c_str(), key) != 0)
+    if (line == nullptr || key == nullptr || IsAnySection(line, nullptr, 0) || !entry(line, &found, &rest) ||
+        stricmp(found.c_str(), key) != 0)
         return 0;
     if (value != nullptr && size > 0) {
         rest = AvaleEspace(rest);

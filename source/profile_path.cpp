@@ -17,7 +17,6 @@ std::int16_t iInitWinPath = 1;
 
 namespace {
 
-
 bool has_directory(const char* name)
 {
     const char* p = name;

@@ -76,8 +76,8 @@ int ExtractValue(const char* text, float* value, char** rest)
         if (in_number(*p)) {
             digits = digits || is_digit(*p);
             ++p;
-        } else if ((*p == 'e' || *p == 'E') && digits
-                   && (is_digit(p[1]) || ((p[1] == '+' || p[1] == '-') && is_digit(p[2])))) {
+        } else if ((*p == 'e' || *p == 'E') && digits &&
+                   (is_digit(p[1]) || ((p[1] == '+' || p[1] == '-') && is_digit(p[2])))) {
             p += 2;
         } else {
             break;
@@ -117,10 +117,8 @@ int IsWrappingSeparator(char c)
     case '_':
     case '|':
     case 127:
-    case 255:
-        return 1;
-    default:
-        return 0;
+    case 255: return 1;
+    default: return 0;
     }
 }
 

@@ -177,7 +177,8 @@ char* NextNotSpaceSeparator(const char* text)
 {
     if (text == nullptr)
         return nullptr;
-    for (const char* p = std::strpbrk(text, acUsualSeparators); p != nullptr; p = std::strpbrk(p + 1, acUsualSeparators))
+    for (const char* p = std::strpbrk(text, acUsualSeparators); p != nullptr;
+         p = std::strpbrk(p + 1, acUsualSeparators))
         if (*p != ' ')
             return const_cast<char*>(p);
     return nullptr;

@@ -153,8 +153,7 @@ int IsPoint(TPoint a, TPoint b)
     return a == b ? 1 : 0;
 }
 
-TDialChoice::TDialChoice(TWindow* parent, const char* title, const char* items, TRect rect)
-    : TDialog(parent, "DIALBOX")
+TDialChoice::TDialChoice(TWindow* parent, const char* title, const char* items, TRect rect) : TDialog(parent, "DIALBOX")
 {
     SetCaption(title);
     std::vector<std::string> lignes(1);

@@ -28,17 +28,17 @@ extern Marges sMarges;  // 8, 8
 extern TWindow* pFenetreControle;  // owner of error boxes and the tape; null: the desktop
 
 // Metrics (WSYSUTIL).
-extern std::int16_t iLargeurEcran;          // SM_CXSCREEN
-extern std::int16_t iHauteurEcran;          // SM_CYSCREEN
-extern std::int16_t iHauteurTitre;          // SM_CYCAPTION
-extern std::uint8_t uHauteurBordure;        // SM_CYFRAME
-extern std::uint8_t uLargeurBordure;        // SM_CXFRAME
-extern std::uint8_t uHauteurBordureFine;    // SM_CYBORDER
-extern std::uint8_t uLargeurBordureFine;    // SM_CXBORDER
-extern std::uint8_t uHauteurMenu;           // SM_CYMENU
-extern std::uint8_t uHauteurLigne;          // text line height; 16 until measured
-extern std::uint8_t uLargeurCar;            // average character width; 8 until measured
-extern TWindow* pFocusedControl;            // edit field that last passed a Tab on
+extern std::int16_t iLargeurEcran;        // SM_CXSCREEN
+extern std::int16_t iHauteurEcran;        // SM_CYSCREEN
+extern std::int16_t iHauteurTitre;        // SM_CYCAPTION
+extern std::uint8_t uHauteurBordure;      // SM_CYFRAME
+extern std::uint8_t uLargeurBordure;      // SM_CXFRAME
+extern std::uint8_t uHauteurBordureFine;  // SM_CYBORDER
+extern std::uint8_t uLargeurBordureFine;  // SM_CXBORDER
+extern std::uint8_t uHauteurMenu;         // SM_CYMENU
+extern std::uint8_t uHauteurLigne;        // text line height; 16 until measured
+extern std::uint8_t uLargeurCar;          // average character width; 8 until measured
+extern TWindow* pFocusedControl;          // edit field that last passed a Tab on
 
 // Measures the font of a window's client context: uLargeurCar = low byte of
 // the average width, uHauteurLigne = low byte of height + external leading.

@@ -9,8 +9,7 @@
 #include "symbol/geometry.h"
 
 // Both tables of 256 counts from the window (both corners included).
-void HistogrammeFenetre(std::uint16_t* histo, std::uint16_t* cumul, const unsigned char* plan,
-                        TBipoint fenetre);
+void HistogrammeFenetre(std::uint16_t* histo, std::uint16_t* cumul, const unsigned char* plan, TBipoint fenetre);
 // Positive when the histogram has two clear modes, else negated; threshold at its absolute value.
 std::int16_t SeuilEntreModes(const std::uint16_t* histo);
 // Smooths 256 counts in place (a forward window: the result lies about 1.5 levels lower).

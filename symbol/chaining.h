@@ -18,8 +18,8 @@ extern unsigned char* chainage;
 // Edges of the given type (1 morphological; 2, 4, 8 Laplacian kernels), then chaining with
 // free following (mode 1) or guided following (any other mode).
 int ContoursEtChaineurContoursIteratif(int type, unsigned char* source, unsigned char* contour,
-                                       unsigned char* direction, unsigned char* chaine, int n,
-                                       std::uint8_t seuil, int mode);
+                                       unsigned char* direction, unsigned char* chaine, int n, std::uint8_t seuil,
+                                       int mode);
 // The two-level contours |dilation - source|; the direction plane keeps the dilation.
 int ContoursMorphologiques(unsigned char* source, unsigned char* contour, unsigned char* direction);
 int ChaineurContours(unsigned char* contour, unsigned char* direction, unsigned char* chaine, int mode);

@@ -11,7 +11,10 @@ namespace {
 
 constexpr int kCote = 256;
 
-bool Examine(int x, int y) { return x >= 1 && x <= 254 && y >= 1 && y <= 254; }
+bool Examine(int x, int y)
+{
+    return x >= 1 && x <= 254 && y >= 1 && y <= 254;
+}
 
 int Somme(const unsigned char* plan, int x, int y, int T)
 {
@@ -54,7 +57,8 @@ int EstimateurPixelCoin(const unsigned char* plan, int x, int y, int T, int droi
 
 int EstimateurImageCoin(const unsigned char* plan, int T, unsigned char* carte, int droit)
 {
-    if (plan == nullptr || carte == nullptr) return ErreurContour("Pointeur creux.", 1247);
+    if (plan == nullptr || carte == nullptr)
+        return ErreurContour("Pointeur creux.", 1247);
     for (int y = 1; y <= 254; ++y)
         for (int x = 1; x <= 254; ++x)
             carte[y * kCote + x] = EstimateurPixelCoin(plan, x, y, T, droit) >= 2 * T ? 255 : 0;
@@ -73,7 +77,8 @@ int EstimateurImageCoinOblique(const unsigned char* plan, int T, unsigned char* 
 
 int RecaleSurCoin(TCoordonnee* P, std::uint8_t r, const unsigned char* plan, int T)
 {
-    if (P == nullptr || plan == nullptr) return ErreurContour("Pointeur creux.", 1247);
+    if (P == nullptr || plan == nullptr)
+        return ErreurContour("Pointeur creux.", 1247);
     const int x0 = P->x;
     const int y0 = P->y;
     // A corner outside the examined pixels keeps its place unless a pixel scores above 0.
@@ -89,16 +94,18 @@ int RecaleSurCoin(TCoordonnee* P, std::uint8_t r, const unsigned char* plan, int
     return 1;
 }
 
-int RecaleSpecifiqueHeliophobeUnCoin(TVecteur V, TCoordonnee* P, std::uint8_t r, const unsigned char* plan,
-                                     int T, int droit)
+int RecaleSpecifiqueHeliophobeUnCoin(TVecteur V, TCoordonnee* P, std::uint8_t r, const unsigned char* plan, int T,
+                                     int droit)
 {
-    if (plan == nullptr || P == nullptr) return ErreurContour("Pointeur creux ou erreur code", 1305);
+    if (plan == nullptr || P == nullptr)
+        return ErreurContour("Pointeur creux ou erreur code", 1305);
     const int x0 = P->x;
     const int y0 = P->y;
     float meilleur = -3.37e38f;
     for (int x = std::max(x0 - r, 1); x <= std::min(x0 + r, 254); ++x)
         for (int y = std::max(y0 - r, 1); y <= std::min(y0 + r, 254); ++y) {
-            if (EstimateurPixelCoin(plan, x, y, T, droit) < 2 * T) continue;
+            if (EstimateurPixelCoin(plan, x, y, T, droit) < 2 * T)
+                continue;
             const float d = (V.x - x) * (V.x - x) + (V.y - y) * (V.y - y);
             if (d > meilleur) {
                 meilleur = d;
@@ -110,14 +117,17 @@ int RecaleSpecifiqueHeliophobeUnCoin(TVecteur V, TCoordonnee* P, std::uint8_t r,
 
 int RecaleSpecifiqueHeliophobe4Coins(TQuadrilatere* q, int T, std::uint8_t r, const unsigned char* plan, int droit)
 {
-    if (q == nullptr || plan == nullptr) return ErreurContour("Pointeur creux ou erreur code", 1305);
+    if (q == nullptr || plan == nullptr)
+        return ErreurContour("Pointeur creux ou erreur code", 1305);
     // Diagonals built from float corners: no 16-bit product can wrap.
     const TDroite ac(TVecteur(q->A), TVecteur(q->C));
     const TDroite bd(TVecteur(q->B), TVecteur(q->D));
     const TVecteur V = ac.Intersection(bd);
-    if (!V.Existe()) return 0;  // a flat quadrilateral has no centre to move away from
+    if (!V.Existe())
+        return 0;  // a flat quadrilateral has no centre to move away from
     for (TCoordonnee* coin : {&q->B, &q->A, &q->C, &q->D})
-        if (!RecaleSpecifiqueHeliophobeUnCoin(V, coin, r, plan, T, droit)) return 0;
+        if (!RecaleSpecifiqueHeliophobeUnCoin(V, coin, r, plan, T, droit))
+            return 0;
     return 1;
 }
 
@@ -132,11 +142,16 @@ TCoordonnee Balaie(TCoordonnee precedent, TCoordonnee P, const unsigned char* pl
     const double cosinus = dx / std::sqrt(dx * dx + dy * dy);
     int alpha;
     int beta;
-    if (cosinus < -0.92388) alpha = 1, beta = -1;
-    else if (cosinus < -0.38268) alpha = 1, beta = 0;
-    else if (cosinus < 0.38268) alpha = 1, beta = 1;
-    else if (cosinus < 0.92388) alpha = 0, beta = 1;
-    else alpha = -1, beta = 1;
+    if (cosinus < -0.92388)
+        alpha = 1, beta = -1;
+    else if (cosinus < -0.38268)
+        alpha = 1, beta = 0;
+    else if (cosinus < 0.38268)
+        alpha = 1, beta = 1;
+    else if (cosinus < 0.92388)
+        alpha = 0, beta = 1;
+    else
+        alpha = -1, beta = 1;
     if (precedent.y < P.y) {
         const int a = alpha;
         alpha = -beta;
@@ -157,7 +172,8 @@ TCoordonnee Balaie(TCoordonnee precedent, TCoordonnee P, const unsigned char* pl
                     genre = g;
                     break;
                 }
-        if (debut > U) continue;
+        if (debut > U)
+            continue;
         for (int V = U; V > debut; --V)
             if (pose(V, genre)) {
                 const int m = (debut + V) / 2;
@@ -172,12 +188,15 @@ TCoordonnee Balaie(TCoordonnee precedent, TCoordonnee P, const unsigned char* pl
 
 int RechercheCoins(TQuadrilatere q, const unsigned char* plan, TQuadrilatere* out, int marge)
 {
-    if (plan == nullptr || out == nullptr) return ErreurContour("Pointeur creux.", 1247);
+    if (plan == nullptr || out == nullptr)
+        return ErreurContour("Pointeur creux.", 1247);
     const TCoordonnee coins[5] = {q.A, q.B, q.C, q.D, q.A};
     for (int k = 0; k < 4; ++k)
-        if (!coins[k].Existe() || coins[k] == coins[k + 1]) return 0;
+        if (!coins[k].Existe() || coins[k] == coins[k + 1])
+            return 0;
     TCoordonnee trouves[4];
-    for (int k = 0; k < 4; ++k) trouves[k] = Balaie(coins[k], coins[k + 1], plan, marge);
+    for (int k = 0; k < 4; ++k)
+        trouves[k] = Balaie(coins[k], coins[k + 1], plan, marge);
     out->Set(trouves[0], trouves[1], trouves[2], trouves[3]);
     return 1;
 }

@@ -22,11 +22,10 @@ int EstimateurImageCoinOblique(const unsigned char* plan, int T, unsigned char* 
 // Moves P to the pixel of the window P +- r with the strongest sum of both estimators.
 int RecaleSurCoin(TCoordonnee* P, std::uint8_t r, const unsigned char* plan, int T);
 // Moves P to the corner pixel of its window farthest from V; P stays when there is none.
-int RecaleSpecifiqueHeliophobeUnCoin(TVecteur V, TCoordonnee* P, std::uint8_t r, const unsigned char* plan,
-                                     int T, int droit);
-// Moves the four corners away from the crossing of the diagonals.
-int RecaleSpecifiqueHeliophobe4Coins(TQuadrilatere* q, int T, std::uint8_t r, const unsigned char* plan,
+int RecaleSpecifiqueHeliophobeUnCoin(TVecteur V, TCoordonnee* P, std::uint8_t r, const unsigned char* plan, int T,
                                      int droit);
+// Moves the four corners away from the crossing of the diagonals.
+int RecaleSpecifiqueHeliophobe4Coins(TQuadrilatere* q, int T, std::uint8_t r, const unsigned char* plan, int droit);
 // Sweeps in from outside each corner of q onto the set pixels of a two-level plane;
 // out.A .. out.D receive the new B, C, D, A. 0 when q has an undefined corner or two equal
 // consecutive corners; a corner whose sweep leaves the plane stays where it was.

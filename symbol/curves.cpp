@@ -23,8 +23,10 @@ STATISTIQUES Statistiques(const Echantillon* curve, long n)
     float carres = 0;
     for (long i = 0; i < n; ++i) {
         std::uint16_t v = curve[i];
-        if (v < s.min) s.min = v;
-        if (v > s.max) s.max = v;
+        if (v < s.min)
+            s.min = v;
+        if (v > s.max)
+            s.max = v;
         s.som += v;
         carres += static_cast<float>(v) * v;
     }
@@ -49,7 +51,8 @@ int LocPlateau(const unsigned char* curve, unsigned n, bool maximum)
                 continue;
             }
             unsigned debut = i;
-            while (i < n && curve[i] == m) ++i;
+            while (i < n && curve[i] == m)
+                ++i;
             if (i - debut > meilleure) {
                 meilleure = i - debut;
                 p = debut;
@@ -62,24 +65,34 @@ int LocPlateau(const unsigned char* curve, unsigned n, bool maximum)
 
 }  // namespace
 
-STATISTIQUES Statistiques_courbe(const unsigned char* curve, long n) { return Statistiques(curve, n); }
-STATISTIQUES Statistiques_courbe(const std::uint16_t* curve, long n) { return Statistiques(curve, n); }
+STATISTIQUES Statistiques_courbe(const unsigned char* curve, long n)
+{
+    return Statistiques(curve, n);
+}
+STATISTIQUES Statistiques_courbe(const std::uint16_t* curve, long n)
+{
+    return Statistiques(curve, n);
+}
 
 unsigned char Minimum_courbe(const unsigned char* curve, long n)
 {
-    if (!curve) return static_cast<unsigned char>(symbol_report::SignaleErreur(kModule, kCourbeVide, 2844) + 1);
+    if (!curve)
+        return static_cast<unsigned char>(symbol_report::SignaleErreur(kModule, kCourbeVide, 2844) + 1);
     unsigned char m = curve[0];
     for (long i = 1; i < n; ++i)
-        if (curve[i] < m) m = curve[i];
+        if (curve[i] < m)
+            m = curve[i];
     return m;
 }
 
 unsigned char Maximum_courbe(const unsigned char* curve, long n)
 {
-    if (!curve) return static_cast<unsigned char>(symbol_report::SignaleErreur(kModule, kCourbeVide, 2858) + 1);
+    if (!curve)
+        return static_cast<unsigned char>(symbol_report::SignaleErreur(kModule, kCourbeVide, 2858) + 1);
     unsigned char m = curve[0];
     for (long i = 1; i < n; ++i)
-        if (curve[i] > m) m = curve[i];
+        if (curve[i] > m)
+            m = curve[i];
     return m;
 }
 
@@ -95,9 +108,11 @@ float Mediane_courbe(const unsigned char* curve, long n)
 // The full sum: the original kept only the low byte of a 16-bit sum, which no caller wants.
 long Somme_courbe(const unsigned char* curve, long n)
 {
-    if (!curve) return symbol_report::SignaleErreur(kModule, kCourbeVide, 2871) + 1;
+    if (!curve)
+        return symbol_report::SignaleErreur(kModule, kCourbeVide, 2871) + 1;
     long somme = 0;
-    for (long i = 0; i < n; ++i) somme += curve[i];
+    for (long i = 0; i < n; ++i)
+        somme += curve[i];
     return somme;
 }
 
@@ -106,7 +121,8 @@ int Courbe_plate(const unsigned char* curve, long n)
     if (!curve || n < 1 || n > 65536)
         return symbol_report::SignaleErreur(kModule, "Courbe absente ou de longueur hors limites", 2438);
     for (long i = 1; i < n; ++i)
-        if (curve[i] != curve[0]) return 0;
+        if (curve[i] != curve[0])
+            return 0;
     return 1;
 }
 
@@ -127,9 +143,11 @@ int Loc_minimum_courbe(const unsigned char* curve, unsigned n)
 
 int Transposition_MAT(const unsigned char* src, unsigned char* dst, unsigned long a, unsigned long b)
 {
-    if (!src || !dst || a > 256 || b > 256) return 0;
+    if (!src || !dst || a > 256 || b > 256)
+        return 0;
     for (unsigned long i = 0; i < a; ++i)
-        for (unsigned long j = 0; j < b; ++j) dst[i * b + j] = src[i + j * a];
+        for (unsigned long j = 0; j < b; ++j)
+            dst[i * b + j] = src[i + j * a];
     return 1;
 }
 
@@ -143,7 +161,8 @@ unsigned AbsGradiant2x2(unsigned char i, unsigned char j, const unsigned char* p
 
 int ImageAbsGrad2x2(const unsigned char* src, unsigned char* dst)
 {
-    if (!src || !dst) return symbol_report::SignaleErreur(kModule, "Images non allouées.", 1284);
+    if (!src || !dst)
+        return symbol_report::SignaleErreur(kModule, "Images non allouées.", 1284);
     for (unsigned i = 0; i < 256; ++i)
         for (unsigned j = 0; j < 256; ++j)
             dst[i * 256 + j] = static_cast<unsigned char>(

@@ -16,7 +16,8 @@ constexpr char kModule[] = "SYMBOLE";
 
 unsigned char* TDataMatrix::Alloue(unsigned n)
 {
-    if (n == 0 || n > kTailleMaxMatrice) return nullptr;
+    if (n == 0 || n > kTailleMaxMatrice)
+        return nullptr;
     return new (std::nothrow) unsigned char[n * n];
 }
 
@@ -28,7 +29,8 @@ TDataMatrix::TDataMatrix(unsigned n)
 
 TDataMatrix::~TDataMatrix()
 {
-    if (uTaille != 0 && !pCellules) symbol_report::SignaleErreur(kModule, "Erreur de cohérence", 119);
+    if (uTaille != 0 && !pCellules)
+        symbol_report::SignaleErreur(kModule, "Erreur de cohérence", 119);
     Libere();
 }
 
@@ -45,9 +47,11 @@ void TDataMatrix::Set(unsigned n)
         symbol_report::SignaleErreur(kModule, "Erreur de cohérence", 86);
         uTaille = 0;
     }
-    if (n == uTaille) return;
+    if (n == uTaille)
+        return;
     Libere();
-    if (n == 0) return;
+    if (n == 0)
+        return;
     pCellules = Alloue(n);
     if (!pCellules) {
         symbol_report::SignaleErreur(kModule, "Erreur d'allocation", 95);
@@ -58,15 +62,18 @@ void TDataMatrix::Set(unsigned n)
 
 void TDataMatrix::Copie(const TDataMatrix* source)
 {
-    if (!source || source == this) return;
-    if (source->uTaille != uTaille) Set(source->uTaille);
+    if (!source || source == this)
+        return;
+    if (source->uTaille != uTaille)
+        Set(source->uTaille);
     if (pCellules && source->pCellules && uTaille == source->uTaille)
         std::memcpy(pCellules, source->pCellules, std::size_t{uTaille} * uTaille);
 }
 
 int RotationMatriceMod90(const unsigned char* src, unsigned char* dst, unsigned n, int k)
 {
-    if (!src || !dst) return 0;
+    if (!src || !dst)
+        return 0;
     static constexpr int kCos[4] = {1, 0, -1, 0};
     static constexpr int kSin[4] = {0, 1, 0, -1};
     int cosinus = kCos[k & 3];
@@ -89,9 +96,11 @@ int RotationMatriceMod90(const unsigned char* src, unsigned char* dst, unsigned 
 
 int TDataMatrix::Rotation90deg(char k)
 {
-    if ((k & 3) == 0 || uTaille == 0) return 1;
+    if ((k & 3) == 0 || uTaille == 0)
+        return 1;
     TDataMatrix tournee(uTaille);
-    if (!tournee.pCellules) return symbol_report::SignaleErreur(kModule, "Erreur d'allocation", 166);
+    if (!tournee.pCellules)
+        return symbol_report::SignaleErreur(kModule, "Erreur d'allocation", 166);
     if (!RotationMatriceMod90(pCellules, tournee.pCellules, uTaille, k))
         return symbol_report::SignaleErreur(kModule, "Erreur à la rotation", 169);
     std::swap(pCellules, tournee.pCellules);
@@ -100,9 +109,11 @@ int TDataMatrix::Rotation90deg(char k)
 
 int TDataMatrix::Transpositon()
 {
-    if (uTaille == 0) return 1;
+    if (uTaille == 0)
+        return 1;
     TDataMatrix transposee(uTaille);
-    if (!transposee.pCellules) return symbol_report::SignaleErreur(kModule, "Erreur d'allocation", 166);
+    if (!transposee.pCellules)
+        return symbol_report::SignaleErreur(kModule, "Erreur d'allocation", 166);
     if (!Transposition_MAT(pCellules, transposee.pCellules, uTaille, uTaille))
         return symbol_report::SignaleErreur(kModule, "Erreur à la transposition", 169);
     std::swap(pCellules, transposee.pCellules);
@@ -111,7 +122,8 @@ int TDataMatrix::Transpositon()
 
 int TDataMatrix::PivoteHorlogeRail()
 {
-    if (uTaille == 0 || !pCellules) return 1;
+    if (uTaille == 0 || !pCellules)
+        return 1;
     const unsigned n = uTaille;
     // Wider than the original 16-bit sums: two sides of a large symbol overflow them.
     std::uint32_t r0 = 0, rn = 0, c0 = 0, cn = 0;
@@ -124,9 +136,11 @@ int TDataMatrix::PivoteHorlogeRail()
     const std::uint32_t sommes[4] = {rn + c0, rn + cn, r0 + cn, r0 + c0};
     std::uint32_t plus = 0;
     for (auto s : sommes)
-        if (s > plus) plus = s;
+        if (s > plus)
+            plus = s;
     static constexpr char kTours[4] = {0, -1, 2, 1};
     for (int i = 0; i < 4; ++i)
-        if (sommes[i] == plus) return Rotation90deg(kTours[i]);
+        if (sommes[i] == plus)
+            return Rotation90deg(kTours[i]);
     return 1;
 }

@@ -28,9 +28,9 @@ public:
     void Copie(const TDataMatrix* source);
     int Rotation90deg(char k);  // quarter turns counter-clockwise; -1 is one turn clockwise
     int Transpositon();
-    int PivoteHorlogeRail();    // the solid L to the first column and the last row
+    int PivoteHorlogeRail();  // the solid L to the first column and the last row
 
-    int Encadrement();          // adds the border ring: n becomes n + 2
+    int Encadrement();  // adds the border ring: n becomes n + 2
     int Binarisation(const unsigned char* bytes, int n);
     int MakeOutOfString(char* text);
     int MakeOutOfWrappedString(const char* text);

@@ -46,8 +46,8 @@ void EcritRetic(unsigned char* plane, const unsigned char* buffer, TCoordonnee c
 void DessineRetic(const unsigned char* src, TCoordonnee centre, unsigned char* dst, unsigned r);
 
 // Draws the table's lines from the first until one shorter than seuil (and not 0).
-int AffichageDeLignesZEBRI(unsigned char seuil, const unsigned char* src, unsigned char* dst,
-                           const LIGNE_AB* table, unsigned n);
+int AffichageDeLignesZEBRI(unsigned char seuil, const unsigned char* src, unsigned char* dst, const LIGNE_AB* table,
+                           unsigned n);
 
 // Resamples src into dst through the frame (nearest neighbour).
 int UseRotat(const TReperage& frame, unsigned char* src, unsigned char* dst);

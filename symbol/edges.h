@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // Direction classes: a stored direction is class * 256 / n (a full turn spans 0..255).
-extern std::int16_t partition;        // n, the number of classes
+extern std::int16_t partition;       // n, the number of classes
 extern std::uint8_t base_partition;  // n / 8, classes per octant
 extern float table_tangentes[32];    // upper bound of each class inside the first octant
 
@@ -22,22 +22,19 @@ int NSPH(int grand, int petit);
 int FastClasseArctan(int gx, int gy);
 int ClasseDirection(int gx, int gy);
 
-int CalculeGradPolaire_2comp(unsigned char* source, unsigned char* module, unsigned char* direction,
-                             int n);
+int CalculeGradPolaire_2comp(unsigned char* source, unsigned char* module, unsigned char* direction, int n);
 int CalculeGrad_xy(unsigned char* source, unsigned char* premier, unsigned char* second);
 int CalculeDirectionGrad_2comp(unsigned char* source, unsigned char* direction, int n);
 int CalculeLaplacien(int type, unsigned char* source, unsigned char* destination);
-int CalculeZCLaplacien(unsigned char* source, unsigned char* destination, int type,
-                       std::uint8_t seuil);
-int CalculeContoursChaineurIteratif(int type, unsigned char* source, unsigned char* zc,
-                                    unsigned char* direction, int n, std::uint8_t seuil);
+int CalculeZCLaplacien(unsigned char* source, unsigned char* destination, int type, std::uint8_t seuil);
+int CalculeContoursChaineurIteratif(int type, unsigned char* source, unsigned char* zc, unsigned char* direction, int n,
+                                    std::uint8_t seuil);
 int AmincissementGradientFilaire(unsigned char* plan, unsigned char* direction);
 
 // The 3 x 3 integer convolution at (x, y), which must lie in 1..254.
 std::int16_t ConvolutionLocale(const unsigned char* plan, int x, int y, const int k[9]);
 int ConvolutionFlottante(const unsigned char* source, unsigned char* destination, const float k[9]);
-int ConvolutionFlottanteBord(const unsigned char* source, unsigned char* destination,
-                             const float k[16]);
+int ConvolutionFlottanteBord(const unsigned char* source, unsigned char* destination, const float k[16]);
 
 int RemplaceBord(unsigned char* plan);
 int RemplaceNBord(unsigned char* plan, int n);

@@ -47,7 +47,11 @@ struct TCoordonnee {
     explicit TCoordonnee(const TVecteur& v);  // rounded, reported out of range
     explicit TCoordonnee(const TLigne& l);    // the segment's vector B - A
 
-    void Set(std::int16_t x0, std::int16_t y0) { x = x0; y = y0; }
+    void Set(std::int16_t x0, std::int16_t y0)
+    {
+        x = x0;
+        y = y0;
+    }
     void Set(POINT p) { *this = TCoordonnee(p); }
     constexpr bool Existe() const { return x != kCoordonneeIndefinie && y != kCoordonneeIndefinie; }
     // Squares in 64 bits: two 16-bit differences squared overflow a 32-bit sum.
@@ -67,14 +71,19 @@ struct LIGNE_AB {
 };
 static_assert(sizeof(LIGNE_AB) == 6);
 
-uCOORDONNEE Cv_uCoordonnee(TCoordonnee c);  // 0..255 tested (343), low byte kept
+uCOORDONNEE Cv_uCoordonnee(TCoordonnee c);      // 0..255 tested (343), low byte kept
 uCOORDONNEE Cv_uCoordonnee(const TVecteur& v);  // rounded (291), low byte, no 0..255 test
 
 struct TVecteur3 {
     float a = 0, b = 0, c = 0;
     constexpr TVecteur3() = default;
     constexpr TVecteur3(float a0, float b0, float c0) : a(a0), b(b0), c(c0) {}
-    void Set(float a0, float b0, float c0) { a = a0; b = b0; c = c0; }
+    void Set(float a0, float b0, float c0)
+    {
+        a = a0;
+        b = b0;
+        c = c0;
+    }
     bool EstNul() const { return a == 0 && b == 0 && c == 0; }
     void OrdonneCroissant();
 };
@@ -90,7 +99,11 @@ struct TVecteur {
     explicit TVecteur(const TLigne& l);
     explicit TVecteur(const LIGNE_AB& l);
 
-    void Set(float x0, float y0) { x = x0; y = y0; }
+    void Set(float x0, float y0)
+    {
+        x = x0;
+        y = y0;
+    }
     constexpr bool Existe() const { return x != kFlottantIndefini && y != kFlottantIndefini; }
     float ModuleCarre() const { return x * x + y * y; }
     float Module() const;
@@ -123,10 +136,10 @@ struct TDroite : TVecteur3 {
     constexpr TDroite() = default;
     constexpr TDroite(float a0, float b0, float c0) : TVecteur3(a0, b0, c0) {}
     constexpr explicit TDroite(const TVecteur3& v) : TVecteur3(v) {}
-    TDroite(TCoordonnee P, TCoordonnee Q);        // through two points
-    TDroite(const TVecteur& P, const TVecteur& Q);  // through two points
+    TDroite(TCoordonnee P, TCoordonnee Q);                  // through two points
+    TDroite(const TVecteur& P, const TVecteur& Q);          // through two points
     TDroite(const TVecteur& P, const TVecteur& V, char k);  // through P along V (k must be 1)
-    TDroite(TCoordonnee P, TCoordonnee V, char k);  // the same from integer points
+    TDroite(TCoordonnee P, TCoordonnee V, char k);          // the same from integer points
 
     static TDroite Horizontale(float y0) { return {0, 1, -y0}; }
     static TDroite Verticale(float x0) { return {1, 0, -x0}; }
@@ -156,12 +169,16 @@ struct TBipoint {
 
     constexpr TBipoint() = default;
     constexpr TBipoint(std::int16_t ax, std::int16_t ay, std::int16_t bx, std::int16_t by)
-        : x0(ax), y0(ay), x1(bx), y1(by) {}
+        : x0(ax), y0(ay), x1(bx), y1(by)
+    {
+    }
     constexpr TBipoint(TCoordonnee A, TCoordonnee B) : x0(A.x), y0(A.y), x1(B.x), y1(B.y) {}
     // A rectangle converts by a plain copy of (left, top, right, bottom).
     constexpr explicit TBipoint(const RECT& r)
         : x0(static_cast<std::int16_t>(r.left)), y0(static_cast<std::int16_t>(r.top)),
-          x1(static_cast<std::int16_t>(r.right)), y1(static_cast<std::int16_t>(r.bottom)) {}
+          x1(static_cast<std::int16_t>(r.right)), y1(static_cast<std::int16_t>(r.bottom))
+    {
+    }
     TBipoint(const TVecteur& A, const TVecteur& B);
     explicit TBipoint(const TLigne& l);
 
@@ -195,8 +212,7 @@ struct TQuadrilatere {
     TCoordonnee A, B, C, D;
 
     constexpr TQuadrilatere() = default;
-    constexpr TQuadrilatere(TCoordonnee a, TCoordonnee b, TCoordonnee c, TCoordonnee d)
-        : A(a), B(b), C(c), D(d) {}
+    constexpr TQuadrilatere(TCoordonnee a, TCoordonnee b, TCoordonnee c, TCoordonnee d) : A(a), B(b), C(c), D(d) {}
     // A rectangle: A top-left, then clockwise on the screen.
     explicit TQuadrilatere(const RECT& r);
     void Set(TCoordonnee a, TCoordonnee b, TCoordonnee c, TCoordonnee d) { *this = {a, b, c, d}; }
@@ -228,8 +244,8 @@ inline constexpr TBipoint bipFenetreImage{0, 0, 255, 255};
 inline constexpr TBipoint bipRectImage{0, 0, 256, 256};
 inline constexpr TCoordonnee CoordonneeErreur{kCoordonneeIndefinie, kCoordonneeIndefinie};
 inline constexpr TLigne LigneErreur{CoordonneeErreur, CoordonneeErreur};
-inline constexpr TBipoint BipointErreur{kCoordonneeIndefinie, kCoordonneeIndefinie,
-                                        kCoordonneeIndefinie, kCoordonneeIndefinie};
+inline constexpr TBipoint BipointErreur{kCoordonneeIndefinie, kCoordonneeIndefinie, kCoordonneeIndefinie,
+                                        kCoordonneeIndefinie};
 inline constexpr TVecteur VecteurErreur{kFlottantIndefini, kFlottantIndefini};
 inline constexpr TDroite DroiteErreur{kFlottantIndefini, kFlottantIndefini, 0};
 inline constexpr TDroite drPremiereBissectrice{1, -1, 0};
@@ -237,8 +253,8 @@ inline constexpr TDroite drDeuxiemeBissectrice{1, 1, 0};
 // Lines through the origin at 22.5 and 67.5 degrees: (-sin, cos, 0) of pi/8 and 3pi/8.
 inline constexpr TDroite drPremiereLimiteDroiteOblique{-0.38268343236508977f, 0.92387953251128674f, 0};
 inline constexpr TDroite drDeuxiemeLimiteDroiteOblique{-0.92387953251128674f, 0.38268343236508984f, 0};
-inline constexpr TQuadrilatere QuadrilatereErreur{CoordonneeErreur, CoordonneeErreur,
-                                                  CoordonneeErreur, CoordonneeErreur};
+inline constexpr TQuadrilatere QuadrilatereErreur{CoordonneeErreur, CoordonneeErreur, CoordonneeErreur,
+                                                  CoordonneeErreur};
 
 // Angles between two vectors (radians); 0 when either is shorter than epsilon.
 float Angle(const TVecteur& u, const TVecteur& v);

@@ -7,7 +7,10 @@ namespace {
 
 constexpr char kModule[] = "WGEOMETR";
 
-float Epsilon2() { return epsilon * epsilon; }
+float Epsilon2()
+{
+    return epsilon * epsilon;
+}
 
 bool Court(const TVecteur& u, const TVecteur& v)
 {
@@ -27,25 +30,29 @@ CacheRotation cache;
 
 float Angle(const TVecteur& u, const TVecteur& v)
 {
-    if (Court(u, v)) return 0;
+    if (Court(u, v))
+        return 0;
     return std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
 }
 
 float tanAngle(const TVecteur& u, const TVecteur& v)
 {
-    if (Court(u, v)) return 0;
+    if (Court(u, v))
+        return 0;
     return (u.x * v.y - u.y * v.x) / (u.x * v.x + u.y * v.y);
 }
 
 float cosAngle(const TVecteur& u, const TVecteur& v)
 {
-    if (Court(u, v)) return 0;
+    if (Court(u, v))
+        return 0;
     return (u.x * v.x + u.y * v.y) / (u.Module() * v.Module());
 }
 
 float sinAngle(const TVecteur& u, const TVecteur& v)
 {
-    if (Court(u, v)) return 0;
+    if (Court(u, v))
+        return 0;
     return (u.x * v.y - u.y * v.x) / (u.Module() * v.Module());
 }
 
@@ -88,19 +95,22 @@ TVecteur TVecteur::Pivote(const TVecteur& centre, double angle) const
 
 int Moyenne_Courbe(const TVecteur* points, int n, TVecteur* out)
 {
-    if (!points) return 0;
+    if (!points)
+        return 0;
     float sx = 0, sy = 0;
     for (int i = 0; i < n; ++i) {
         sx += points[i].x;
         sy += points[i].y;
     }
-    if (out && n > 0) *out = {sx / n, sy / n};
+    if (out && n > 0)
+        *out = {sx / n, sy / n};
     return n;
 }
 
 int InterpolationLineaireX(const TVecteur* points, int n, TDroite* line)
 {
-    if (!points || !line || n < 1) return 0;
+    if (!points || !line || n < 1)
+        return 0;
     TVecteur m;
     Moyenne_Courbe(points, n, &m);
     float sxy = 0, sxx = 0;
@@ -123,13 +133,15 @@ int InterpolationLineaireX(const TVecteur* points, int n, TDroite* line)
 
 TVecteur TDroite::PointMembre() const
 {
-    if (std::fabs(b) >= std::fabs(a)) return {0, -c / b};
+    if (std::fabs(b) >= std::fabs(a))
+        return {0, -c / b};
     return {-c / a, 0};
 }
 
 TVecteur TDroite::Intersection(const TDroite& autre) const
 {
-    if (!Existe() || !autre.Existe() || Paralleles(autre)) return VecteurErreur;
+    if (!Existe() || !autre.Existe() || Paralleles(autre))
+        return VecteurErreur;
     float e = a * autre.b - autre.a * b;
     return {(b * autre.c - autre.b * c) / e, (autre.a * c - a * autre.c) / e};
 }
@@ -156,7 +168,8 @@ TDroite TDroite::Pivote(const TVecteur& centre, double angle) const
 
 int TDroite::Bissectrice(const TDroite& autre, TDroite* s, TDroite* t) const
 {
-    if (!s || !t || !autre.Existe() || Paralleles(autre)) return 0;
+    if (!s || !t || !autre.Existe() || Paralleles(autre))
+        return 0;
     float l1 = std::sqrt(a * a + b * b);
     float l2 = std::sqrt(autre.a * autre.a + autre.b * autre.b);
     *s = TDroite(a / l1 + autre.a / l2, b / l1 + autre.b / l2, c / l1 + autre.c / l2);
@@ -169,7 +182,8 @@ int TDroite::CalculeFuiteFaisceau(const TDroite& d1, const TDroite& d2, TVecteur
     if (!point || !d1.Existe() || !d2.Existe())
         return symbol_report::SignaleErreur(kModule, "Entités non définies.", 635);
     bool paralleles = d1.Paralleles(d2) != 0;
-    if (fini) *fini = paralleles ? 0 : 1;
+    if (fini)
+        *fini = paralleles ? 0 : 1;
     if (paralleles) {
         *point = d1.VecteurPorteur();
         return 1;
@@ -182,13 +196,15 @@ int TDroite::CalculeFuiteFaisceau(const TDroite& d1, const TDroite& d2, TVecteur
 
 float TVecteur::Distance(const TDroite& d) const
 {
-    if (!d.Existe()) return kFlottantIndefini;
+    if (!d.Existe())
+        return kFlottantIndefini;
     return std::fabs(d.a * x + d.b * y + d.c) / std::sqrt(d.a * d.a + d.b * d.b);
 }
 
 float TVecteur::DistanceCarree(const TDroite& d) const
 {
-    if (!d.Existe()) return kFlottantIndefini;
+    if (!d.Existe())
+        return kFlottantIndefini;
     float n = d.a * x + d.b * y + d.c;
     return n * n / (d.a * d.a + d.b * d.b);
 }
@@ -214,8 +230,10 @@ float Cote(const TVecteur& M, const TVecteur& P, const TVecteur& Q)
 signed char TVecteur::DroiteOuGaucheDroite(const TVecteur& P, const TVecteur& Q) const
 {
     float s = Cote(*this, P, Q);
-    if (s < 0) return -1;
-    if (s > 0) return 1;
+    if (s < 0)
+        return -1;
+    if (s > 0)
+        return 1;
     return 0;
 }
 
@@ -232,7 +250,8 @@ float TVecteur::DistanceCarreeAlgebriqueDroite(const TVecteur& P, const TVecteur
 
 bool TrianglePlat(const TVecteur& P, const TVecteur& Q, const TVecteur& R)
 {
-    if (P == Q) return true;
+    if (P == Q)
+        return true;
     TDroite d(P, Q);
     if (!d.Existe()) {
         symbol_report::SignaleErreur(kModule, "Big trouble (in little China). (MATHDIV)", 1014);
@@ -244,14 +263,16 @@ bool TrianglePlat(const TVecteur& P, const TVecteur& Q, const TVecteur& R)
 bool TDroite::PlusRaide(const TDroite& o) const
 {
     float a1 = std::fabs(a), b1 = std::fabs(b), a2 = std::fabs(o.a), b2 = std::fabs(o.b);
-    if (b1 >= a1) return b2 >= a2 && a2 / b2 < a1 / b1;
+    if (b1 >= a1)
+        return b2 >= a2 && a2 / b2 < a1 / b1;
     return b2 >= a2 || b2 / a2 > b1 / a1;
 }
 
 bool TDroite::MoinsRaide(const TDroite& o) const
 {
     float a1 = std::fabs(a), b1 = std::fabs(b), a2 = std::fabs(o.a), b2 = std::fabs(o.b);
-    if (b1 >= a1) return b2 < a2 || a2 / b2 > a1 / b1;
+    if (b1 >= a1)
+        return b2 < a2 || a2 / b2 > a1 / b1;
     return b2 < a2 && b2 / a2 < b1 / a1;
 }
 
@@ -266,7 +287,8 @@ bool TDroite::EstVerticale() const
         symbol_report::SignaleErreur(kModule, "Catastrophas.", 387);
         return false;
     }
-    if (std::fabs(b) >= std::fabs(a)) return false;
+    if (std::fabs(b) >= std::fabs(a))
+        return false;
     return std::fabs(b / a) < epsilon / 256;
 }
 
@@ -276,7 +298,8 @@ bool TDroite::EstHorizontale() const
         symbol_report::SignaleErreur(kModule, "Catastrophas.", 684);
         return false;
     }
-    if (std::fabs(b) < std::fabs(a)) return false;
+    if (std::fabs(b) < std::fabs(a))
+        return false;
     return std::fabs(a / b) < epsilon / 256;
 }
 
@@ -285,13 +308,15 @@ int TDroite::Paralleles(const TDroite& o) const
     if (!Existe() || !o.Existe())
         return symbol_report::SignaleErreur(kModule, "Droites soumises au parallélismes non définies.", 417);
     if (std::fabs(b) >= std::fabs(a)) {
-        if (o.EstVerticale()) return 0;
+        if (o.EstVerticale())
+            return 0;
         auto y = [](const TDroite& d, float x) { return (-d.a * x - d.c) / d.b; };
         float g1 = y(*this, -1) - y(o, -1);
         float g2 = y(*this, 256) - y(o, 256);
         return std::fabs(g1 - g2) < epsilon ? 1 : 0;
     }
-    if (o.EstHorizontale()) return 0;
+    if (o.EstHorizontale())
+        return 0;
     auto x = [](const TDroite& d, float y) { return (-d.b * y - d.c) / d.a; };
     float g1 = x(*this, -1) - x(o, -1);
     float g2 = x(*this, 256) - x(o, 256);
@@ -302,8 +327,10 @@ int TypeTriangle3longu(float a, float b, float c)
 {
     TVecteur3 s(a, b, c);
     s.OrdonneCroissant();
-    if (s.c > s.a + s.b + epsilon) return -1;
-    if (s.c < s.a + s.b - epsilon) return 1;
+    if (s.c > s.a + s.b + epsilon)
+        return -1;
+    if (s.c < s.a + s.b - epsilon)
+        return 1;
     return 0;
 }
 
@@ -311,19 +338,23 @@ int AireTriangle3longu(float a, float b, float c, float* area)
 {
     int type = TypeTriangle3longu(a, b, c);
     if (type <= 0) {
-        if (area) *area = 0;
+        if (area)
+            *area = 0;
         return type == 0 ? 1 : 0;
     }
     float p = (a + b + c) / 2.0f;
     float h = p * (p - a) * (p - b) * (p - c);
-    if (h < 0) return symbol_report::SignaleErreur(kModule, "Pluis de grenouilles en Syldavie.", 624);
-    if (area) *area = std::sqrt(h);
+    if (h < 0)
+        return symbol_report::SignaleErreur(kModule, "Pluis de grenouilles en Syldavie.", 624);
+    if (area)
+        *area = std::sqrt(h);
     return 1;
 }
 
 int AnglesTriangle3longu(float a, float b, float c, TVecteur3* angles)
 {
-    if (!angles) return 0;
+    if (!angles)
+        return 0;
     int type = TypeTriangle3longu(a, b, c);
     if (type < 0) {
         *angles = Vecteur3Nul;
@@ -334,8 +365,13 @@ int AnglesTriangle3longu(float a, float b, float c, TVecteur3* angles)
         *angles = Vecteur3Nul;
         float plus = a;
         float* cible = &angles->a;
-        if (b >= plus) { plus = b; cible = &angles->b; }
-        if (c >= plus) { cible = &angles->c; }
+        if (b >= plus) {
+            plus = b;
+            cible = &angles->b;
+        }
+        if (c >= plus) {
+            cible = &angles->c;
+        }
         *cible = kPi;
         return 1;
     }

@@ -34,8 +34,7 @@ int WritePrivateQuad(const char* section, const char* name, const TQuadrilatere&
     return WritePrivatePolygon(section, name, coins, 4, file);
 }
 
-TQuadrilatere GetPrivateQuad(const char* section, const char* name, const TQuadrilatere& fallback,
-                             const char* file)
+TQuadrilatere GetPrivateQuad(const char* section, const char* name, const TQuadrilatere& fallback, const char* file)
 {
     TCoordonnee coins[4];
     if (!GetPrivatePolygon(coins, 4, section, name, Point(CoordonneeErreur), file))
@@ -55,8 +54,8 @@ int WritePrivatePolygon(const char* section, const char* name, const TCoordonnee
     return 1;
 }
 
-int GetPrivatePolygon(TCoordonnee* points, std::uint8_t n, const char* section, const char* name,
-                      TPoint fallback, const char* file)
+int GetPrivatePolygon(TCoordonnee* points, std::uint8_t n, const char* section, const char* name, TPoint fallback,
+                      const char* file)
 {
     if (!PolygoneAdmis(points, n, section, name, file))
         return 0;

@@ -38,6 +38,15 @@ char* Item2String(const TLigne& l, char* out)
     return out;
 }
 
-std::size_t SizeOfOutput(const TVecteur3&) { return kTailleTexte; }
-std::size_t SizeOfOutput(const TQuadrilatere&) { return kTailleTexte; }
-std::size_t SizeOfOutput(const TLigne&) { return kTailleTexte; }
+std::size_t SizeOfOutput(const TVecteur3&)
+{
+    return kTailleTexte;
+}
+std::size_t SizeOfOutput(const TQuadrilatere&)
+{
+    return kTailleTexte;
+}
+std::size_t SizeOfOutput(const TLigne&)
+{
+    return kTailleTexte;
+}

@@ -19,7 +19,10 @@ std::int64_t TCoordonnee::DistanceCarree(TCoordonnee p) const
     return dx * dx + dy * dy;
 }
 
-double TCoordonnee::Distance(TCoordonnee p) const { return std::sqrt(static_cast<double>(DistanceCarree(p))); }
+double TCoordonnee::Distance(TCoordonnee p) const
+{
+    return std::sqrt(static_cast<double>(DistanceCarree(p)));
+}
 
 TCoordonnee TCoordonnee::operator+(TCoordonnee o) const
 {
@@ -44,13 +47,14 @@ uCOORDONNEE Cv_uCoordonnee(const TVecteur& v)
             static_cast<std::uint8_t>(ArrondiEntier(v.y, kModule) & 0xFF)};
 }
 
-TVecteur::TVecteur(const TLigne& l)
-    : x(static_cast<float>(l.B.x - l.A.x)), y(static_cast<float>(l.B.y - l.A.y)) {}
+TVecteur::TVecteur(const TLigne& l) : x(static_cast<float>(l.B.x - l.A.x)), y(static_cast<float>(l.B.y - l.A.y)) {}
 
-TVecteur::TVecteur(const LIGNE_AB& l)
-    : x(static_cast<float>(l.B.x) - l.A.x), y(static_cast<float>(l.B.y) - l.A.y) {}
+TVecteur::TVecteur(const LIGNE_AB& l) : x(static_cast<float>(l.B.x) - l.A.x), y(static_cast<float>(l.B.y) - l.A.y) {}
 
-float TVecteur::Module() const { return std::sqrt(ModuleCarre()); }
+float TVecteur::Module() const
+{
+    return std::sqrt(ModuleCarre());
+}
 
 float TVecteur::DistanceCarree(const TVecteur& p) const
 {
@@ -61,7 +65,8 @@ float TVecteur::DistanceCarree(const TVecteur& p) const
 
 float TVecteur::Orientation() const
 {
-    if (EstNul()) return kFlottantIndefini;
+    if (EstNul())
+        return kFlottantIndefini;
     return std::atan2(y, x);
 }
 
@@ -121,7 +126,8 @@ TDroite::TDroite(TCoordonnee P, TCoordonnee V, char k)
 
 bool TDroite::Existe() const
 {
-    if (a == kFlottantIndefini || b == kFlottantIndefini || c == kFlottantIndefini) return false;
+    if (a == kFlottantIndefini || b == kFlottantIndefini || c == kFlottantIndefini)
+        return false;
     return !(a == 0 && b == 0);
 }
 
@@ -131,7 +137,8 @@ TBipoint::TBipoint(const TLigne& l) : TBipoint(l.A, l.B) {}
 
 bool TBipoint::Existe() const
 {
-    if (x0 == 0 && y0 == 0 && x1 == 0 && y1 == 0) return false;
+    if (x0 == 0 && y0 == 0 && x1 == 0 && y1 == 0)
+        return false;
     return x0 != kCoordonneeIndefinie && y0 != kCoordonneeIndefinie && x1 != kCoordonneeIndefinie &&
            y1 != kCoordonneeIndefinie;
 }

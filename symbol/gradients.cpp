@@ -50,35 +50,42 @@ int CalculeGrad_xy(unsigned char* source, unsigned char* premier, unsigned char*
 
 int CalculeDirectionGrad_2comp(unsigned char* source, unsigned char* direction, int n)
 {
-    if (source == nullptr || direction == nullptr) return ErreurContour("Images non allouées.", 35);
+    if (source == nullptr || direction == nullptr)
+        return ErreurContour("Images non allouées.", 35);
     if (!InitialiseObjetsContours(n))
         return ErreurContour("Initialisation des données de contour impossible.", 90);
     const int s = Decalage(n);
-    if (!ActiveRuban("Direction Gradient")) return ErreurContour("AnomalieRuban", 161);
+    if (!ActiveRuban("Direction Gradient"))
+        return ErreurContour("AnomalieRuban", 161);
 
     auto pose = [&](int i, int gx, int gy) {
         direction[i] = static_cast<unsigned char>(FastClasseArctan(gx, gy) << s);
     };
-    for (int x = 0; x < kCote - 1; ++x) pose(x, source[x + 1] - source[x], 0);
+    for (int x = 0; x < kCote - 1; ++x)
+        pose(x, source[x + 1] - source[x], 0);
     for (int y = 1; y < kCote; ++y) {
         const int i = y * kCote + kCote - 1;
         pose(i, 0, source[i - kCote] - source[i]);
     }
     direction[kCote - 1] = 0;
     for (int y = 1; y < kCote; ++y) {
-        if (fRuban) AvanceRuban(static_cast<std::uint8_t>(y * 100 / 256));
+        if (fRuban)
+            AvanceRuban(static_cast<std::uint8_t>(y * 100 / 256));
         const unsigned char* ligne = source + y * kCote;
         for (int x = 0; x < kCote - 1; ++x)
             pose(y * kCote + x, ligne[x + 1] - ligne[x], ligne[x - kCote] - ligne[x]);
     }
-    if (!FermeRuban()) return ErreurContour("AnomalieRuban", 190);
+    if (!FermeRuban())
+        return ErreurContour("AnomalieRuban", 190);
     return 1;
 }
 
-int CalculeContoursChaineurIteratif(int type, unsigned char* source, unsigned char* zc,
-                                    unsigned char* direction, int n, std::uint8_t seuil)
+int CalculeContoursChaineurIteratif(int type, unsigned char* source, unsigned char* zc, unsigned char* direction, int n,
+                                    std::uint8_t seuil)
 {
-    if (!CalculeDirectionGrad_2comp(source, direction, n)) return ErreurContour("Echec au calcul des directions", 223);
-    if (!CalculeZCLaplacien(source, zc, type, seuil)) return ErreurContour("Echec au calcul du ZC laplacien", 225);
+    if (!CalculeDirectionGrad_2comp(source, direction, n))
+        return ErreurContour("Echec au calcul des directions", 223);
+    if (!CalculeZCLaplacien(source, zc, type, seuil))
+        return ErreurContour("Echec au calcul du ZC laplacien", 225);
     return 1;
 }

@@ -30,23 +30,23 @@ int CalculeLaplacien(int type, unsigned char* source, unsigned char* destination
         static const float k[16] = {0, 1, 1, 0, 1, -2, -2, 1, 1, -2, -2, 1, 0, 1, 1, 0};
         return ConvolutionFlottanteBord(source, destination, k);
     }
-    case 4:
-        return Contour('3', source, destination) ? 1 : 0;
+    case 4: return Contour('3', source, destination) ? 1 : 0;
     case 8: {
         static const float k[9] = {0.70710677f, 1, 0.70710677f, 1, -6.8284273f, 1, 0.70710677f, 1, 0.70710677f};
         return ConvolutionFlottante(source, destination, k);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
 int CalculeZCLaplacien(unsigned char* source, unsigned char* destination, int type, std::uint8_t seuil)
 {
-    if (source == nullptr || destination == nullptr) return ErreurContour("Erreur d'allocation.", 92);
+    if (source == nullptr || destination == nullptr)
+        return ErreurContour("Erreur d'allocation.", 92);
     if (!CalculeLaplacien(type, source, destination) || !RemplaceBord(destination))
         return ErreurContour("Erreur au calcul du laplacien.", 102);
-    if (fHardCopy) WMN(szHardCopyFile, destination);
+    if (fHardCopy)
+        WMN(szHardCopyFile, destination);
 
     // In place, bottom row first: the right and upper neighbours are still unprocessed.
     unsigned char* p = destination;
@@ -58,7 +58,8 @@ int CalculeZCLaplacien(unsigned char* source, unsigned char* destination, int ty
                 std::max(Force(ligne[x], dessus[x], seuil, true), Force(ligne[x], ligne[x + 1], seuil, true)));
         ligne[kCote - 1] = static_cast<unsigned char>(Force(ligne[kCote - 1], dessus[kCote - 1], seuil, false));
     }
-    for (int x = 0; x < kCote - 1; ++x) p[x] = static_cast<unsigned char>(Force(p[x], p[x + 1], seuil, false));
+    for (int x = 0; x < kCote - 1; ++x)
+        p[x] = static_cast<unsigned char>(Force(p[x], p[x + 1], seuil, false));
     p[kCote - 1] = 0;
     return 1;
 }

@@ -36,37 +36,43 @@ std::int32_t DistanceCarree(uCOORDONNEE p, uCOORDONNEE q)
 
 int RestaurationJointiveLignesZEBRI()
 {
-    if (algnTableLignes == nullptr || wNbl == 0) return 1;
+    if (algnTableLignes == nullptr || wNbl == 0)
+        return 1;
     // The square is kept in 32 bits: in 8 bits a distance of 16 would wrap to 0.
     const std::int32_t s2 = std::int32_t{uSeuilRaccordementCarre} * uSeuilRaccordementCarre;
     std::unique_ptr<std::uint8_t[]> pris(new (std::nothrow) std::uint8_t[wNbl]());
-    if (!pris) return ErreurContour("Erreur d'allocation.", 486);
+    if (!pris)
+        return ErreurContour("Erreur d'allocation.", 486);
 
     LIGNE_AB* t = algnTableLignes;
     for (int i = 0; i < wNbl; ++i) {
         std::int32_t meilleure = 0x20000;
         int plusProche = -1;
         for (int j = 0; j < wNbl; ++j) {
-            if (j == i || pris[j]) continue;
+            if (j == i || pris[j])
+                continue;
             const std::int32_t d = DistanceCarree(t[i].B, t[j].A);
             if (d < meilleure) {
                 meilleure = d;
                 plusProche = j;
             }
         }
-        if (plusProche < 0) continue;
+        if (plusProche < 0)
+            continue;
         LIGNE_AB& j = t[plusProche];
         if (meilleure == 0) {
             pris[plusProche] = 1;
             continue;
         }
-        if (meilleure > s2) continue;
+        if (meilleure > s2)
+            continue;
         const Produits p = Compare(t[i], j);
         const float scalaire = static_cast<float>(p.scalaire);
         const float vectoriel = std::fabs(static_cast<float>(p.vectoriel));
         const bool orthogonal = vectoriel >= std::fabs(scalaire) * xSeuil_tanEcartAngulaireRaccordementOrthogonal;
         const bool parallele = scalaire > 0 && vectoriel <= scalaire * xSeuil_tanEcartAngulaireRaccordementParallele;
-        if (!orthogonal && !parallele) continue;
+        if (!orthogonal && !parallele)
+            continue;
         const TVecteur milieu = (TVecteur(j.A) + TVecteur(t[i].B)) / 2.0f;
         const uCOORDONNEE M = Cv_uCoordonnee(milieu);
         t[i].B = M;
@@ -84,9 +90,11 @@ int RestaurationUnificatriceLignesZEBRI(int* nombre)
     LIGNE_AB* t = algnTableLignes;
     for (int i = 0; t != nullptr && i < wNbl; ++i)
         for (int j = 0; j < wNbl; ++j) {
-            if (j == i || !(t[j].A == t[i].B)) continue;
+            if (j == i || !(t[j].A == t[i].B))
+                continue;
             const Produits p = Compare(t[i], t[j]);
-            if (p.scalaire <= 0) continue;
+            if (p.scalaire <= 0)
+                continue;
             if (std::fabs(static_cast<float>(p.vectoriel)) / static_cast<float>(p.scalaire) <
                 xSeuil_tanEcartangulaireUnification) {
                 t[j].A = t[i].A;
@@ -104,7 +112,8 @@ int RetablissementLongueursLignesZEBRI()
 {
     for (int i = 0; algnTableLignes != nullptr && i < wNbl; ++i) {
         LIGNE_AB& e = algnTableLignes[i];
-        if (e.lg == 0) e.lg = TLigne(TCoordonnee(e.A), TCoordonnee(e.B)).Longueur();
+        if (e.lg == 0)
+            e.lg = TLigne(TCoordonnee(e.A), TCoordonnee(e.B)).Longueur();
     }
     return 1;
 }
@@ -112,8 +121,10 @@ int RetablissementLongueursLignesZEBRI()
 int AppelRestaurationUnificatriceLignesZEBRI()
 {
     int nombre = 0;
-    if (!RestaurationUnificatriceLignesZEBRI(&nombre)) return ErreurContour("Erreur unification de ligne", 485);
-    if (!RetablissementLongueursLignesZEBRI()) return ErreurContour("Erreur rétablissement longueurs", 485);
+    if (!RestaurationUnificatriceLignesZEBRI(&nombre))
+        return ErreurContour("Erreur unification de ligne", 485);
+    if (!RetablissementLongueursLignesZEBRI())
+        return ErreurContour("Erreur rétablissement longueurs", 485);
     TrieTableLignes();
     return 1;
 }

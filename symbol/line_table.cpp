@@ -44,7 +44,8 @@ struct InitialisationContour {
 int GereTableLignes(std::int16_t fAlloue)
 {
     if (fAlloue != 0) {
-        if (algnTableLignes != nullptr) return ErreurContour("Tableau non vide.", 551);
+        if (algnTableLignes != nullptr)
+            return ErreurContour("Tableau non vide.", 551);
         auto* table = new (std::nothrow) LIGNE_AB[kCapaciteTableLignes];
         auto* liste = new (std::nothrow) std::vector<TCoordonnee>;
         if (table == nullptr || liste == nullptr) {
@@ -65,23 +66,30 @@ int GereTableLignes(std::int16_t fAlloue)
     return 0;
 }
 
-LIGNE_AB* GetTableLignes() { return algnTableLignes; }
+LIGNE_AB* GetTableLignes()
+{
+    return algnTableLignes;
+}
 
 int CoincidePointLigne(TCoordonnee P, LIGNE_AB& entree, std::int16_t* fErreur)
 {
     const TVecteur A(entree.A);
     const TVecteur B(entree.B);
-    if (entree.lg == 0) entree.lg = TLigne(TCoordonnee(entree.A), TCoordonnee(entree.B)).Longueur();
-    if (entree.lg == 0) return TCoordonnee(entree.A) == P ? 1 : 0;
+    if (entree.lg == 0)
+        entree.lg = TLigne(TCoordonnee(entree.A), TCoordonnee(entree.B)).Longueur();
+    if (entree.lg == 0)
+        return TCoordonnee(entree.A) == P ? 1 : 0;
 
     const TVecteur p(P);
     const float t = ((B - A) * (p - A)) / entree.lg;
     const float d = TDroite(A, B).Distance(p);
     if (d == kFlottantIndefini) {
-        if (fErreur) *fErreur = 1;
+        if (fErreur)
+            *fErreur = 1;
         return ErreurContour("Echec à la coïncidence de la ligne.", 809);
     }
-    if (fErreur) *fErreur = 0;
+    if (fErreur)
+        *fErreur = 0;
     return d <= 1.1f && t >= -1.1f && t <= entree.lg + 1.1f ? 1 : 0;
 }
 
@@ -117,19 +125,23 @@ std::vector<TCoordonnee>::iterator TrouvePaire(std::int16_t i, std::int16_t j)
 
 int PaireLignesAdmise(std::int16_t i, std::int16_t j)
 {
-    if (plstPairesExclues == nullptr) return 1;
+    if (plstPairesExclues == nullptr)
+        return 1;
     return TrouvePaire(i, j) == plstPairesExclues->end() ? 1 : 0;
 }
 
 int ExclutPaireLignes(std::int16_t i, std::int16_t j, std::int16_t fRetire)
 {
-    if (plstPairesExclues == nullptr) return 0;
+    if (plstPairesExclues == nullptr)
+        return 0;
     auto trouvee = TrouvePaire(i, j);
     if (fRetire != 0) {
-        if (trouvee != plstPairesExclues->end()) plstPairesExclues->erase(trouvee);
+        if (trouvee != plstPairesExclues->end())
+            plstPairesExclues->erase(trouvee);
         return 1;
     }
-    if (trouvee != plstPairesExclues->end()) return 1;
+    if (trouvee != plstPairesExclues->end())
+        return 1;
     try {
         plstPairesExclues->push_back(TCoordonnee(i, j));
     } catch (const std::bad_alloc&) {
@@ -138,16 +150,21 @@ int ExclutPaireLignes(std::int16_t i, std::int16_t j, std::int16_t fRetire)
     return 1;
 }
 
-int fcmp_DifferenceDeLongueur(const LIGNE_AB& a, const LIGNE_AB& b) { return b.lg - a.lg; }
+int fcmp_DifferenceDeLongueur(const LIGNE_AB& a, const LIGNE_AB& b)
+{
+    return b.lg - a.lg;
+}
 
 void TrieTableLignes()
 {
-    if (algnTableLignes == nullptr) return;
+    if (algnTableLignes == nullptr)
+        return;
     std::stable_sort(algnTableLignes, algnTableLignes + wNbl,
                      [](const LIGNE_AB& a, const LIGNE_AB& b) { return fcmp_DifferenceDeLongueur(a, b) < 0; });
 }
 
 void VideExclusionsLignes()
 {
-    if (plstPairesExclues != nullptr) plstPairesExclues->clear();
+    if (plstPairesExclues != nullptr)
+        plstPairesExclues->clear();
 }

@@ -21,16 +21,16 @@ extern std::uint16_t wNbl;         // entries in use, 0 .. wNbl - 1
 extern std::vector<TCoordonnee>* plstPairesExclues;
 
 // Settings of the line analysis, with their start-up values.
-extern std::uint16_t uLongueurMinChaine;        // 4: points of a chain, pixels of a segment
-extern std::uint16_t uLongueurMaxChaine;        // 2047: points taken from one chain
-extern std::uint8_t uSeuilRaccordementCarre;    // 1: joining distance in pixels
-extern float xSeuil_tanEcartAngulaireRaccordementParallele;  // tan 5 degrees
+extern std::uint16_t uLongueurMinChaine;                      // 4: points of a chain, pixels of a segment
+extern std::uint16_t uLongueurMaxChaine;                      // 2047: points taken from one chain
+extern std::uint8_t uSeuilRaccordementCarre;                  // 1: joining distance in pixels
+extern float xSeuil_tanEcartAngulaireRaccordementParallele;   // tan 5 degrees
 extern float xSeuil_tanEcartAngulaireRaccordementOrthogonal;  // tan 85 degrees
-extern float xSeuil_tanEcartangulaireUnification;  // copy of the parallel tangent
-extern float xSeuilAngulaireReconnaissanceSymbole;  // 65 degrees
-extern float xSeuil_cosEcartAngulaireSymbole;       // cos 65 degrees
-extern std::uint16_t uLongueurMinBrancheSymbole;    // 10 pixels
-extern float xRapportMaxBranchesSymbole;            // 1.6666666
+extern float xSeuil_tanEcartangulaireUnification;             // copy of the parallel tangent
+extern float xSeuilAngulaireReconnaissanceSymbole;            // 65 degrees
+extern float xSeuil_cosEcartAngulaireSymbole;                 // cos 65 degrees
+extern std::uint16_t uLongueurMinBrancheSymbole;              // 10 pixels
+extern float xRapportMaxBranchesSymbole;                      // 1.6666666
 
 // Non-zero: allocates the table (1500) and the empty list of rejected pairs; 0: frees both.
 int GereTableLignes(std::int16_t fAlloue);

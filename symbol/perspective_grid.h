@@ -18,21 +18,18 @@ using RappelGrille = int (*)(TVecteur position, unsigned i, unsigned j, void* co
 int DroitesPorteuses(const TQuadrilatere& q, TDroite* AB, TDroite* BC, TDroite* CD, TDroite* DA);
 
 // The n module-centre fractions of the axis P0 -> P1 (carrier line axe, vanishing datum Pf).
-int Decoupage_axe_fuyant(TVecteur P0, TVecteur P1, TDroite axe, TVecteur Pf, float* t,
-                         char converge, unsigned n);
+int Decoupage_axe_fuyant(TVecteur P0, TVecteur P1, TDroite axe, TVecteur Pf, float* t, char converge, unsigned n);
 
 // Builds the grid from the corners and calls the callback for every module centre.
-int DegrillageSymbole(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA, TVecteur Pf_AB,
-                      TVecteur Pf_AD, unsigned n, char AB_converge, char AD_converge,
-                      void* contexte, RappelGrille rappel);
+int DegrillageSymbole(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA, TVecteur Pf_AB, TVecteur Pf_AD,
+                      unsigned n, char AB_converge, char AD_converge, void* contexte, RappelGrille rappel);
 // The same, writing the positions into the sampler's cells.
-int Degrillage_symbole(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA, TVecteur Pf_AB,
-                       TVecteur Pf_AD, unsigned n, char AB_converge, char AD_converge,
-                       ECHANTILLONNEUR* echantillonneur);
+int Degrillage_symbole(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA, TVecteur Pf_AB, TVecteur Pf_AD,
+                       unsigned n, char AB_converge, char AD_converge, ECHANTILLONNEUR* echantillonneur);
 // The grid on the measured axes and their tables of fractions (A and B unused).
-int Degrillage_symbole(TVecteur A, TVecteur B, TBipoint axe1, TBipoint axe2, TVecteur Pf_AB,
-                       TVecteur Pf_AD, unsigned n, char AB_converge, char AD_converge,
-                       ECHANTILLONNEUR* echantillonneur, const float* table1, const float* table2);
+int Degrillage_symbole(TVecteur A, TVecteur B, TBipoint axe1, TBipoint axe2, TVecteur Pf_AB, TVecteur Pf_AD, unsigned n,
+                       char AB_converge, char AD_converge, ECHANTILLONNEUR* echantillonneur, const float* table1,
+                       const float* table2);
 // Grid callback into a sampler: 1 when cell (i, j) exists and was given the position.
 int DegrilleurEchantillonneur(TVecteur position, unsigned i, unsigned j, void* echantillonneur);
 

@@ -27,20 +27,18 @@ void InitialiseLectureSymbole();
 // 1 when a symbol was read into pSymbole; 0 with pSymbole emptied, or untouched when
 // the count could not be measured. wFrequenceForcee 0: the count is measured.
 std::int16_t LectureSymboleConnuPerspHF(TQuadrilatere quad, TDataMatrix* pSymbole, unsigned char* source,
-                                        unsigned char* puCible, unsigned orientation,
-                                        unsigned wFrequenceForcee, unsigned char mode);
+                                        unsigned char* puCible, unsigned orientation, unsigned wFrequenceForcee,
+                                        unsigned char mode);
 // Validates, builds the grid, samples, thresholds and orients.
-char Lecture_symbole_persp_HF(unsigned n, TQuadrilatere quad, TDataMatrix* pSymbole,
-                              ECHANTILLONNEUR* echantillonneur, char mode, unsigned char* source,
-                              unsigned char* puCible, float* table1, float* table2, TBipoint axe1,
-                              TBipoint axe2);
+char Lecture_symbole_persp_HF(unsigned n, TQuadrilatere quad, TDataMatrix* pSymbole, ECHANTILLONNEUR* echantillonneur,
+                              char mode, unsigned char* source, unsigned char* puCible, float* table1, float* table2,
+                              TBipoint axe1, TBipoint axe2);
 // Builds the grid and sums the grey levels of every cell's diamond.
-char Lecture_symbole_persp_hyp_CV_HF_balay_smb(unsigned n, TQuadrilatere quad, TVecteur Pf_AB,
-                                               TVecteur Pf_AD, char AB_converge, char AD_converge,
-                                               ECHANTILLONNEUR* echantillonneur, TDroite AB, TDroite BC,
-                                               TDroite CD, TDroite DA, unsigned char* source,
-                                               unsigned char* puCible, float* table1, float* table2,
-                                               TBipoint axe1, TBipoint axe2);
+char Lecture_symbole_persp_hyp_CV_HF_balay_smb(unsigned n, TQuadrilatere quad, TVecteur Pf_AB, TVecteur Pf_AD,
+                                               char AB_converge, char AD_converge, ECHANTILLONNEUR* echantillonneur,
+                                               TDroite AB, TDroite BC, TDroite CD, TDroite DA, unsigned char* source,
+                                               unsigned char* puCible, float* table1, float* table2, TBipoint axe1,
+                                               TBipoint axe2);
 // Thresholds the cells at the mean of their means into the matrix; 0 when no cell
 // sampled any pixel (every module is then 2).
 int Charge_mat_Echantillonneur(TDataMatrix* pSymbole, ECHANTILLONNEUR* echantillonneur);

@@ -38,15 +38,15 @@ TBipoint Union(const TBipoint& a, const TBipoint& b)
 
 void Indique(TBipoint* changed, const TBipoint& r)
 {
-    if (changed) *changed = r;
+    if (changed)
+        *changed = r;
 }
 
 // Saves the pixels under the side and draws it; false when either step failed.
 bool MontreCote(CoteTemporaire& cote, TCoordonnee de, TCoordonnee a, unsigned char* plane)
 {
     cote.segment = TBipoint(de, a);
-    return MemoLigne(plane, cote.segment, cote.sauvegarde, nullptr) &&
-           DessineLigne(plane, cote.segment, plane);
+    return MemoLigne(plane, cote.segment, cote.sauvegarde, nullptr) && DessineLigne(plane, cote.segment, plane);
 }
 
 bool EffaceCote(const CoteTemporaire& cote, unsigned char* plane)
@@ -58,7 +58,8 @@ bool EffaceCote(const CoteTemporaire& cote, unsigned char* plane)
 
 int AcquisitionQuad(TQuadrilatere* q, TCoordonnee click, unsigned char* plane, TBipoint* changed)
 {
-    if (!q) return 0;
+    if (!q)
+        return 0;
     const bool abandon = !click.Existe();
     if (!abandon) {
         if (click.DistanceCarree(quad.dernierClic) < 49) {
@@ -117,8 +118,10 @@ int AcquisitionQuad(TQuadrilatere* q, TCoordonnee click, unsigned char* plane, T
 
 int AcquisitionLigne(TLigne* l, TCoordonnee click)
 {
-    if (!l) return 0;
-    if (click.DistanceCarree(ligne.dernierClic) < 25) return 1;
+    if (!l)
+        return 0;
+    if (click.DistanceCarree(ligne.dernierClic) < 25)
+        return 1;
     ligne.dernierClic = click;
     if (ligne.boutAttendu == 0) {
         l->A = click;
@@ -131,21 +134,20 @@ int AcquisitionLigne(TLigne* l, TCoordonnee click)
     return 1;
 }
 
-int AcquisitionPolygone(TCoordonnee* points, std::uint8_t n, TCoordonnee click, unsigned char* plane,
-                        TBipoint* changed)
+int AcquisitionPolygone(TCoordonnee* points, std::uint8_t n, TCoordonnee click, unsigned char* plane, TBipoint* changed)
 {
-    if (!points && n != 0) return 0;
-    switch (n) {
-    case 0:
-        Indique(changed, bipNul);
+    if (!points && n != 0)
         return 0;
+    switch (n) {
+    case 0: Indique(changed, bipNul); return 0;
     case 1:
         points[0] = click;
         Indique(changed, bipNul);
         return 1;
     case 2: {
         TLigne l(points[0], points[1]);
-        if (!AcquisitionLigne(&l, click)) return 0;
+        if (!AcquisitionLigne(&l, click))
+            return 0;
         points[0] = l.A;
         points[1] = l.B;
         Indique(changed, Englobant(TBipoint(l.A, l.B)));
@@ -153,14 +155,14 @@ int AcquisitionPolygone(TCoordonnee* points, std::uint8_t n, TCoordonnee click, 
     }
     case 4: {
         TQuadrilatere q(points[0], points[1], points[2], points[3]);
-        if (!AcquisitionQuad(&q, click, plane, changed)) return 0;
+        if (!AcquisitionQuad(&q, click, plane, changed))
+            return 0;
         points[0] = q.A;
         points[1] = q.B;
         points[2] = q.C;
         points[3] = q.D;
         return 1;
     }
-    default:
-        return symbol_report::SignaleErreur("PIADIV", "Procédure non définie", 232);
+    default: return symbol_report::SignaleErreur("PIADIV", "Procédure non définie", 232);
     }
 }

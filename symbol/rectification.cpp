@@ -19,13 +19,15 @@ struct ContexteMatriceur {
     unsigned n;
 };
 
-int Signale(const char* texte, unsigned reference) {
+int Signale(const char* texte, unsigned reference)
+{
     return symbol_report::SignaleErreur(kModule, texte, reference);
 }
 
 }  // namespace
 
-int MatriceurEchantillonneur(TVecteur position, unsigned i, unsigned j, void* contexte) {
+int MatriceurEchantillonneur(TVecteur position, unsigned i, unsigned j, void* contexte)
+{
     const auto* c = static_cast<const ContexteMatriceur*>(contexte);
     const int Y = ArrondiEntier(position.y, kModule);
     const int X = ArrondiEntier(position.x, kModule);
@@ -36,22 +38,24 @@ int MatriceurEchantillonneur(TVecteur position, unsigned i, unsigned j, void* co
 }
 
 int TransformationRaideVersMatriceCarree(unsigned n, TQuadrilatere quad, TVecteur Pf_AB, TVecteur Pf_AD,
-                                         char AB_converge, char AD_converge, TDroite AB, TDroite BC,
-                                         TDroite CD, TDroite DA, unsigned char* source,
-                                         unsigned char* destination) {
+                                         char AB_converge, char AD_converge, TDroite AB, TDroite BC, TDroite CD,
+                                         TDroite DA, unsigned char* source, unsigned char* destination)
+{
     if (!AB.Existe() || !BC.Existe() || !CD.Existe() || !DA.Existe() || n == 0 || !destination || !source)
         return Signale("Attack of the Blob.", 1032);
     ContexteMatriceur contexte{source, destination, n};
-    if (!DegrillageSymbole(TVecteur(quad.A), TVecteur(quad.B), TVecteur(quad.D), AB, DA, Pf_AB, Pf_AD, n,
-                           AB_converge, AD_converge, &contexte, MatriceurEchantillonneur))
+    if (!DegrillageSymbole(TVecteur(quad.A), TVecteur(quad.B), TVecteur(quad.D), AB, DA, Pf_AB, Pf_AD, n, AB_converge,
+                           AD_converge, &contexte, MatriceurEchantillonneur))
         return Signale("Unknown error in Degrillage_symbole", 911);
     return 1;
 }
 
-int TransformationRaideVersMatriceCarree(TQuadrilatere quad, unsigned char* source,
-                                         unsigned char* destination, unsigned n) {
+int TransformationRaideVersMatriceCarree(TQuadrilatere quad, unsigned char* source, unsigned char* destination,
+                                         unsigned n)
+{
     quad.FlipParcoursTrigo();
-    if (n == 0 || quad.Pervers() || !source || !destination) return Signale("Starting spec unresolved", 209);
+    if (n == 0 || quad.Pervers() || !source || !destination)
+        return Signale("Starting spec unresolved", 209);
     TDroite AB, BC, CD, DA;
     if (!DroitesPorteuses(quad, &AB, &BC, &CD, &DA))
         return Signale("Echec interne (porteuses quadrilatère).", 211);
@@ -63,8 +67,7 @@ int TransformationRaideVersMatriceCarree(TQuadrilatere quad, unsigned char* sour
         return Signale("Echec interne (fuites).", 214);
     // A grid that failed left the destination partly written: that is a failure.
     if (!TransformationRaideVersMatriceCarree(n, quad, Pf_AB, Pf_AD, static_cast<char>(AB_converge),
-                                              static_cast<char>(AD_converge), AB, BC, CD, DA, source,
-                                              destination))
+                                              static_cast<char>(AD_converge), AB, BC, CD, DA, source, destination))
         return 0;
     if (Numeroplan(destination)) {
         TReperage miroir;

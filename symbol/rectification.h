@@ -8,12 +8,11 @@
 
 #include "symbol/geometry.h"
 
-int TransformationRaideVersMatriceCarree(TQuadrilatere quad, unsigned char* source,
-                                         unsigned char* destination, unsigned n);
+int TransformationRaideVersMatriceCarree(TQuadrilatere quad, unsigned char* source, unsigned char* destination,
+                                         unsigned n);
 // The resampling on prepared carrier lines and vanishing data.
 int TransformationRaideVersMatriceCarree(unsigned n, TQuadrilatere quad, TVecteur Pf_AB, TVecteur Pf_AD,
-                                         char AB_converge, char AD_converge, TDroite AB, TDroite BC,
-                                         TDroite CD, TDroite DA, unsigned char* source,
-                                         unsigned char* destination);
+                                         char AB_converge, char AD_converge, TDroite AB, TDroite BC, TDroite CD,
+                                         TDroite DA, unsigned char* source, unsigned char* destination);
 // Grid callback: writes one destination value; 1.
 int MatriceurEchantillonneur(TVecteur position, unsigned i, unsigned j, void* contexte);

@@ -27,7 +27,10 @@ void TReperage::SetRaFromTGeom(Complexe zoom, double angle, Complexe centre)
 
 namespace {
 
-double Signe(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+double Signe(double v)
+{
+    return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
+}
 
 }  // namespace
 
@@ -42,14 +45,18 @@ double TReperage::TellTGeom(Complexe& zoom, double& angle, double reference, Com
     return std::fabs(reference - angle);
 }
 
-void TReperage::SetSymetrieHoriz(double y0) { SetRa({0, 2 * y0}, {1, 0}, {0, -1}); }
+void TReperage::SetSymetrieHoriz(double y0)
+{
+    SetRa({0, 2 * y0}, {1, 0}, {0, -1});
+}
 
 double* TranfertMatrice(const TReperage& r, double* m)
 {
     Complexe o, x, y;
     r.GetRa(o, x, y);
     const double valeurs[9] = {x.real(), y.real(), o.real(), x.imag(), y.imag(), o.imag(), 0, 0, 1};
-    for (int i = 0; i < 9; ++i) m[i] = valeurs[i];
+    for (int i = 0; i < 9; ++i)
+        m[i] = valeurs[i];
     return m;
 }
 

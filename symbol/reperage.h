@@ -16,8 +16,18 @@ public:
 
     // Sets the a-members and computes the inverse (all 0 when the axes are dependent).
     void SetRa(Complexe origine, Complexe axeX, Complexe axeY);
-    void GetRa(Complexe& origine, Complexe& axeX, Complexe& axeY) const { origine = zOa; axeX = zXa; axeY = zYa; }
-    void GetRb(Complexe& origine, Complexe& axeX, Complexe& axeY) const { origine = zOb; axeX = zXb; axeY = zYb; }
+    void GetRa(Complexe& origine, Complexe& axeX, Complexe& axeY) const
+    {
+        origine = zOa;
+        axeX = zXa;
+        axeY = zYa;
+    }
+    void GetRb(Complexe& origine, Complexe& axeX, Complexe& axeY) const
+    {
+        origine = zOb;
+        axeX = zXb;
+        axeY = zYb;
+    }
 
     Complexe Ra2Rb(Complexe p) const { return zOa + p.real() * zXa + p.imag() * zYa; }
     Complexe Ra2Rb(TCoordonnee p) const { return Ra2Rb(Complexe(p.x, p.y)); }

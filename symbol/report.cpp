@@ -50,8 +50,14 @@ int SignaleErreurJointe(const char* texte, const char* suite, unsigned reference
     return 0;
 }
 
-const TSignalement& DernierSignalement() { return dernier; }
-unsigned NombreSignalements() { return nombre; }
+const TSignalement& DernierSignalement()
+{
+    return dernier;
+}
+unsigned NombreSignalements()
+{
+    return nombre;
+}
 
 void OublieSignalements()
 {

@@ -11,13 +11,18 @@ namespace {
 
 constexpr const char* kModule = "ANLFREQ";
 
-bool Sombre(unsigned char echantillon) { return echantillon == 0; }
+bool Sombre(unsigned char echantillon)
+{
+    return echantillon == 0;
+}
 
 // Whether the run at each end is to be dropped for its colour alone.
-void RetraitsParCouleur(const unsigned char* profil, int L, unsigned flags, int* debut, int* fin) {
+void RetraitsParCouleur(const unsigned char* profil, int L, unsigned flags, int* debut, int* fin)
+{
     *debut = 0;
     *fin = 0;
-    if (!(flags & kRunsBordsConnus) || !(flags & kRunsRetraitBord)) return;
+    if (!(flags & kRunsBordsConnus) || !(flags & kRunsRetraitBord))
+        return;
     const bool attenduSombre = (flags & kRunsBordsSombres) != 0;
     const bool ancreEnFin = (flags & kRunsAncreEnFin) != 0;
     const bool ancreSombre = Sombre(ancreEnFin ? profil[L - 1] : profil[0]);
@@ -31,36 +36,43 @@ void RetraitsParCouleur(const unsigned char* profil, int L, unsigned flags, int*
     *fin = ancreEnFin ? ancre : autre;
 }
 
-bool HorsBornes(unsigned longueur, int bas, int haut) {
+bool HorsBornes(unsigned longueur, int bas, int haut)
+{
     return static_cast<int>(longueur) < bas || static_cast<int>(longueur) > haut;
 }
 
 }  // namespace
 
-int SeuilleLigne(unsigned char* profil, unsigned L, float seuil) {
-    if (!profil) return 0;
-    for (unsigned i = 0; i < L; ++i) profil[i] = profil[i] > seuil ? 255 : 0;
+int SeuilleLigne(unsigned char* profil, unsigned L, float seuil)
+{
+    if (!profil)
+        return 0;
+    for (unsigned i = 0; i < L; ++i)
+        profil[i] = profil[i] > seuil ? 255 : 0;
     return 1;
 }
 
-int ShiftTable(float* table, unsigned n, int k) {
+int ShiftTable(float* table, unsigned n, int k)
+{
     if (k <= 0) {
         const unsigned pas = static_cast<unsigned>(-k);
-        if (pas >= n) return static_cast<int>(n) + k;
+        if (pas >= n)
+            return static_cast<int>(n) + k;
         std::memmove(table, table + pas, (n - pas) * sizeof(float));
         return static_cast<int>(n) + k;
     }
     const unsigned pas = static_cast<unsigned>(k);
-    if (pas < n) std::memmove(table + pas, table, (n - pas) * sizeof(float));
+    if (pas < n)
+        std::memmove(table + pas, table, (n - pas) * sizeof(float));
     return 0;
 }
 
-int AnalyseDestFrequenceLigne(unsigned char* profil, int L, float seuil, int* f, float* moyenne,
-                              float* sigma, unsigned* plusCourt, unsigned* plusLong,
-                              int* retraitDebut, int* retraitFin, float* tolerance, int* statut,
-                              unsigned flags, float* centres) {
-    if (!profil || !f || !moyenne || !sigma || !plusCourt || !plusLong || !retraitDebut ||
-        !retraitFin || !tolerance || !statut || L <= 1 || seuil < 0)
+int AnalyseDestFrequenceLigne(unsigned char* profil, int L, float seuil, int* f, float* moyenne, float* sigma,
+                              unsigned* plusCourt, unsigned* plusLong, int* retraitDebut, int* retraitFin,
+                              float* tolerance, int* statut, unsigned flags, float* centres)
+{
+    if (!profil || !f || !moyenne || !sigma || !plusCourt || !plusLong || !retraitDebut || !retraitFin || !tolerance ||
+        !statut || L <= 1 || seuil < 0)
         return 0;
     *statut = 0;
     SeuilleLigne(profil, static_cast<unsigned>(L), seuil);
@@ -69,7 +81,8 @@ int AnalyseDestFrequenceLigne(unsigned char* profil, int L, float seuil, int* f,
     std::vector<float> milieux;
     int debut = 0;
     for (int i = 1; i <= L; ++i) {
-        if (i < L && profil[i] == profil[debut]) continue;
+        if (i < L && profil[i] == profil[debut])
+            continue;
         runs.push_back(static_cast<std::uint16_t>(i - debut));
         milieux.push_back((debut + (i - 1) + 1) / 2.0f / static_cast<float>(L));
         debut = i;
@@ -79,7 +92,8 @@ int AnalyseDestFrequenceLigne(unsigned char* profil, int L, float seuil, int* f,
         *statut |= kRunsMoinsDeQuatre;
         return 1;
     }
-    if (centres) std::copy(milieux.begin(), milieux.end(), centres);
+    if (centres)
+        std::copy(milieux.begin(), milieux.end(), centres);
 
     const STATISTIQUES interieurs = Statistiques_courbe(runs.data() + 1, nb - 2);
     const float mu = interieurs.moy;
@@ -96,7 +110,8 @@ int AnalyseDestFrequenceLigne(unsigned char* profil, int L, float seuil, int* f,
     int premier = 0;
     if (*retraitDebut || HorsBornes(runs[0], bas, haut)) {
         *retraitDebut = 1;
-        if (centres) ShiftTable(centres, static_cast<unsigned>(nb), -1);
+        if (centres)
+            ShiftTable(centres, static_cast<unsigned>(nb), -1);
         --nb;
         premier = 1;
     }
@@ -117,19 +132,22 @@ int AnalyseDestFrequenceLigne(unsigned char* profil, int L, float seuil, int* f,
     return 1;
 }
 
-int AnalyseFrequenceLigne(const unsigned char* profil, int L, float seuil, int* f, float* moyenne,
-                          float* sigma, unsigned* plusCourt, unsigned* plusLong, int* statut,
-                          int* retraitDebut, int* retraitFin, float* tolerance, unsigned flags,
-                          float* centres) {
-    if (!profil || L <= 0) return 0;
+int AnalyseFrequenceLigne(const unsigned char* profil, int L, float seuil, int* f, float* moyenne, float* sigma,
+                          unsigned* plusCourt, unsigned* plusLong, int* statut, int* retraitDebut, int* retraitFin,
+                          float* tolerance, unsigned flags, float* centres)
+{
+    if (!profil || L <= 0)
+        return 0;
     std::vector<unsigned char> copie(profil, profil + L);
-    return AnalyseDestFrequenceLigne(copie.data(), L, seuil, f, moyenne, sigma, plusCourt, plusLong,
-                                     retraitDebut, retraitFin, tolerance, statut, flags, centres);
+    return AnalyseDestFrequenceLigne(copie.data(), L, seuil, f, moyenne, sigma, plusCourt, plusLong, retraitDebut,
+                                     retraitFin, tolerance, statut, flags, centres);
 }
 
 int CritereValiditeFrequenceDUneLigne(int f, float periode, float sigma, unsigned char plusCourt,
-                                      unsigned char plusLong, float* critere) {
-    if (!critere || f <= 0) return 0;
+                                      unsigned char plusLong, float* critere)
+{
+    if (!critere || f <= 0)
+        return 0;
     const float t = std::max(2 * sigma + 0.2f * periode, 1.0f);
     const int bas = ArrondiEntier(periode - t, kModule);
     const int haut = ArrondiEntier(periode + t, kModule);

@@ -8,10 +8,10 @@
 #include "symbol/geometry.h"
 
 struct ECHANTILLONNEUR {
-    TVecteur position;        // image position of the module centre
-    float rayon = 0;          // cleared with the cell; unused by the reading
-    float ndg = 0;            // grey sum; after thresholding their mean, or -1 when nothing was sampled
-    float surf_cumulee = 0;   // pixels summed into ndg
+    TVecteur position;       // image position of the module centre
+    float rayon = 0;         // cleared with the cell; unused by the reading
+    float ndg = 0;           // grey sum; after thresholding their mean, or -1 when nothing was sampled
+    float surf_cumulee = 0;  // pixels summed into ndg
 };
 static_assert(sizeof(ECHANTILLONNEUR) == 20);
 
@@ -20,7 +20,10 @@ extern std::int16_t wf;
 extern ECHANTILLONNEUR echantillonneurnul;
 
 // Cells of a sampler for n modules.
-inline unsigned NombreCellulesEchantillonneur(unsigned n) { return (n + 2) * (n + 2); }
+inline unsigned NombreCellulesEchantillonneur(unsigned n)
+{
+    return (n + 2) * (n + 2);
+}
 
 // Cell (i, j) of a sampler of dimension wf, or null (reported when out of range).
 // A null sampler sets wf to i and gives null.

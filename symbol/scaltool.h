@@ -21,8 +21,7 @@ std::int16_t PlafondEntier(double v, const char* module = "scaltool");
 std::uint8_t ArrondiOctet(double v, const char* module = "scaltool");
 
 // r = p * q for row-major matrices; rr and cr are r's declared size (0: not tested).
-int MultMatrice(const double* p, int rp, int cp, const double* q, int rq, int cq, double* r,
-                int rr, int cr);
+int MultMatrice(const double* p, int rp, int cp, const double* q, int rq, int cq, double* r, int rr, int cr);
 // 0 <= result < n, from the run-time generator.
 unsigned long long_random(unsigned long n);
 // 1 for 2, 4, ..., 16384.

@@ -15,7 +15,8 @@ constexpr float VN_pof = 0.25f, K_pof = 1.0f;
 constexpr float VN_etn = 0.1f, K_etn = 1.0f;
 constexpr float VN_nfs = 0.5f, K_nfs = 1.0f;
 
-bool RunsValides(const std::vector<unsigned char>& runs, int n) {
+bool RunsValides(const std::vector<unsigned char>& runs, int n)
+{
     if (n <= 2 || n % 2 == 0 || runs.size() <= 2) {
         symbol_report::SignaleErreur(kModule, "Liste de plages non conforme.", 0);
         return false;
@@ -23,21 +24,27 @@ bool RunsValides(const std::vector<unsigned char>& runs, int n) {
     return true;
 }
 
-float LongueurAttendue(const std::vector<unsigned char>& runs, int n) {
+float LongueurAttendue(const std::vector<unsigned char>& runs, int n)
+{
     return static_cast<float>(std::accumulate(runs.begin(), runs.end(), 0)) / n;
 }
 
 }  // namespace
 
-std::vector<unsigned char> SeuilleCoupe(const unsigned char* profil, float seuil, int L) {
-    if (!profil || L <= 0) return {0, 255, 0};
+std::vector<unsigned char> SeuilleCoupe(const unsigned char* profil, float seuil, int L)
+{
+    if (!profil || L <= 0)
+        return {0, 255, 0};
     std::vector<unsigned char> changements;
     int premier = -1, niveau = -1;
     for (int i = 0; i < L; ++i) {
-        if (profil[i] == seuil) continue;
+        if (profil[i] == seuil)
+            continue;
         const int ici = profil[i] > seuil ? 1 : 0;
-        if (niveau < 0) premier = ici;
-        else if (ici != niveau) changements.push_back(static_cast<unsigned char>(i - 1));
+        if (niveau < 0)
+            premier = ici;
+        else if (ici != niveau)
+            changements.push_back(static_cast<unsigned char>(i - 1));
         niveau = ici;
     }
     std::vector<unsigned char> liste = {static_cast<unsigned char>(changements.size()),
@@ -47,15 +54,19 @@ std::vector<unsigned char> SeuilleCoupe(const unsigned char* profil, float seuil
     return liste;
 }
 
-int AlSeuilleCoupe(const unsigned char* profil, float seuil, int L, unsigned char* liste) {
-    if (!liste) return symbol_report::SignaleErreur(kModule, "Liste non allouée.", 0);
+int AlSeuilleCoupe(const unsigned char* profil, float seuil, int L, unsigned char* liste)
+{
+    if (!liste)
+        return symbol_report::SignaleErreur(kModule, "Liste non allouée.", 0);
     const std::vector<unsigned char> l = SeuilleCoupe(profil, seuil, L);
     std::copy(l.begin(), l.end(), liste);
     return 1;
 }
 
-int pontage_long(std::vector<unsigned char>& runs, int n) {
-    if (!RunsValides(runs, n)) return 0;
+int pontage_long(std::vector<unsigned char>& runs, int n)
+{
+    if (!RunsValides(runs, n))
+        return 0;
     const float attendue = LongueurAttendue(runs, n);
     for (;;) {
         std::size_t choisi = 0;
@@ -64,28 +75,34 @@ int pontage_long(std::vector<unsigned char>& runs, int n) {
             if (runs[i] < attendue / 3 && fusion < 2 * attendue && (choisi == 0 || runs[i] < runs[choisi]))
                 choisi = i;
         }
-        if (choisi == 0) return 1;
+        if (choisi == 0)
+            return 1;
         runs[choisi - 1] = static_cast<unsigned char>(runs[choisi - 1] + runs[choisi] + runs[choisi + 1]);
         runs.erase(runs.begin() + static_cast<long>(choisi), runs.begin() + static_cast<long>(choisi) + 2);
     }
 }
 
-int hachage_long(std::vector<unsigned char>& runs, int n) {
-    if (!RunsValides(runs, n)) return 0;
+int hachage_long(std::vector<unsigned char>& runs, int n)
+{
+    if (!RunsValides(runs, n))
+        return 0;
     const float attendue = LongueurAttendue(runs, n);
     std::vector<bool> faits(runs.size(), false);
     for (;;) {
         std::size_t choisi = runs.size();
         for (std::size_t i = 0; i < runs.size(); ++i)
-            if (!faits[i] && runs[i] > 2 * attendue && (choisi == runs.size() || runs[i] > runs[choisi])) choisi = i;
-        if (choisi == runs.size()) return 1;
+            if (!faits[i] && runs[i] > 2 * attendue && (choisi == runs.size() || runs[i] > runs[choisi]))
+                choisi = i;
+        if (choisi == runs.size())
+            return 1;
         const int longueur = runs[choisi];
         const int D = ArrondiEntier((longueur / attendue - 1) / 2, kModule);
         const int parts = 2 * D + 1;
         // Equal parts; the remainder goes to the first ones so that the length is kept.
         std::vector<unsigned char> morceaux(static_cast<std::size_t>(parts));
         for (int k = 0; k < parts; ++k)
-            morceaux[static_cast<std::size_t>(k)] = static_cast<unsigned char>(longueur / parts + (k < longueur % parts));
+            morceaux[static_cast<std::size_t>(k)] =
+                static_cast<unsigned char>(longueur / parts + (k < longueur % parts));
         runs.erase(runs.begin() + static_cast<long>(choisi));
         runs.insert(runs.begin() + static_cast<long>(choisi), morceaux.begin(), morceaux.end());
         faits.erase(faits.begin() + static_cast<long>(choisi));
@@ -93,8 +110,10 @@ int hachage_long(std::vector<unsigned char>& runs, int n) {
     }
 }
 
-float Critere_frequence(int f, int b, float c, float d, int e, int g) {
-    if (c < 0.0001f || f % 2 == 0) return 1.0f;
+float Critere_frequence(int f, int b, float c, float d, int e, int g)
+{
+    if (c < 0.0001f || f % 2 == 0)
+        return 1.0f;
     const float ff = static_cast<float>(f);
     const double somme = std::exp(-K_pof * (b / ff - VN_pof)) + std::exp((d / c - 2 * VN_etn) * K_etn) +
                          std::exp(((e + g) / ff - VN_nfs) * K_nfs);

@@ -18,13 +18,17 @@ namespace {
 
 constexpr char kModule[] = "SYMBOLE";
 
-bool Noir(unsigned char v) { return (v & 0xF0) != 0; }
+bool Noir(unsigned char v)
+{
+    return (v & 0xF0) != 0;
+}
 
 }  // namespace
 
 unsigned NombreOctetsSymbole(unsigned n)
 {
-    if (n < 3) return 0;
+    if (n < 3)
+        return 0;
     unsigned m = n - 2;
     return (m * m + 7) / 8;
 }
@@ -41,7 +45,8 @@ int TDataMatrix::Encadrement()
         return symbol_report::SignaleErreur(kModule, "Erreur d'allocation", 1426);
     }
     for (unsigned i = 0; i < n; ++i)
-        for (unsigned j = 0; j < n; ++j) cadre[(i + 1) * k + j + 1] = pCellules[i * n + j];
+        for (unsigned j = 0; j < n; ++j)
+            cadre[(i + 1) * k + j + 1] = pCellules[i * n + j];
     for (unsigned s = 0; s < k; ++s) {
         cadre[s * k + 0] = kModuleNoir;
         cadre[(k - 1) * k + s] = kModuleNoir;
@@ -65,27 +70,33 @@ int Octavisation(const TDataMatrix* matrix, char* bytes, long q)
     for (unsigned i = 1; i + 1 < n; ++i)
         for (unsigned j = 1; j + 1 < n; ++j) {
             accumulateur = ((accumulateur << 1) | (Noir(*matrix->Cellule(i, j)) ? 1u : 0u)) & 0xFF;
-            if (++bits < 8) continue;
+            if (++bits < 8)
+                continue;
             if (ranges >= q) {
-                std::string texte = "Incohérence entre la taille du symbole et la liste d'octets pour l=" +
-                                    std::to_string(ranges);
+                std::string texte =
+                    "Incohérence entre la taille du symbole et la liste d'octets pour l=" + std::to_string(ranges);
                 return symbol_report::SignaleErreur(kModule, texte.c_str(), 1065);
             }
             bytes[ranges++] = static_cast<char>(accumulateur);
             accumulateur = 0;
             bits = 0;
         }
-    if (ranges < q) bytes[ranges] = static_cast<char>(accumulateur);
+    if (ranges < q)
+        bytes[ranges] = static_cast<char>(accumulateur);
     return 1;
 }
 
 int TDataMatrix::Binarisation(const unsigned char* bytes, int n)
 {
     int m = n - 2;
-    if (m < 0) return symbol_report::SignaleErreur(kModule, "Asked for a negative sized matrix", 1380);
-    if (static_cast<unsigned>(m) != uTaille) Set(static_cast<unsigned>(m));
-    if (m == 0) return 1;
-    if (!pCellules || !bytes) return symbol_report::SignaleErreur(kModule, "Erreur d'allocation", 1696);
+    if (m < 0)
+        return symbol_report::SignaleErreur(kModule, "Asked for a negative sized matrix", 1380);
+    if (static_cast<unsigned>(m) != uTaille)
+        Set(static_cast<unsigned>(m));
+    if (m == 0)
+        return 1;
+    if (!pCellules || !bytes)
+        return symbol_report::SignaleErreur(kModule, "Erreur d'allocation", 1696);
     const unsigned total = static_cast<unsigned>(m) * static_cast<unsigned>(m);
     for (unsigned k = 0; k < total; ++k)
         pCellules[k] = ((bytes[k / 8] >> (7 - k % 8)) & 1) ? kModuleNoir : kModuleBlanc;
@@ -94,7 +105,8 @@ int TDataMatrix::Binarisation(const unsigned char* bytes, int n)
 
 int NumeraliseListeOctets(char* list, const char* bytes, unsigned q)
 {
-    if (!list || !bytes) return symbol_report::SignaleErreur(kModule, "Tentative de viol d'un symbole nul.", 1767);
+    if (!list || !bytes)
+        return symbol_report::SignaleErreur(kModule, "Tentative de viol d'un symbole nul.", 1767);
     char* fin = list;
     *fin = 0;
     for (unsigned i = 0; i < q; ++i)
@@ -105,20 +117,29 @@ int NumeraliseListeOctets(char* list, const char* bytes, unsigned q)
 int TextualiseListeOctets(char* bytes, float x)
 {
     int q = PlafondEntier(x, kModule);
-    if (!bytes) return symbol_report::SignaleErreur(kModule, "Tentative de viol d'un symbole nul.", 1436);
-    if (q <= 0) return 1;
-    if (PlancherEntier(x, kModule) != q) bytes[q - 1] = ' ';
+    if (!bytes)
+        return symbol_report::SignaleErreur(kModule, "Tentative de viol d'un symbole nul.", 1436);
+    if (q <= 0)
+        return 1;
+    if (PlancherEntier(x, kModule) != q)
+        bytes[q - 1] = ' ';
     for (int i = 0; i < q; ++i)
-        if (bytes[i] == 0) bytes[i] = ' ';
+        if (bytes[i] == 0)
+            bytes[i] = ' ';
     return 1;
 }
 
-unsigned char CouleurDePoint(unsigned char value, unsigned char) { return Noir(value) ? 0 : 255; }
+unsigned char CouleurDePoint(unsigned char value, unsigned char)
+{
+    return Noir(value) ? 0 : 255;
+}
 
 void TDataMatrix::GenerationSpontanee(unsigned n)
 {
-    if (n != 0) Set(n);
-    if (!pCellules) return;
+    if (n != 0)
+        Set(n);
+    if (!pCellules)
+        return;
     dos_srand(static_cast<unsigned>(std::time(nullptr)));
     const unsigned total = unsigned{uTaille} * uTaille;
     for (unsigned k = 0; k < total; ++k)
@@ -127,7 +148,8 @@ void TDataMatrix::GenerationSpontanee(unsigned n)
 
 int TDataMatrix::TransfertVisu(unsigned char* plane) const
 {
-    if (uTaille == 0 || !pCellules || !plane) return 0;
+    if (uTaille == 0 || !pCellules || !plane)
+        return 0;
     const double s = uTaille / 256.0;
     unsigned char* pixel = plane;
     for (int i = 0; i < 256; ++i) {
@@ -142,7 +164,8 @@ int TDataMatrix::TransfertVisu(unsigned char* plane) const
 
 int TDataMatrix::MakeOutOfString(char* text)
 {
-    if (!text) return 0;
+    if (!text)
+        return 0;
     CutTrailingSpaces(text);
     const std::size_t L = std::strlen(text);
     // The side is bounded before any size is computed from it: n*n must fit the matrix.
@@ -166,7 +189,8 @@ int TDataMatrix::MakeOutOfString(char* text)
 
 int TDataMatrix::MakeOutOfWrappedString(const char* text)
 {
-    if (!text) return 0;
+    if (!text)
+        return 0;
     std::string copie(text);
     Dewrappe(copie.data());
     return MakeOutOfString(copie.data());

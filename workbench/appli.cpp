@@ -18,14 +18,16 @@ TApp::TApp() : TApplication(nullptr)
 
 TApp::~TApp()
 {
-    if (Applicat == this) Applicat = nullptr;
+    if (Applicat == this)
+        Applicat = nullptr;
 }
 
 void TApp::InitInstance()
 {
     TApplication::InitInstance();
     HAccTable = LoadAccelerators(GetInstance(), MAKEINTRESOURCE(7));
-    if (GetMainWindow()) DragAcceptFiles(*GetMainWindow(), TRUE);
+    if (GetMainWindow())
+        DragAcceptFiles(*GetMainWindow(), TRUE);
 }
 
 void TApp::InitMainWindow()
@@ -45,16 +47,20 @@ void TApp::InitMainWindow()
     cb = new TControlBar(Cadre, TControlBar::Horizontal);
     auto button = [this](int id) { cb->Insert(*new TButtonGadget(TResId(id), id, TButtonGadget::Command, false)); };
     auto separator = [this] { cb->Insert(*new TSeparatorGadget(6)); };
-    for (int id : {202, 24332, 24334, 205}) button(id);
+    for (int id : {202, 24332, 24334, 205})
+        button(id);
     separator();
     separator();
-    for (int id : {212, 213, 214, 215, 216, 222}) button(id);
+    for (int id : {212, 213, 214, 215, 216, 222})
+        button(id);
     separator();
     separator();
-    for (int id = 242; id < 242 + (nbplan == 8 ? 8 : 4); ++id) button(id);
+    for (int id = 242; id < 242 + (nbplan == 8 ? 8 : 4); ++id)
+        button(id);
     separator();
     separator();
-    for (int id : {282, 283, 284}) button(id);
+    for (int id : {282, 283, 284})
+        button(id);
     separator();
     separator();
     cb->Insert(*new TButtonGadget(TResId(1), CM_ABOUT, TButtonGadget::Command, true));
@@ -88,7 +94,8 @@ void TApp::EvDropFiles(TDropInfo drop)
     std::string name(length + 1, '\0');
     drop.DragQueryFile(0, name.data(), length + 1);
     name.resize(length);
-    if (Fenetre) Fenetre->Charge_image(name.c_str());
+    if (Fenetre)
+        Fenetre->Charge_image(name.c_str());
     drop.DragFinish();
 }
 
@@ -100,12 +107,14 @@ TCad::TCad(TWindow* parent, const char* title, TWindow* client, bool trackMenuSe
 
 TCad::~TCad()
 {
-    if (Cadre == this) Cadre = nullptr;
+    if (Cadre == this)
+        Cadre = nullptr;
     pZ0 = pZ1 = pZ2 = pZ3 = nullptr;
 }
 
 void TCad::EvEnterIdle(UINT source, HWND window)
 {
-    if (source == MSGF_MENU && (GetKeyState(VK_F1) & 0x8000)) F1Pressed = 1;
+    if (source == MSGF_MENU && (GetKeyState(VK_F1) & 0x8000))
+        F1Pressed = 1;
     TDecoratedFrame::EvEnterIdle(source, window);
 }

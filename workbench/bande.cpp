@@ -10,8 +10,8 @@ static void Trace(VueBande& vue, int action)
 
 // One axis of a right-button move: the figure keeps its size and stops at the
 // plane's border, where the move is re-based.
-static void DeplaceAxe(std::int16_t pos, std::int16_t& bd, std::int16_t& mem1, std::int16_t& fen1,
-                       std::int16_t& fen0, std::int16_t taille)
+static void DeplaceAxe(std::int16_t pos, std::int16_t& bd, std::int16_t& mem1, std::int16_t& fen1, std::int16_t& fen0,
+                       std::int16_t taille)
 {
     const int anchor = mem1 + pos - bd;
     if (anchor >= 0 && anchor <= 255 && anchor + taille >= 0 && anchor + taille <= 255) {
@@ -25,10 +25,12 @@ static void DeplaceAxe(std::int16_t pos, std::int16_t& bd, std::int16_t& mem1, s
 
 void SuitBande(VueBande& vue, bool source_view, int x, int y)
 {
-    if (!(fShift || fTrack || fFirstShift || fFirstTrack)) return;
+    if (!(fShift || fTrack || fFirstShift || fFirstTrack))
+        return;
     posx = static_cast<std::int16_t>(x);
     posy = static_cast<std::int16_t>(y);
-    if (modefig == 0 || !source_view) return;
+    if (modefig == 0 || !source_view)
+        return;
     if (vue.indic_first) {
         vue.Affiche();
         Trace(vue, 1);

@@ -14,8 +14,8 @@ public:
     virtual void Affiche() = 0;
 
     COLORREF buffen[TAILLE_BUFFEN] = {};
-    std::int16_t indic_first = 0;  // repainted since the figure was last saved
-    std::int16_t xbd = 0, ybd = 0;  // where the right button went down, or the move was re-based
+    std::int16_t indic_first = 0;       // repainted since the figure was last saved
+    std::int16_t xbd = 0, ybd = 0;      // where the right button went down, or the move was re-based
     std::int16_t xmem1 = 0, ymem1 = 0;  // the anchor at that moment
 };
 

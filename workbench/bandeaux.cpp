@@ -29,8 +29,8 @@ TChoix::TChoix(TWindow* parent, const char* title, const char* choices, TRect re
     for (int i = 0; i < texte.n; ++i) {
         const RECT& r = place.boutons[i];
         acChoix[i] = texte.acChoix[i];
-        apBoutons[i] = new TButton(this, ID_PREMIER_CHOIX + i, texte.lignes[i].c_str(), r.left, r.top,
-                                   r.right - r.left, r.bottom - r.top);
+        apBoutons[i] = new TButton(this, ID_PREMIER_CHOIX + i, texte.lignes[i].c_str(), r.left, r.top, r.right - r.left,
+                                   r.bottom - r.top);
     }
     const RECT& f = place.fermer;
     pBoutonFermer = new TButton(this, ID_FERMER, "&FERMER", f.left, f.top, f.right - f.left, f.bottom - f.top);
@@ -60,7 +60,8 @@ void TChoix::EvCommun(char) {}
 void TChoix::EvChoix(UINT id)
 {
     const int i = static_cast<int>(id) - ID_PREMIER_CHOIX;
-    if (i < 0 || i >= nChoix) return;
+    if (i < 0 || i >= nChoix)
+        return;
     cChoix = acChoix[i];
     EvCommun(cChoix);
 }
@@ -106,7 +107,8 @@ TSeuil::TSeuil(TWindow* parent, const char* title, int min, int max, int initial
 
 TSeuil::~TSeuil()
 {
-    if (TSeuilPtr == this) TSeuilPtr = nullptr;
+    if (TSeuilPtr == this)
+        TSeuilPtr = nullptr;
 }
 
 void TSeuil::SetupWindow()
@@ -162,6 +164,7 @@ void TSeuil::EvOk(UINT)
 void TSeuil::EvCommun(int value)
 {
     Seuillage(value, source, destin);
-    if (Fenetre) Fenetre->Visim(this, 1, destin);
+    if (Fenetre)
+        Fenetre->Visim(this, 1, destin);
     ::SetActiveWindow(HWindow);
 }

@@ -12,7 +12,8 @@ static platform::Picture Cadre(int size)
         std::string row(32, ' ');
         if (y < size)
             for (int x = 0; x < size; ++x)
-                if (y == 0 || y == size - 1 || x == 0 || x == size - 1) row[x] = '#';
+                if (y == 0 || y == size - 1 || x == 0 || x == size - 1)
+                    row[x] = '#';
         picture.rows.push_back(row);
     }
     return picture;
@@ -23,8 +24,10 @@ static platform::Picture Croix()
     platform::Picture picture;
     for (int y = 0; y < 32; ++y) {
         std::string row(32, ' ');
-        if (y == 15) row.replace(4, 23, 23, '~');
-        else if (y >= 4 && y <= 26) row[15] = '~';
+        if (y == 15)
+            row.replace(4, 23, 23, '~');
+        else if (y >= 4 && y <= 26)
+            row[15] = '~';
         picture.rows.push_back(row);
     }
     return picture;

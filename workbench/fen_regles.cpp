@@ -6,8 +6,8 @@
 #include "platform/runtime/dos_string.h"
 
 const ModeImage MODE_NB{CM_MODENB, 0, 0, "Images N/B (*.IMG)|*.IMG|Images N/B (*.BMP)|*.BMP|", "Mode N/B"};
-const ModeImage MODE_COULEUR{CM_MODECOUL, 0, 1,
-                             "Images couleur (*.RVB)|*.RVB|Images couleur (*.BMP)|*.BMP|", "Mode Couleur"};
+const ModeImage MODE_COULEUR{CM_MODECOUL, 0, 1, "Images couleur (*.RVB)|*.RVB|Images couleur (*.BMP)|*.BMP|",
+                             "Mode Couleur"};
 const ModeImage MODE_SEQUENCE{CM_SEQUENCE, 1, 0, "Seq.binaires(*.SEQ)|*.SEQ|Sequences NB(*.SNB)|*.SNB",
                               "Mode Séquence"};
 
@@ -23,7 +23,8 @@ static std::string Extension(const char* name)
     std::string n = name ? name : "";
     const auto slash = n.find_last_of("/\\");
     const auto dot = n.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
     return n.substr(dot);
 }
 
@@ -35,11 +36,16 @@ static bool MemeExtension(const std::string& ext, const char* wanted)
 TypeFichier TypeCharge(const char* name)
 {
     const std::string ext = Extension(name);
-    if (MemeExtension(ext, ".IMG")) return TypeFichier::Img;
-    if (MemeExtension(ext, ".RVB")) return TypeFichier::Rvb;
-    if (MemeExtension(ext, ".SEQ")) return TypeFichier::Seq;
-    if (MemeExtension(ext, ".SNB")) return TypeFichier::Snb;
-    if (MemeExtension(ext, ".BMP")) return TypeFichier::Bmp;
+    if (MemeExtension(ext, ".IMG"))
+        return TypeFichier::Img;
+    if (MemeExtension(ext, ".RVB"))
+        return TypeFichier::Rvb;
+    if (MemeExtension(ext, ".SEQ"))
+        return TypeFichier::Seq;
+    if (MemeExtension(ext, ".SNB"))
+        return TypeFichier::Snb;
+    if (MemeExtension(ext, ".BMP"))
+        return TypeFichier::Bmp;
     return TypeFichier::Aucun;
 }
 
@@ -52,18 +58,21 @@ int NumeroVue(const unsigned char* plane)
 {
     const unsigned char* low[4] = {image0, image1, image2, image3};
     for (int i = 0; i < 4; ++i)
-        if (plane == low[i]) return i;
+        if (plane == low[i])
+            return i;
     if (nbplan == 8) {
         const unsigned char* high[4] = {image4, image5, image6, image7};
         for (int i = 0; i < 4; ++i)
-            if (plane == high[i]) return 4 + i;
+            if (plane == high[i])
+                return 4 + i;
     }
     return -1;
 }
 
 std::string TitreVue(int slot, int n)
 {
-    if (slot == 0 && modcoul) return "IMAGE COULEUR";
+    if (slot == 0 && modcoul)
+        return "IMAGE COULEUR";
     return n < 0 ? std::string("IMAGE") : "IMAGE " + std::to_string(n);
 }
 

@@ -54,9 +54,11 @@ TFen::TFen(TWindow* parent) : TWindow(parent, nullptr, nullptr)
 
 TFen::~TFen()
 {
-    if (FileData.InitialDir == szRepertoire) FileData.InitialDir = nullptr;
+    if (FileData.InitialDir == szRepertoire)
+        FileData.InitialDir = nullptr;
     LibereMenus();
-    if (Fenetre == this) Fenetre = nullptr;
+    if (Fenetre == this)
+        Fenetre = nullptr;
 }
 
 void TFen::LibereMenus()
@@ -146,12 +148,14 @@ void TFen::CocheMenu(int id, bool checked)
 
 void TFen::Efface_TableFich()
 {
-    for (auto& name : TableFich) name[0] = '\0';
+    for (auto& name : TableFich)
+        name[0] = '\0';
 }
 
 int TFen::CmHelp(int topic)
 {
-    if (!F1Pressed) return 0;
+    if (!F1Pressed)
+        return 0;
     F1Pressed = 0;
     WinHelp(HWindow, FichierAide, HELP_CONTEXT, static_cast<DWORD>(topic));
     return 1;
@@ -159,11 +163,14 @@ int TFen::CmHelp(int topic)
 
 void TFen::Visim(TWindow* parent, int slot, unsigned char* plane)
 {
-    if (slot < 0 || slot > 1) return;
+    if (slot < 0 || slot > 1)
+        return;
     ptr[slot] = plane;
     const int n = NumeroVue(plane);
-    if (modcoul || modseq) EcritZone(ZONE_FICHIER, "");
-    else if (slot == 0 && n >= 0) EcritZone(ZONE_FICHIER, TableFich[n]);
+    if (modcoul || modseq)
+        EcritZone(ZONE_FICHIER, "");
+    else if (slot == 0 && n >= 0)
+        EcritZone(ZONE_FICHIER, TableFich[n]);
     const std::string title = TitreVue(slot, n);
     TAffim*& view = TAffimPtr[slot];
     if (view && slot == 1 && fVueDestPrincipale) {
@@ -175,18 +182,23 @@ void TFen::Visim(TWindow* parent, int slot, unsigned char* plane)
         view = new TAffim(parent, slot, title.c_str());
         view->Create();
         view->Show(SW_SHOWNORMAL);
-        if (slot == 1) fVueDestPrincipale = parent == this ? 1 : 0;
+        if (slot == 1)
+            fVueDestPrincipale = parent == this ? 1 : 0;
     } else {
         view->SetCaption(title.c_str());
         view->Affiche();
     }
-    if (!fModeAuto) return;
-    if (TUtilPtr) TUtilPtr->NouveauPoint();
-    if (slot != 0 || !TAffimPtr[1] || relance_en_cours_) return;
+    if (!fModeAuto)
+        return;
+    if (TUtilPtr)
+        TUtilPtr->NouveauPoint();
+    if (slot != 0 || !TAffimPtr[1] || relance_en_cours_)
+        return;
     // The owner of the destination view repeats its operation on the new source; a
     // source shown again from that operation must not start it once more.
     TWindow* owner = TAffimPtr[1]->GetParentO();
-    if (!owner) return;
+    if (!owner)
+        return;
     relance_en_cours_ = true;
     owner->SendMessage(WM_COMMAND, CM_EXECUTE);
     relance_en_cours_ = false;
@@ -234,7 +246,8 @@ void TFen::OpenFile()
     std::fclose(test);
     GardeRepertoire(name);
     // FIXME: sequence files open the binary and grey-level sequence players, which are not built yet.
-    if (modseq) return;
+    if (modseq)
+        return;
     const bool bmp = EstBmp(name);
     FileData.FilterIndex = bmp ? 2 : 1;
     if (!(bmp ? Lec_bmp(name, destin) : RMN(name, destin))) {
@@ -262,20 +275,24 @@ void TFen::SaveFile()
         Boite("Impossible d'ouvrir en écriture :", name);
         return;
     }
-    if (!modcoul && !modseq) strNcpy(TableFich[plan], name, sizeof TableFich[plan]);
+    if (!modcoul && !modseq)
+        strNcpy(TableFich[plan], name, sizeof TableFich[plan]);
     Montre();
 }
 
 void TFen::CmFileOpen()
 {
-    if (CmHelp(10)) return;
+    if (CmHelp(10))
+        return;
     FileData.FileName[0] = '\0';
-    if (TFileOpenDialog(this, FileData).Execute() == IDOK) OpenFile();
+    if (TFileOpenDialog(this, FileData).Execute() == IDOK)
+        OpenFile();
 }
 
 void TFen::CmFileSaveAs()
 {
-    if (CmHelp(10)) return;
+    if (CmHelp(10))
+        return;
     if (modseq) {
         Boite("Sauvegarde impossible en mode séquence");
         return;
@@ -286,7 +303,8 @@ void TFen::CmFileSaveAs()
     FileData.Flags &= ~OFN_FILEMUSTEXIST;
     const int answer = TFileSaveDialog(this, FileData).Execute();
     FileData.Flags = flags;
-    if (answer == IDOK) SaveFile();
+    if (answer == IDOK)
+        SaveFile();
 }
 
 void TFen::ChangeMode(const ModeImage& mode)
@@ -303,19 +321,22 @@ void TFen::ChangeMode(const ModeImage& mode)
 
 void TFen::CmModenb()
 {
-    if (CmHelp(14)) return;
+    if (CmHelp(14))
+        return;
     ChangeMode(MODE_NB);
 }
 
 void TFen::CmModecoul()
 {
-    if (CmHelp(14)) return;
+    if (CmHelp(14))
+        return;
     ChangeMode(MODE_COULEUR);
 }
 
 void TFen::CmSequence()
 {
-    if (CmHelp(14)) return;
+    if (CmHelp(14))
+        return;
     ChangeMode(MODE_SEQUENCE);
 }
 
@@ -336,7 +357,8 @@ void TFen::EvTimer(UINT)
 
 void TFen::CmAcqui()
 {
-    if (CmHelp(10)) return;
+    if (CmHelp(10))
+        return;
     if (presacq == 0) {
         Boite("Carte d'acquisition absente");
         return;
@@ -369,7 +391,8 @@ void TFen::CmAcqui()
 
 void TFen::CmSeuil()
 {
-    if (CmHelp(12)) return;
+    if (CmHelp(12))
+        return;
     if (TSeuilPtr) {
         TSeuilPtr->SetFocus();
         ::SetActiveWindow(*TSeuilPtr);
@@ -382,36 +405,43 @@ void TFen::CmSeuil()
 
 void TFen::CmTransfert()
 {
-    if (CmHelp(10)) return;
+    if (CmHelp(10))
+        return;
     CurseurAttente attente;
-    if (modcoul) Transcoul();
-    else Transfert(source);
+    if (modcoul)
+        Transcoul();
+    else
+        Transfert(source);
 }
 
 void TFen::CmNegat()
 {
-    if (CmHelp(12)) return;
+    if (CmHelp(12))
+        return;
     Negatif(source, destin);
-    if (modcoul) Montre();
-    else Visim(this, 1, destin);
+    if (modcoul)
+        Montre();
+    else
+        Visim(this, 1, destin);
 }
 
 void TFen::CmTache()
 {
-    if (CmHelp(12)) return;
+    if (CmHelp(12))
+        return;
     if (modcoul) {
         Boite("Fonction non disponible en mode couleur");
         return;
     }
     char c = 0;
-    if (!AppelChoixDial(this, "CORRECTION DE TACHE", "&0->Acqui.Blanc\n&1->Correction", &c, RECT_AUTO)) return;
+    if (!AppelChoixDial(this, "CORRECTION DE TACHE", "&0->Acqui.Blanc\n&1->Correction", &c, RECT_AUTO))
+        return;
     if (c == '0') {
         if (!(presacq & 1)) {
             Boite("Pas de caméra N/B sur la voie 0");
             return;
         }
-        if (MessageBox("", "Placer le blanc de référence sous la caméra", MB_OKCANCEL | MB_ICONEXCLAMATION) !=
-            IDOK)
+        if (MessageBox("", "Placer le blanc de référence sous la caméra", MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
             return;
         CmAcqui();
         if (!WMN("blanc.img", source)) {
@@ -431,7 +461,8 @@ void TFen::CmTache()
 
 void TFen::CmEffac()
 {
-    if (CmHelp(12)) return;
+    if (CmHelp(12))
+        return;
     if (modcoul) {
         Eff(image3);
         Eff(image2);
@@ -445,9 +476,11 @@ void TFen::CmEffac()
 
 void TFen::CmMire()
 {
-    if (CmHelp(12)) return;
+    if (CmHelp(12))
+        return;
     char c = 0;
-    if (!AppelChoixDial(this, "MIRE DE GRIS", "&0->Mirex\n&1->Mirey", &c, RECT_AUTO)) return;
+    if (!AppelChoixDial(this, "MIRE DE GRIS", "&0->Mirex\n&1->Mirey", &c, RECT_AUTO))
+        return;
     Mirexy(c, destin);
     Calsuiv();
     Montre();
@@ -455,7 +488,8 @@ void TFen::CmMire()
 
 void TFen::CmModeauto()
 {
-    if (CmHelp(12)) return;
+    if (CmHelp(12))
+        return;
     fModeAuto = fModeAuto ? 0 : 1;
     CocheMenu(CM_MODEAUTO, fModeAuto != 0);
 }
@@ -463,18 +497,21 @@ void TFen::CmModeauto()
 void TFen::ChoixValeur(const char* head, int& value, const char* choices)
 {
     char c = 0;
-    if (AppelChoixDial(this, TitreValeur(head, value).c_str(), choices, &c, RECT_AUTO)) value = c - '0';
+    if (AppelChoixDial(this, TitreValeur(head, value).c_str(), choices, &c, RECT_AUTO))
+        value = c - '0';
 }
 
 void TFen::CmInteg()
 {
-    if (CmHelp(14)) return;
+    if (CmHelp(14))
+        return;
     ChoixValeur("FACTEUR D'INTEGRATIONS (", nbint, "&0->sans\n&1->2\n&2->4\n&3->8\n&4->16\n&5->32");
 }
 
 void TFen::CmConnex()
 {
-    if (CmHelp(14)) return;
+    if (CmHelp(14))
+        return;
     ChoixValeur("TYPE DE CONNEXITE (", connex, "&0->4-Connexité\n&1->8-Connexité");
 }
 

@@ -11,9 +11,9 @@
 #include "platform/owl/menu.h"
 #include "platform/owl/window.h"
 
-constexpr int CM_ACQUI = 202, CM_FILEOPEN = 24332, CM_FILESAVEAS = 24334, CM_TRANSFERT = 205, CM_SEUIL = 222, CM_NEGAT = 223, CM_TACHE = 226, CM_EFFAC = 228,
-              CM_MIRE = 229, CM_MODEAUTO = 231, CM_INTEG = 292, CM_CONNEX = 293, CM_HELPINDEX = 302,
-              CM_HELPHELP = 303, CM_ABOUT = 304, CM_SOURCE0 = 242;
+constexpr int CM_ACQUI = 202, CM_FILEOPEN = 24332, CM_FILESAVEAS = 24334, CM_TRANSFERT = 205, CM_SEUIL = 222,
+              CM_NEGAT = 223, CM_TACHE = 226, CM_EFFAC = 228, CM_MIRE = 229, CM_MODEAUTO = 231, CM_INTEG = 292,
+              CM_CONNEX = 293, CM_HELPINDEX = 302, CM_HELPHELP = 303, CM_ABOUT = 304, CM_SOURCE0 = 242;
 constexpr UINT ID_TIMER_MEMOIRE = 12345;
 
 class TFen : public TWindow {

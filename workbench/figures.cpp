@@ -10,7 +10,8 @@ void Traitfig(SurfaceFigure& surface, int action, int figure, COLORREF* saved, i
 {
     int n = 0;
     ParcoursFigure(figure, x0, y0, x1, y1, [&](int x, int y) {
-        if (n >= TAILLE_BUFFEN) return;
+        if (n >= TAILLE_BUFFEN)
+            return;
         switch (action) {
         case 1: saved[n] = surface.Lecp(x, y); break;
         case 0: surface.Ecp(x, y, saved[n]); break;

@@ -7,7 +7,6 @@
 
 #include "platform/windows/types.h"
 
-
 constexpr int TAILLE_BUFFEN = 1024;  // the largest outline: 2 x 256 + 2 x 254
 
 // What a view offers the figures: one pixel read and written.
@@ -28,8 +27,7 @@ COLORREF Cal_Color(COLORREF saved);
 
 // Action 1 saves the pixels under the figure into `saved`, 0 puts them back,
 // 2 draws the figure in the colour computed from each saved pixel.
-void Traitfig(SurfaceFigure& surface, int action, int figure, COLORREF* saved, int x0, int y0, int x1,
-              int y1);
+void Traitfig(SurfaceFigure& surface, int action, int figure, COLORREF* saved, int x0, int y0, int x1, int y1);
 
 template <class Visit>
 void ParcoursFigure(int figure, int x0, int y0, int x1, int y1, Visit visit)
@@ -37,14 +35,17 @@ void ParcoursFigure(int figure, int x0, int y0, int x1, int y1, Visit visit)
     switch (figure) {
     case 1: {
         const int walk[9][2] = {{-2, 0}, {-1, 0}, {0, -2}, {0, -1}, {0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}};
-        for (const auto& step : walk) visit(x0 + step[0], y0 + step[1]);
+        for (const auto& step : walk)
+            visit(x0 + step[0], y0 + step[1]);
         break;
     }
     case 2:
-        for (int x = 0; x < 256; ++x) visit(x, y0);
+        for (int x = 0; x < 256; ++x)
+            visit(x, y0);
         break;
     case 3:
-        for (int y = 0; y < 256; ++y) visit(x0, y);
+        for (int y = 0; y < 256; ++y)
+            visit(x0, y);
         break;
     case 4: {
         const int left = x0 < x1 ? x0 : x1, right = x0 < x1 ? x1 : x0;
@@ -71,16 +72,21 @@ void ParcoursFigure(int figure, int x0, int y0, int x1, int y1, Visit visit)
         int error = 0;
         for (int i = 0; i <= longer; ++i) {
             visit(x, y);
-            if (along_x) ++x; else ++y;
+            if (along_x)
+                ++x;
+            else
+                ++y;
             error += shorter;
             if (2 * error >= longer && longer > 0) {
-                if (along_x) y += other_step; else x += other_step;
+                if (along_x)
+                    y += other_step;
+                else
+                    x += other_step;
                 error -= longer;
             }
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

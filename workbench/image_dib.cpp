@@ -44,12 +44,14 @@ bool PrepareImage(ImageDIB& dib, int slot, const unsigned char* plane)
             dib.palette[i] = {static_cast<BYTE>(lutb[i] / 256), static_cast<BYTE>(lutv[i] / 256),
                               static_cast<BYTE>(lutr[i] / 256), 0};
     } else {
-        for (int i = 0; i < 256; ++i) dib.palette[i] = {BYTE(i), BYTE(i), BYTE(i), 0};
+        for (int i = 0; i < 256; ++i)
+            dib.palette[i] = {BYTE(i), BYTE(i), BYTE(i), 0};
     }
     for (int r = 0; r < 256; ++r) {
         const unsigned char* in = plane + r * 256;
         BYTE* out = dib.bits.data() + (255 - r) * 256;
-        for (int x = 0; x < 256; ++x) out[x] = in[x];
+        for (int x = 0; x < 256; ++x)
+            out[x] = in[x];
     }
     return true;
 }

@@ -35,7 +35,8 @@ TAssociatif::~TAssociatif()
 void TAssociatif::SetupWindow()
 {
     TFramePrint::SetupWindow();
-    if (fOptionsPresentes) ChargeOptions();
+    if (fOptionsPresentes)
+        ChargeOptions();
     pmnuConfigurations = new TPopupMenu;
     if (fOptionsPresentes) {
         pmnuConfigurations->AppendMenu(MF_STRING, CM_SAUVEGARDE_AUTO, "&Sauvegarde options en quittant");
@@ -58,8 +59,10 @@ void TAssociatif::CleanupWindow()
 
 void TAssociatif::EvSysCommand(UINT cmd, TPoint& point)
 {
-    if (cmd == CM_SAUVEGARDE_AUTO || cmd == CM_SAUVEGARDE_MAINTENANT) CmConfig(cmd);
-    else TFramePrint::EvSysCommand(cmd, point);
+    if (cmd == CM_SAUVEGARDE_AUTO || cmd == CM_SAUVEGARDE_MAINTENANT)
+        CmConfig(cmd);
+    else
+        TFramePrint::EvSysCommand(cmd, point);
 }
 
 void TAssociatif::CmConfig(UINT id)
@@ -76,7 +79,8 @@ void TAssociatif::EvInitMenuPopup(HMENU popup, UINT index, bool sysMenu)
 {
     TFramePrint::EvInitMenuPopup(popup, index, sysMenu);
     if (pmnuConfigurations && popup == *pmnuConfigurations)
-        pmnuConfigurations->CheckMenuItem(CM_SAUVEGARDE_AUTO, MF_BYCOMMAND | (fSauvegardeAuto ? MF_CHECKED : MF_UNCHECKED));
+        pmnuConfigurations->CheckMenuItem(CM_SAUVEGARDE_AUTO,
+                                          MF_BYCOMMAND | (fSauvegardeAuto ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void TAssociatif::GenereMenuFlottant(TPopupMenu&) {}
@@ -121,7 +125,8 @@ void TAssociatif::ChargeOptions()
 
 TUtilitaire::TUtilitaire(TWindow* parent, const char* title, char position) : TAssociatif(parent, title, position)
 {
-    if (TUtilPtr) TUtilPtr->ShutDownWindow();
+    if (TUtilPtr)
+        TUtilPtr->ShutDownWindow();
     TUtilPtr = this;
     modefig = 0;
     Ajoute_Fonction(Ev_ClicNouveauPoint, 0, CURSEUR_CROIX, this);
@@ -130,7 +135,8 @@ TUtilitaire::TUtilitaire(TWindow* parent, const char* title, char position) : TA
 TUtilitaire::~TUtilitaire()
 {
     Enleve_Fonction(this);
-    if (TUtilPtr == this) TUtilPtr = nullptr;
+    if (TUtilPtr == this)
+        TUtilPtr = nullptr;
 }
 
 bool TUtilitaire::Find(TEventInfo& info)
@@ -145,6 +151,8 @@ void TUtilitaire::PointImage(TPoint&, int) {}
 
 void Ev_ClicNouveauPoint(TPoint&, int flags)
 {
-    if (!(flags & 2)) return;
-    if (TWindow* owner = Indique_Fonction()) owner->SendMessage(WM_COMMAND, CM_NOUVEAU_POINT);
+    if (!(flags & 2))
+        return;
+    if (TWindow* owner = Indique_Fonction())
+        owner->SendMessage(WM_COMMAND, CM_NOUVEAU_POINT);
 }

@@ -12,7 +12,8 @@ void (*pfnRegleCurseur)(int id, bool redraw) = nullptr;
 
 static void RegleCurseur(int id, bool redraw = true)
 {
-    if (pfnRegleCurseur) pfnRegleCurseur(id, redraw);
+    if (pfnRegleCurseur)
+        pfnRegleCurseur(id, redraw);
 }
 
 void Fonction_Vide(TPoint&, int) {}
@@ -20,7 +21,8 @@ void Fonction_Vide(TPoint&, int) {}
 void Ajoute_Fonction(FonctionImage handler, int figure, int cursor, TWindow* owner)
 {
     modefig = static_cast<std::int16_t>(figure);
-    if (iFonction >= NB_FONCTIONS) return;
+    if (iFonction >= NB_FONCTIONS)
+        return;
     TAB_FONCTION[iFonction] = handler;
     TAB_MODEFIG[iFonction] = static_cast<std::int16_t>(figure);
     TAB_CURSEUR[iFonction] = cursor;
@@ -33,8 +35,10 @@ void Ajoute_Fonction(FonctionImage handler, int figure, int cursor, TWindow* own
 void Enleve_Fonction(TWindow* owner)
 {
     int found = 0;
-    while (found < iFonction && TAB_FENETRE[found] != owner) ++found;
-    if (found == iFonction) return;
+    while (found < iFonction && TAB_FENETRE[found] != owner)
+        ++found;
+    if (found == iFonction)
+        return;
     for (int i = found; i + 1 < iFonction; ++i) {
         TAB_FONCTION[i] = TAB_FONCTION[i + 1];
         TAB_MODEFIG[i] = TAB_MODEFIG[i + 1];

@@ -32,28 +32,27 @@ MenuTemplate Popup(const char* text, std::vector<MenuTemplate> items)
 std::vector<MenuTemplate> MenuCommandes()
 {
     return {
-        Popup("&Images", {Item("&Acquisition", 202), Item("&Lecture", 24332), Item("&Sauvegarde", 24334),
-                          Item("&Transfert visu", 205), Separateur(), Item("A&nim. série images N/B", 206),
-                          Item("An&imation seq. N/B", 207), Item("&Création seq. N/B", 208), Separateur(),
-                          Item("E&xit", 24310)}),
+        Popup("&Images",
+              {Item("&Acquisition", 202), Item("&Lecture", 24332), Item("&Sauvegarde", 24334),
+               Item("&Transfert visu", 205), Separateur(), Item("A&nim. série images N/B", 206),
+               Item("An&imation seq. N/B", 207), Item("&Création seq. N/B", 208), Separateur(), Item("E&xit", 24310)}),
         Popup("&Mesures", {Item("&Histogramme", 212), Item("&Fenêtre", 213), Item("Profil &ligne", 214),
                            Item("Profil &colonne", 215), Item("&Perspective", 216), Item("&Statistiques", 217),
                            Item("Co&occurrence", 218), Item("Co&variance", 219)}),
-        Popup("&Outils", {Item("&Seuillage", 222), Item("&Négatif", 223), Item("&Différence", 224),
-                          Item("&Correct. tache", 226), Item("&Transfo. géom.", 225), Item("&Pseudo-couleur", 227),
-                          Item("&Effacement", 228), Item("Mire de &gris", 229), Item("&Visu", 230), Separateur(),
-                          Item("&Mode-auto", 231)}),
+        Popup("&Outils",
+              {Item("&Seuillage", 222), Item("&Négatif", 223), Item("&Différence", 224), Item("&Correct. tache", 226),
+               Item("&Transfo. géom.", 225), Item("&Pseudo-couleur", 227), Item("&Effacement", 228),
+               Item("Mire de &gris", 229), Item("&Visu", 230), Separateur(), Item("&Mode-auto", 231)}),
         Popup("&Traitements",
               {Popup("&Modifications", {Item("&Modif. histogramme", 252), Item("&Quantification", 253),
                                         Item("Plan de &bit", 254), Item("&Résolution", 255)}),
                Popup("&Filtrages", {Item("&Convolution", 262), Item("Con&tours", 263), Item("Com&pass", 264),
                                     Item("&Médian", 265), Item("Moyenneur &Glissant", 266)}),
                Popup("&Caractérisation", {Item("&Caractérisation binaire", 272), Item("&Morphologiques", 273)})}),
-        Popup("&Configuration",
-              {Popup("&Mode", {Item("&N/B", 282), Item("&Couleur", 283), Item("&Séquence", 284)}),
-               Popup("&Paramètres", {Item("&Intégration", 292), Item("&Connexité", 293)})}),
-        Popup("&Aide", {Item("&Index\bShift+F1", 302), Item("&Utiliser l'aide", 303), Separateur(),
-                        Item("&A propos", 304)}),
+        Popup("&Configuration", {Popup("&Mode", {Item("&N/B", 282), Item("&Couleur", 283), Item("&Séquence", 284)}),
+                                 Popup("&Paramètres", {Item("&Intégration", 292), Item("&Connexité", 293)})}),
+        Popup("&Aide",
+              {Item("&Index\bShift+F1", 302), Item("&Utiliser l'aide", 303), Separateur(), Item("&A propos", 304)}),
     };
 }
 
@@ -126,32 +125,146 @@ const std::map<UINT, const char*> INDICES = {
 
 // A 3 x 5 font for the buttons' labels, rows top down.
 const std::map<char, const char*> GLYPHES = {
-    {'0', "###" "#.#" "#.#" "#.#" "###"}, {'1', ".#." "##." ".#." ".#." "###"},
-    {'2', "###" "..#" "###" "#.." "###"}, {'3', "###" "..#" "###" "..#" "###"},
-    {'4', "#.#" "#.#" "###" "..#" "..#"}, {'5', "###" "#.." "###" "..#" "###"},
-    {'6', "###" "#.." "###" "#.#" "###"}, {'7', "###" "..#" "..#" "..#" "..#"},
-    {'A', "###" "#.#" "###" "#.#" "#.#"}, {'B', "##." "#.#" "##." "#.#" "##."},
-    {'C', "###" "#.." "#.." "#.." "###"}, {'E', "###" "#.." "##." "#.." "###"},
-    {'F', "###" "#.." "##." "#.." "#.."}, {'H', "#.#" "#.#" "###" "#.#" "#.#"},
-    {'L', "#.." "#.." "#.." "#.." "###"}, {'N', "##." "#.#" "#.#" "#.#" "#.#"},
-    {'O', "###" "#.#" "#.#" "#.#" "###"}, {'P', "###" "#.#" "###" "#.." "#.."},
-    {'Q', "###" "#.#" "#.#" "###" "..#"}, {'R', "##." "#.#" "##." "#.#" "#.#"},
-    {'S', "###" "#.." "###" "..#" "###"}, {'T', "###" ".#." ".#." ".#." ".#."},
-    {'V', "#.#" "#.#" "#.#" "#.#" ".#."}, {'/', "..#" "..#" ".#." "#.." "#.."},
+    {'0', "###"
+          "#.#"
+          "#.#"
+          "#.#"
+          "###"},
+    {'1', ".#."
+          "##."
+          ".#."
+          ".#."
+          "###"},
+    {'2', "###"
+          "..#"
+          "###"
+          "#.."
+          "###"},
+    {'3', "###"
+          "..#"
+          "###"
+          "..#"
+          "###"},
+    {'4', "#.#"
+          "#.#"
+          "###"
+          "..#"
+          "..#"},
+    {'5', "###"
+          "#.."
+          "###"
+          "..#"
+          "###"},
+    {'6', "###"
+          "#.."
+          "###"
+          "#.#"
+          "###"},
+    {'7', "###"
+          "..#"
+          "..#"
+          "..#"
+          "..#"},
+    {'A', "###"
+          "#.#"
+          "###"
+          "#.#"
+          "#.#"},
+    {'B', "##."
+          "#.#"
+          "##."
+          "#.#"
+          "##."},
+    {'C', "###"
+          "#.."
+          "#.."
+          "#.."
+          "###"},
+    {'E', "###"
+          "#.."
+          "##."
+          "#.."
+          "###"},
+    {'F', "###"
+          "#.."
+          "##."
+          "#.."
+          "#.."},
+    {'H', "#.#"
+          "#.#"
+          "###"
+          "#.#"
+          "#.#"},
+    {'L', "#.."
+          "#.."
+          "#.."
+          "#.."
+          "###"},
+    {'N', "##."
+          "#.#"
+          "#.#"
+          "#.#"
+          "#.#"},
+    {'O', "###"
+          "#.#"
+          "#.#"
+          "#.#"
+          "###"},
+    {'P', "###"
+          "#.#"
+          "###"
+          "#.."
+          "#.."},
+    {'Q', "###"
+          "#.#"
+          "#.#"
+          "###"
+          "..#"},
+    {'R', "##."
+          "#.#"
+          "##."
+          "#.#"
+          "#.#"},
+    {'S', "###"
+          "#.."
+          "###"
+          "..#"
+          "###"},
+    {'T', "###"
+          ".#."
+          ".#."
+          ".#."
+          ".#."},
+    {'V', "#.#"
+          "#.#"
+          "#.#"
+          "#.#"
+          ".#."},
+    {'/', "..#"
+          "..#"
+          ".#."
+          "#.."
+          "#.."},
 };
 
 // A raised grey button of w x h with a label in the 3 x 5 font, centred.
 Picture Bouton(int w, int h, const std::string& label)
 {
     Picture picture;
-    picture.colors = {{'w', RGB(255, 255, 255)}, {'g', RGB(192, 192, 192)}, {'d', RGB(128, 128, 128)},
-                      {'k', RGB(0, 0, 0)}, {'b', RGB(0, 0, 128)}};
+    picture.colors = {{'w', RGB(255, 255, 255)},
+                      {'g', RGB(192, 192, 192)},
+                      {'d', RGB(128, 128, 128)},
+                      {'k', RGB(0, 0, 0)},
+                      {'b', RGB(0, 0, 128)}};
     for (int y = 0; y < h; ++y) {
         std::string row(w, 'g');
         for (int x = 0; x < w; ++x) {
-            if (y == 0 || x == 0) row[x] = 'w';
-            if (y == h - 1 || x == w - 1) row[x] = 'k';
-            else if (y == h - 2 || x == w - 2) row[x] = 'd';
+            if (y == 0 || x == 0)
+                row[x] = 'w';
+            if (y == h - 1 || x == w - 1)
+                row[x] = 'k';
+            else if (y == h - 2 || x == w - 2)
+                row[x] = 'd';
         }
         picture.rows.push_back(row);
     }
@@ -159,10 +272,12 @@ Picture Bouton(int w, int h, const std::string& label)
     const int x0 = (w - text_w) / 2, y0 = (h - 5) / 2;
     for (std::size_t i = 0; i < label.size(); ++i) {
         const auto glyph = GLYPHES.find(label[i]);
-        if (glyph == GLYPHES.end()) continue;
+        if (glyph == GLYPHES.end())
+            continue;
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 3; ++x)
-                if (glyph->second[y * 3 + x] == '#') picture.rows[y0 + y][x0 + static_cast<int>(i) * 4 + x] = 'b';
+                if (glyph->second[y * 3 + x] == '#')
+                    picture.rows[y0 + y][x0 + static_cast<int>(i) * 4 + x] = 'b';
     }
     return picture;
 }
@@ -172,13 +287,15 @@ Picture Bouton(int w, int h, const std::string& label)
 void DefinitRessourcesAtelier(HINSTANCE instance)
 {
     platform::define_menu(instance, "COMMANDS", MenuCommandes());
-    for (const auto& [id, text] : INDICES) platform::define_string(instance, id, text);
+    for (const auto& [id, text] : INDICES)
+        platform::define_string(instance, id, text);
     platform::define_accelerators(instance, MAKEINTRESOURCE(7), {ACCEL{FVIRTKEY | FSHIFT, VK_F1, 302}});
     const std::map<UINT, const char*> labels = {
-        {202, "AC"}, {24332, "L"}, {24334, "S"}, {205, "TV"}, {212, "H"}, {213, "F"}, {214, "PL"},
-        {215, "PC"}, {216, "P"}, {222, "SE"}, {282, "NB"}, {283, "C"}, {284, "SQ"},
+        {202, "AC"}, {24332, "L"}, {24334, "S"}, {205, "TV"}, {212, "H"}, {213, "F"},  {214, "PL"},
+        {215, "PC"}, {216, "P"},   {222, "SE"},  {282, "NB"}, {283, "C"}, {284, "SQ"},
     };
-    for (const auto& [id, label] : labels) platform::define_bitmap(instance, MAKEINTRESOURCE(id), Bouton(20, 20, label));
+    for (const auto& [id, label] : labels)
+        platform::define_bitmap(instance, MAKEINTRESOURCE(id), Bouton(20, 20, label));
     for (int k = 0; k < 8; ++k)
         platform::define_bitmap(instance, MAKEINTRESOURCE(242 + k), Bouton(10, 20, std::string(1, char('0' + k))));
     platform::define_bitmap(instance, MAKEINTRESOURCE(1), Bouton(139, 22, "A PROPOS"));

@@ -32,7 +32,8 @@ void BoutonGaucheBas()
     EtatBGSouris = 1;
     DragBGSouris = 0;
     ClickUpBGSouris = 0;
-    if (fAutoSouris) fSetTracking(1);
+    if (fAutoSouris)
+        fSetTracking(1);
 }
 
 void BoutonGaucheHaut()
@@ -40,7 +41,8 @@ void BoutonGaucheHaut()
     EtatBGSouris = 0;
     DragBGSouris = 0;
     ClickUpBGSouris = 1;
-    if (fAutoSouris) fSetTracking(0);
+    if (fAutoSouris)
+        fSetTracking(0);
 }
 
 void BoutonDroitBas()
@@ -48,7 +50,8 @@ void BoutonDroitBas()
     EtatBDSouris = 1;
     DragBDSouris = 0;
     ClickUpBDSouris = 0;
-    if (fAutoSouris) fSetShifting(1);
+    if (fAutoSouris)
+        fSetShifting(1);
 }
 
 void BoutonDroitHaut()
@@ -56,13 +59,16 @@ void BoutonDroitHaut()
     EtatBDSouris = 0;
     DragBDSouris = 0;
     ClickUpBDSouris = 1;
-    if (fAutoSouris) fSetShifting(0);
+    if (fAutoSouris)
+        fSetShifting(0);
 }
 
 void SourisDeplacee()
 {
-    if (EtatBDSouris) DragBDSouris = 1;
-    if (EtatBGSouris) DragBGSouris = 1;
+    if (EtatBDSouris)
+        DragBDSouris = 1;
+    if (EtatBGSouris)
+        DragBGSouris = 1;
 }
 
 int MotDrapeaux()

@@ -26,9 +26,11 @@ TModule* ModuleApplication()
 static void RegleCurseurVue(int id, bool redraw)
 {
     TAffim* vue = TAffimPtr[0];
-    if (!vue || !vue->IsWindow()) return;
+    if (!vue || !vue->IsWindow())
+        return;
     vue->SetCursor(EstCurseurProgramme(id) ? ModuleApplication() : nullptr, TResId(id));
-    if (redraw) vue->Affiche();
+    if (redraw)
+        vue->Affiche();
 }
 
 TAffim::TAffim(TWindow* parent, int slot, const char* title)
@@ -47,7 +49,8 @@ TAffim::TAffim(TWindow* parent, int slot, const char* title)
 
 TAffim::~TAffim()
 {
-    if (iVue >= 0 && iVue < 2 && TAffimPtr[iVue] == this) TAffimPtr[iVue] = nullptr;
+    if (iVue >= 0 && iVue < 2 && TAffimPtr[iVue] == this)
+        TAffimPtr[iVue] = nullptr;
 }
 
 void TAffim::SetupWindow()
@@ -58,21 +61,25 @@ void TAffim::SetupWindow()
 
 void TAffim::Dessine(HDC dc)
 {
-    if (!ptr[iVue]) return;
+    if (!ptr[iVue])
+        return;
     ImageDIB dib;
-    if (!PrepareImage(dib, iVue, ptr[iVue])) return;
+    if (!PrepareImage(dib, iVue, ptr[iVue]))
+        return;
     SetDIBitsToDevice(dc, 0, 0, 256, 256, 0, 0, 0, 256, dib.bits.data(), dib.Info(), DIB_RGB_COLORS);
 }
 
 void TAffim::Paint(TDC& dc, bool, TRect&)
 {
-    if (iVue == 0) indic_first = 1;
+    if (iVue == 0)
+        indic_first = 1;
     Dessine(dc);
 }
 
 void TAffim::Affiche()
 {
-    if (!IsWindow()) return;
+    if (!IsWindow())
+        return;
     TClientDC dc(HWindow);
     Dessine(dc);
 }
@@ -101,8 +108,10 @@ void TAffim::EvSouris(UINT, TPoint& point)
     std::snprintf(text, sizeof text, "X=%d   Y=%d", point.x, point.y);
     EcritZone(ZONE_POSITION, text);
     SuitBande(*this, iVue == 0, point.x, point.y);
-    if (iVue != 0) return;
-    if (fAffPtr) fAffPtr(point, MotDrapeaux());
+    if (iVue != 0)
+        return;
+    if (fAffPtr)
+        fAffPtr(point, MotDrapeaux());
     ClickUpBGSouris = 0;
     ClickUpBDSouris = 0;
 }

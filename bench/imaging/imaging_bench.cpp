@@ -33,7 +33,8 @@ void prepare()
     // Blobs of 128 or more on a darker ground, with some noise.
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            source[y * 256 + x] = static_cast<unsigned char>(((x / 9 + y / 7) % 3 == 0 ? 180 : 40) + (x * 31 + y * 17) % 23);
+            source[y * 256 + x] =
+                static_cast<unsigned char>(((x / 9 + y / 7) % 3 == 0 ? 180 : 40) + (x * 31 + y * 17) % 23);
 }
 
 void BM_EtiLabelling(benchmark::State& state)

@@ -21,15 +21,16 @@ void BM_LocateAndRead(benchmark::State& state)
     location_test::LineTable table;
     TDataMatrix symbol;
     symbol_test::MakeSymbol(symbol, n, n * 7 + 1);
-    const std::array<double, 2> turn = n == 12 ? std::array{0.0, 0.0} : n == 21 ? std::array{-20.0, 0.05}
-                                                                                : std::array{20.0, 0.02};
+    const std::array<double, 2> turn = n == 12   ? std::array{0.0, 0.0}
+                                       : n == 21 ? std::array{-20.0, 0.05}
+                                                 : std::array{20.0, 0.02};
     symbol_test::Render(symbol, location_test::TurnedSquare(turn[0], turn[1], 2));
     TDataMatrix read;
     for (auto _ : state) {
         const location_test::Location found = location_test::LocateSymbol(symbol_test::ImagePlane(), {});
         if (!found.refit.Existe() ||
-            !LectureSymboleConnuPerspHF(found.refit, &read, symbol_test::ImagePlane(), symbol_test::MarkPlane(), 0,
-                                        0, kLectureGrilleMesuree) ||
+            !LectureSymboleConnuPerspHF(found.refit, &read, symbol_test::ImagePlane(), symbol_test::MarkPlane(), 0, 0,
+                                        kLectureGrilleMesuree) ||
             read.uTaille != n) {
             state.SkipWithError("symbol not located and read");
             break;

@@ -8,7 +8,8 @@
 
 namespace {
 
-symbol_test::RenderConditions Scene() {
+symbol_test::RenderConditions Scene()
+{
     symbol_test::RenderConditions c;
     c.corners = {symbol_test::Point{30, 22}, symbol_test::Point{224, 36}, symbol_test::Point{214, 230},
                  symbol_test::Point{20, 214}};
@@ -16,7 +17,8 @@ symbol_test::RenderConditions Scene() {
     return c;
 }
 
-void Read(benchmark::State& state, bool measured) {
+void Read(benchmark::State& state, bool measured)
+{
     const unsigned n = static_cast<unsigned>(state.range(0));
     symbol_test::PrepareReading();
     TDataMatrix symbole, lu;
@@ -35,8 +37,14 @@ void Read(benchmark::State& state, bool measured) {
     }
 }
 
-void BM_ReadGivenCount(benchmark::State& state) { Read(state, false); }
-void BM_ReadMeasuredCount(benchmark::State& state) { Read(state, true); }
+void BM_ReadGivenCount(benchmark::State& state)
+{
+    Read(state, false);
+}
+void BM_ReadMeasuredCount(benchmark::State& state)
+{
+    Read(state, true);
+}
 
 BENCHMARK(BM_ReadGivenCount)->Arg(12)->Arg(21)->Arg(33)->Arg(45)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadMeasuredCount)->Arg(12)->Arg(21)->Arg(33)->Arg(45)->Unit(benchmark::kMicrosecond);

@@ -53,14 +53,14 @@ struct Rgb {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
 };
-const std::uint8_t* plane(int k);                 // board plane k, row-major
-Rgb monitor_pixel(int x, int y);                  // what the board's monitor shows
+const std::uint8_t* plane(int k);  // board plane k, row-major
+Rgb monitor_pixel(int x, int y);   // what the board's monitor shows
 std::uint8_t controller_register(unsigned address);
-std::uint8_t control_byte();                       // latched at the last acquisition start
-int visible_plane();                               // from register 0xDF
+std::uint8_t control_byte();  // latched at the last acquisition start
+int visible_plane();          // from register 0xDF
 int working_plane();
 bool colour_view();
-int frames_grabbed();                              // acquisitions started since reset
+int frames_grabbed();  // acquisitions started since reset
 
 struct Access {
     bool write = false;

@@ -56,6 +56,9 @@ DisplaySession::~DisplaySession()
     set_exit_when_idle(false);
 }
 
-bool DisplaySession::save_screenshot(const std::string& path) const { return write_png(path, screen_copy()); }
+bool DisplaySession::save_screenshot(const std::string& path) const
+{
+    return write_png(path, screen_copy());
+}
 
 }  // namespace platform

@@ -68,11 +68,12 @@ SDL_Cursor* make_cursor(const CursorImage& image)
         LPCSTR id;
         SDL_SystemCursor cursor;
     };
-    static const System systems[] = {{IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},   {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
-                                     {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},     {IDC_CROSS, SDL_SYSTEM_CURSOR_CROSSHAIR},
-                                     {IDC_SIZE, SDL_SYSTEM_CURSOR_SIZEALL},  {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
-                                     {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW}, {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},
-                                     {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS}};
+    static const System systems[] = {
+        {IDC_ARROW, SDL_SYSTEM_CURSOR_ARROW},       {IDC_IBEAM, SDL_SYSTEM_CURSOR_IBEAM},
+        {IDC_WAIT, SDL_SYSTEM_CURSOR_WAIT},         {IDC_CROSS, SDL_SYSTEM_CURSOR_CROSSHAIR},
+        {IDC_SIZE, SDL_SYSTEM_CURSOR_SIZEALL},      {IDC_SIZENWSE, SDL_SYSTEM_CURSOR_SIZENWSE},
+        {IDC_SIZENESW, SDL_SYSTEM_CURSOR_SIZENESW}, {IDC_SIZEWE, SDL_SYSTEM_CURSOR_SIZEWE},
+        {IDC_SIZENS, SDL_SYSTEM_CURSOR_SIZENS}};
     for (const System& s : systems)
         if (image.system_id == s.id)
             return SDL_CreateSystemCursor(s.cursor);
@@ -100,7 +101,10 @@ SDL_Cursor* make_cursor(const CursorImage& image)
     return cursor;
 }
 
-int button_index(Uint8 b) { return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0; }
+int button_index(Uint8 b)
+{
+    return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0;
+}
 
 // Decodes UTF-8 text input into Windows-1252 bytes; letters, digits and blanks come from their keys instead.
 void push_text(const char* text)
@@ -141,8 +145,8 @@ struct Presenter::State {
         SDL_Window* window = SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                               first.width() * scale, first.height() * scale, 0);
         SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-        SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                            first.width(), first.height())
+        SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                            SDL_TEXTUREACCESS_STREAMING, first.width(), first.height())
                                         : nullptr;
         if (texture == nullptr) {
             std::string error = SDL_GetError();
@@ -238,7 +242,10 @@ struct Presenter::State {
 };
 
 Presenter::Presenter() : state_(std::make_unique<State>()) {}
-Presenter::~Presenter() { stop(); }
+Presenter::~Presenter()
+{
+    stop();
+}
 
 bool Presenter::start(int scale, std::string& error)
 {
@@ -271,7 +278,13 @@ void Presenter::stop()
     set_compose_while_drawing(false);
 }
 
-bool Presenter::running() const { return state_->running; }
-long Presenter::frames() const { return state_->frames; }
+bool Presenter::running() const
+{
+    return state_->running;
+}
+long Presenter::frames() const
+{
+    return state_->frames;
+}
 
 }  // namespace platform

@@ -69,7 +69,8 @@ HGDIOBJ make_palette(const std::vector<PALETTEENTRY>& entries)
     auto* palette = reinterpret_cast<LOGPALETTE*>(block.data());
     palette->palVersion = 0x300;
     palette->palNumEntries = static_cast<WORD>(entries.size());
-    std::memcpy(block.data() + offsetof(LOGPALETTE, palPalEntry), entries.data(), sizeof(PALETTEENTRY) * entries.size());
+    std::memcpy(block.data() + offsetof(LOGPALETTE, palPalEntry), entries.data(),
+                sizeof(PALETTEENTRY) * entries.size());
     return CreatePalette(palette);
 }
 

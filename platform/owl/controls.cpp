@@ -47,8 +47,7 @@ UINT TStatic::EvGetDlgCode(const MSG*)
     return DLGC_STATIC;
 }
 
-TButton::TButton(TWindow* parent, int id, const char* text, int x, int y, int w, int h, bool isDefault,
-                 TModule* module)
+TButton::TButton(TWindow* parent, int id, const char* text, int x, int y, int w, int h, bool isDefault, TModule* module)
     : TControl(parent, id, text, x, y, w, h, module)
 {
     Attr.Style |= WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
@@ -106,8 +105,8 @@ UINT TButton::EvGetDlgCode(const MSG*)
     return DLGC_BUTTON | ((Attr.Style & BS_DEFPUSHBUTTON) != 0 ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
 
-TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, unsigned textLimit,
-             bool multiline, TModule* module)
+TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, unsigned textLimit, bool multiline,
+             TModule* module)
     : TControl(parent, id, text, x, y, w, h, module), limit_(textLimit)
 {
     Attr.Style |= WS_TABSTOP | WS_BORDER | ES_LEFT | ES_AUTOHSCROLL | (multiline ? ES_MULTILINE : 0);

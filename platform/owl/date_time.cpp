@@ -11,9 +11,7 @@ TDate::TDate()
     year_ = today.da_year;
 }
 
-TDate::TDate(unsigned day, unsigned month, int year) : day_(day), month_(month), year_(year)
-{
-}
+TDate::TDate(unsigned day, unsigned month, int year) : day_(day), month_(month), year_(year) {}
 
 bool TDate::IsValid() const
 {
@@ -33,6 +31,4 @@ TTime::TTime()
     second_ = now.ti_sec;
 }
 
-TTime::TTime(unsigned hour, unsigned minute, unsigned second) : hour_(hour), minute_(minute), second_(second)
-{
-}
+TTime::TTime(unsigned hour, unsigned minute, unsigned second) : hour_(hour), minute_(minute), second_(second) {}

@@ -49,12 +49,8 @@ bool matches(const std::string& patterns, const std::string& name)
 }  // namespace
 
 TOpenSaveDialog::TData::TData(DWORD flags, const char* filter, char*, char* initialDir, char* defExt, int maxPath)
-    : Flags(flags),
-      FileNameBuffer(static_cast<std::size_t>(std::max(maxPath, 1)), '\0'),
-      FileName(FileNameBuffer.data()),
-      InitialDir(initialDir),
-      DefExt(defExt),
-      MaxPath(std::max(maxPath, 1))
+    : Flags(flags), FileNameBuffer(static_cast<std::size_t>(std::max(maxPath, 1)), '\0'),
+      FileName(FileNameBuffer.data()), InitialDir(initialDir), DefExt(defExt), MaxPath(std::max(maxPath, 1))
 {
     SetFilter(filter);
 }

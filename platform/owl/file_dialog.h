@@ -64,11 +64,15 @@ private:
 class TFileOpenDialog : public TOpenSaveDialog {
 public:
     TFileOpenDialog(TWindow* parent, TData& data, const char* title = "Ouvrir")
-        : TOpenSaveDialog(parent, data, false, title) {}
+        : TOpenSaveDialog(parent, data, false, title)
+    {
+    }
 };
 
 class TFileSaveDialog : public TOpenSaveDialog {
 public:
     TFileSaveDialog(TWindow* parent, TData& data, const char* title = "Enregistrer sous")
-        : TOpenSaveDialog(parent, data, true, title) {}
+        : TOpenSaveDialog(parent, data, true, title)
+    {
+    }
 };

@@ -11,7 +11,8 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* client, 
         Attr.X = Attr.Y = Attr.W = Attr.H = static_cast<int>(CW_USEDEFAULT);
     if (client_ != nullptr) {
         client_->SetParentO(this);
-        client_->Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (client_->Attr.Style & (WS_HSCROLL | WS_VSCROLL));
+        client_->Attr.Style =
+            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (client_->Attr.Style & (WS_HSCROLL | WS_VSCROLL));
     }
 }
 

@@ -118,8 +118,7 @@ void TButtonGadget::Paint(TDC& dc)
     if (bitmap_ != nullptr) {
         TMemoryDC memory(dc);
         HGDIOBJ old = SelectObject(memory, bitmap_);
-        BitBlt(dc, r.left + kMarge + 1, r.top + (r.Height() - size_.cy) / 2, size_.cx, size_.cy, memory, 0, 0,
-               SRCCOPY);
+        BitBlt(dc, r.left + kMarge + 1, r.top + (r.Height() - size_.cy) / 2, size_.cx, size_.cy, memory, 0, 0, SRCCOPY);
         SelectObject(memory, old);
     }
     if (!IsEnabled()) {
@@ -222,9 +221,7 @@ void TGadgetWindow::EvMouseMove(UINT, TPoint& point)
 
 TControlBar::TControlBar(TWindow* parent, TTileDirection) : TGadgetWindow(parent, 20 + 2 * kMarge + 4) {}
 
-TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle, unsigned) : TGadgetWindow(parent, 16 + 2 * kMarge + 4)
-{
-}
+TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle, unsigned) : TGadgetWindow(parent, 16 + 2 * kMarge + 4) {}
 
 void TStatusBar::SetHintText(const char* text)
 {

@@ -35,8 +35,7 @@ class TColor {
 public:
     TColor() = default;
     TColor(COLORREF value) : value_(value) {}
-    TColor(int r, int g, int b)
-        : value_(RGB(static_cast<BYTE>(r), static_cast<BYTE>(g), static_cast<BYTE>(b))) {}
+    TColor(int r, int g, int b) : value_(RGB(static_cast<BYTE>(r), static_cast<BYTE>(g), static_cast<BYTE>(b))) {}
     operator COLORREF() const { return value_; }
     BYTE Red() const { return GetRValue(value_); }
     BYTE Green() const { return GetGValue(value_); }

@@ -69,7 +69,8 @@ void TScrollBar::Paint(TDC& dc, bool, TRect&)
     TBrush face(GetSysColor(COLOR_BTNFACE));
     int arrow = Breadth();
     TRect first = horizontal_ ? TRect(0, 0, arrow, arrow) : TRect(0, 0, arrow, arrow);
-    TRect last = horizontal_ ? TRect(Length() - arrow, 0, Length(), arrow) : TRect(0, Length() - arrow, arrow, Length());
+    TRect last =
+        horizontal_ ? TRect(Length() - arrow, 0, Length(), arrow) : TRect(0, Length() - arrow, arrow, Length());
     for (const TRect& box : {first, last, Thumb()}) {
         dc.FillRect(box, face);
         dc.FrameRect(box, outline);

@@ -149,7 +149,8 @@ bool TWindow::Create()
     if ((Attr.Style & WS_CHILD) != 0)
         menu_or_id = handle_from_number<HMENU>(static_cast<std::uintptr_t>(Attr.Id & 0xFFFF));
     else if (Attr.Menu != nullptr)
-        menu_or_id = LoadMenu(module_ != nullptr ? module_->GetInstance() : platform::application_instance(), Attr.Menu);
+        menu_or_id =
+            LoadMenu(module_ != nullptr ? module_->GetInstance() : platform::application_instance(), Attr.Menu);
     creating = this;
     HWND window = CreateWindowEx(Attr.ExStyle, class_name, title_.c_str(), Attr.Style, Attr.X, Attr.Y, Attr.W, Attr.H,
                                  parent_window, menu_or_id, nullptr, nullptr);
@@ -425,9 +426,7 @@ LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
         SetupWindow();
         return result;
     }
-    case WM_DESTROY:
-        EvDestroy();
-        return 0;
+    case WM_DESTROY: EvDestroy(); return 0;
     case WM_CLOSE: EvClose(); return 0;
     case WM_PAINT: EvPaint(); return 0;
     case WM_SETCURSOR:
@@ -484,23 +483,74 @@ LRESULT TWindow::EvCommand(UINT id, HWND control, UINT)
     return DefaultProcessing();
 }
 
-void TWindow::EvLButtonDown(UINT, TPoint&) { DefaultProcessing(); }
-void TWindow::EvLButtonUp(UINT, TPoint&) { DefaultProcessing(); }
-void TWindow::EvLButtonDblClk(UINT, TPoint&) { DefaultProcessing(); }
-void TWindow::EvRButtonDown(UINT, TPoint&) { DefaultProcessing(); }
-void TWindow::EvRButtonUp(UINT, TPoint&) { DefaultProcessing(); }
-void TWindow::EvMButtonDown(UINT, TPoint&) { DefaultProcessing(); }
-void TWindow::EvMouseMove(UINT, TPoint&) { DefaultProcessing(); }
-void TWindow::EvTimer(UINT) { DefaultProcessing(); }
-void TWindow::EvChar(UINT, UINT, UINT) { DefaultProcessing(); }
-void TWindow::EvKeyDown(UINT, UINT, UINT) { DefaultProcessing(); }
-void TWindow::EvKeyUp(UINT, UINT, UINT) { DefaultProcessing(); }
-UINT TWindow::EvGetDlgCode(const MSG*) { return static_cast<UINT>(DefaultProcessing()); }
-void TWindow::EvSize(UINT, TSize&) { DefaultProcessing(); }
-void TWindow::EvSysCommand(UINT, TPoint&) { DefaultProcessing(); }
-void TWindow::EvInitMenuPopup(HMENU, UINT, bool) { DefaultProcessing(); }
-void TWindow::EvMenuSelect(UINT, UINT, HMENU) { DefaultProcessing(); }
-void TWindow::EvEnterIdle(UINT, HWND) { DefaultProcessing(); }
+void TWindow::EvLButtonDown(UINT, TPoint&)
+{
+    DefaultProcessing();
+}
+void TWindow::EvLButtonUp(UINT, TPoint&)
+{
+    DefaultProcessing();
+}
+void TWindow::EvLButtonDblClk(UINT, TPoint&)
+{
+    DefaultProcessing();
+}
+void TWindow::EvRButtonDown(UINT, TPoint&)
+{
+    DefaultProcessing();
+}
+void TWindow::EvRButtonUp(UINT, TPoint&)
+{
+    DefaultProcessing();
+}
+void TWindow::EvMButtonDown(UINT, TPoint&)
+{
+    DefaultProcessing();
+}
+void TWindow::EvMouseMove(UINT, TPoint&)
+{
+    DefaultProcessing();
+}
+void TWindow::EvTimer(UINT)
+{
+    DefaultProcessing();
+}
+void TWindow::EvChar(UINT, UINT, UINT)
+{
+    DefaultProcessing();
+}
+void TWindow::EvKeyDown(UINT, UINT, UINT)
+{
+    DefaultProcessing();
+}
+void TWindow::EvKeyUp(UINT, UINT, UINT)
+{
+    DefaultProcessing();
+}
+UINT TWindow::EvGetDlgCode(const MSG*)
+{
+    return static_cast<UINT>(DefaultProcessing());
+}
+void TWindow::EvSize(UINT, TSize&)
+{
+    DefaultProcessing();
+}
+void TWindow::EvSysCommand(UINT, TPoint&)
+{
+    DefaultProcessing();
+}
+void TWindow::EvInitMenuPopup(HMENU, UINT, bool)
+{
+    DefaultProcessing();
+}
+void TWindow::EvMenuSelect(UINT, UINT, HMENU)
+{
+    DefaultProcessing();
+}
+void TWindow::EvEnterIdle(UINT, HWND)
+{
+    DefaultProcessing();
+}
 // The window's own bars (no control) move its scroller.
 void TWindow::EvHScroll(UINT scrollCode, UINT thumbPos, HWND control)
 {
@@ -517,10 +567,22 @@ void TWindow::EvVScroll(UINT scrollCode, UINT thumbPos, HWND control)
     else
         DefaultProcessing();
 }
-void TWindow::EvGetMinMaxInfo(MINMAXINFO&) { DefaultProcessing(); }
-void TWindow::EvDropFiles(TDropInfo) { DefaultProcessing(); }
-void TWindow::EvSetFocus(HWND) { DefaultProcessing(); }
-void TWindow::EvKillFocus(HWND) { DefaultProcessing(); }
+void TWindow::EvGetMinMaxInfo(MINMAXINFO&)
+{
+    DefaultProcessing();
+}
+void TWindow::EvDropFiles(TDropInfo)
+{
+    DefaultProcessing();
+}
+void TWindow::EvSetFocus(HWND)
+{
+    DefaultProcessing();
+}
+void TWindow::EvKillFocus(HWND)
+{
+    DefaultProcessing();
+}
 
 void TWindow::EvClose()
 {

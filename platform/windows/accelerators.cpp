@@ -18,12 +18,13 @@ int TranslateAccelerator(HWND window, HACCEL table, MSG* msg)
     bool character = msg->message == WM_CHAR || msg->message == WM_SYSCHAR;
     if (!key && !character)
         return 0;
-    BYTE held = static_cast<BYTE>((GetKeyState(VK_SHIFT) < 0 ? FSHIFT : 0) | (GetKeyState(VK_CONTROL) < 0 ? FCONTROL : 0) |
-                                  (GetKeyState(VK_MENU) < 0 ? FALT : 0));
+    BYTE held = static_cast<BYTE>((GetKeyState(VK_SHIFT) < 0 ? FSHIFT : 0) |
+                                  (GetKeyState(VK_CONTROL) < 0 ? FCONTROL : 0) | (GetKeyState(VK_MENU) < 0 ? FALT : 0));
     for (const ACCEL& a : *entries) {
         bool virtual_key = (a.fVirt & FVIRTKEY) != 0;
-        bool matches = virtual_key ? key && a.key == msg->wParam && (a.fVirt & (FSHIFT | FCONTROL | FALT)) == held
-                                   : character && a.key == msg->wParam && ((a.fVirt & FALT) != 0) == ((held & FALT) != 0);
+        bool matches = virtual_key
+                           ? key && a.key == msg->wParam && (a.fVirt & (FSHIFT | FCONTROL | FALT)) == held
+                           : character && a.key == msg->wParam && ((a.fVirt & FALT) != 0) == ((held & FALT) != 0);
         if (!matches)
             continue;
         HMENU menu = GetMenu(window);

@@ -21,7 +21,8 @@ public:
         if (info == nullptr || bits == nullptr || usage != DIB_RGB_COLORS)
             return;
         const BITMAPINFOHEADER& h = info->bmiHeader;
-        if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biCompression != BI_RGB || h.biWidth <= 0 || h.biHeight == 0 || h.biPlanes != 1)
+        if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biCompression != BI_RGB || h.biWidth <= 0 || h.biHeight == 0 ||
+            h.biPlanes != 1)
             return;
         bpp_ = h.biBitCount;
         if (bpp_ != 1 && bpp_ != 4 && bpp_ != 8 && bpp_ != 24 && bpp_ != 32)
@@ -114,12 +115,15 @@ void transfer(const Canvas& canvas, const platform::DcState& s, const RECT& dest
     platform::canvas_drawn(canvas);
 }
 
-int scaled(int i, int from, int to) { return static_cast<int>((static_cast<long long>(i) * from) / to); }
+int scaled(int i, int from, int to)
+{
+    return static_cast<int>((static_cast<long long>(i) * from) / to);
+}
 
 }  // namespace
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, int swidth,
-                int sheight, DWORD rop)
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, int swidth, int sheight,
+                DWORD rop)
 {
     DeviceContext* d = platform::find_dc(dest);
     DeviceContext* src_dc = platform::find_dc(source);
@@ -182,8 +186,8 @@ int StretchDIBits(HDC handle, int x, int y, int width, int height, int sx, int s
     return sheight;
 }
 
-int SetDIBitsToDevice(HDC handle, int x, int y, int width, int height, int sx, int sy, UINT start_scan,
-                      UINT scan_count, const void* bits, const BITMAPINFO* info, UINT usage)
+int SetDIBitsToDevice(HDC handle, int x, int y, int width, int height, int sx, int sy, UINT start_scan, UINT scan_count,
+                      const void* bits, const BITMAPINFO* info, UINT usage)
 {
     DeviceContext* dc = platform::find_dc(handle);
     DibReader dib(info, bits, usage, start_scan, scan_count);

@@ -14,7 +14,11 @@ namespace {
 using platform::find_window;
 using platform::Window;
 
-POINT unpack(LPARAM l) { return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(l))), static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(l)))}; }
+POINT unpack(LPARAM l)
+{
+    return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(l))),
+                 static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(l)))};
+}
 
 // Alt pressed and released alone enters the menu bar.
 bool alt_alone = false;
@@ -175,9 +179,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             platform::send(root_handle(window), WM_SYSCOMMAND, SC_KEYMENU, 0);
         }
         return 0;
-    case WM_KEYDOWN:
-        alt_alone = false;
-        return 0;
+    case WM_KEYDOWN: alt_alone = false; return 0;
     case WM_SYSCHAR:
         alt_alone = false;
         if (GetKeyState(VK_MENU) < 0)

@@ -16,7 +16,7 @@ namespace {
 struct Desktop {
     Surface background{screen_width(), screen_height(), pixel_from_colorref(GetSysColor(COLOR_BACKGROUND))};
     Surface screen{screen_width(), screen_height(), 0};
-    RECT damage{0, 0, screen_width(), screen_height()};  // composing damage, program thread only
+    RECT damage{0, 0, screen_width(), screen_height()};   // composing damage, program thread only
     RECT changed{0, 0, screen_width(), screen_height()};  // composed but not yet read, under the lock
     std::mutex lock;
     bool compose_while_drawing = false;
@@ -31,7 +31,10 @@ Desktop& desktop()
 
 }  // namespace
 
-Surface& desktop_surface() { return desktop().background; }
+Surface& desktop_surface()
+{
+    return desktop().background;
+}
 
 void damage_screen(const RECT& area)
 {
@@ -83,7 +86,10 @@ Surface screen_copy()
     return d.screen;
 }
 
-void set_compose_while_drawing(bool on) { desktop().compose_while_drawing = on; }
+void set_compose_while_drawing(bool on)
+{
+    desktop().compose_while_drawing = on;
+}
 
 namespace {
 

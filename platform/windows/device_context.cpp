@@ -32,14 +32,20 @@ void fixed_mode_extents(DcState& s)
     case MM_LOENGLISH: s.window_ext = {100, 100}; break;
     case MM_HIENGLISH: s.window_ext = {1000, 1000}; break;
     case MM_TWIPS: s.window_ext = {1440, 1440}; break;
-    default: s.window_ext = {1, 1}; s.viewport_ext = {1, 1}; return;
+    default:
+        s.window_ext = {1, 1};
+        s.viewport_ext = {1, 1};
+        return;
     }
     s.viewport_ext = {96, -96};
 }
 
 }  // namespace
 
-DeviceContext* find_dc(HDC dc) { return dcs().find(handle_number(dc)); }
+DeviceContext* find_dc(HDC dc)
+{
+    return dcs().find(handle_number(dc));
+}
 
 HDC make_dc(DeviceContext dc)
 {
@@ -115,7 +121,10 @@ void restrict_paint_clip(HDC handle, const RECT& device_rect)
     }
 }
 
-std::unique_ptr<DeviceContext> take_dc(HDC dc) { return dcs().take(handle_number(dc)); }
+std::unique_ptr<DeviceContext> take_dc(HDC dc)
+{
+    return dcs().take(handle_number(dc));
+}
 
 }  // namespace platform
 
@@ -271,7 +280,10 @@ HPALETTE SelectPalette(HDC handle, HPALETTE palette, BOOL)
 }
 
 // Surfaces hold true colour, so realising a palette maps nothing.
-UINT RealizePalette(HDC) { return 0; }
+UINT RealizePalette(HDC)
+{
+    return 0;
+}
 
 template <typename T>
 static T swap_state(HDC handle, T platform::DcState::*field, T value)
@@ -289,17 +301,50 @@ static T read_state(HDC handle, T platform::DcState::*field)
     return dc == nullptr ? T{} : dc->state.*field;
 }
 
-int SetROP2(HDC dc, int mode) { return mode >= R2_BLACK && mode <= R2_WHITE ? swap_state(dc, &platform::DcState::rop2, mode) : 0; }
-int GetROP2(HDC dc) { return read_state(dc, &platform::DcState::rop2); }
-int SetBkMode(HDC dc, int mode) { return swap_state(dc, &platform::DcState::bk_mode, mode); }
-int GetBkMode(HDC dc) { return read_state(dc, &platform::DcState::bk_mode); }
-COLORREF SetBkColor(HDC dc, COLORREF c) { return find_dc(dc) ? swap_state(dc, &platform::DcState::bk_color, c) : CLR_INVALID; }
-COLORREF GetBkColor(HDC dc) { return read_state(dc, &platform::DcState::bk_color); }
-COLORREF SetTextColor(HDC dc, COLORREF c) { return find_dc(dc) ? swap_state(dc, &platform::DcState::text_color, c) : CLR_INVALID; }
-COLORREF GetTextColor(HDC dc) { return read_state(dc, &platform::DcState::text_color); }
-UINT SetTextAlign(HDC dc, UINT align) { return swap_state(dc, &platform::DcState::text_align, align); }
-UINT GetTextAlign(HDC dc) { return read_state(dc, &platform::DcState::text_align); }
-int GetMapMode(HDC dc) { return read_state(dc, &platform::DcState::map_mode); }
+int SetROP2(HDC dc, int mode)
+{
+    return mode >= R2_BLACK && mode <= R2_WHITE ? swap_state(dc, &platform::DcState::rop2, mode) : 0;
+}
+int GetROP2(HDC dc)
+{
+    return read_state(dc, &platform::DcState::rop2);
+}
+int SetBkMode(HDC dc, int mode)
+{
+    return swap_state(dc, &platform::DcState::bk_mode, mode);
+}
+int GetBkMode(HDC dc)
+{
+    return read_state(dc, &platform::DcState::bk_mode);
+}
+COLORREF SetBkColor(HDC dc, COLORREF c)
+{
+    return find_dc(dc) ? swap_state(dc, &platform::DcState::bk_color, c) : CLR_INVALID;
+}
+COLORREF GetBkColor(HDC dc)
+{
+    return read_state(dc, &platform::DcState::bk_color);
+}
+COLORREF SetTextColor(HDC dc, COLORREF c)
+{
+    return find_dc(dc) ? swap_state(dc, &platform::DcState::text_color, c) : CLR_INVALID;
+}
+COLORREF GetTextColor(HDC dc)
+{
+    return read_state(dc, &platform::DcState::text_color);
+}
+UINT SetTextAlign(HDC dc, UINT align)
+{
+    return swap_state(dc, &platform::DcState::text_align, align);
+}
+UINT GetTextAlign(HDC dc)
+{
+    return read_state(dc, &platform::DcState::text_align);
+}
+int GetMapMode(HDC dc)
+{
+    return read_state(dc, &platform::DcState::map_mode);
+}
 
 int SetMapMode(HDC handle, int mode)
 {
@@ -326,10 +371,22 @@ static DWORD set_pair(HDC handle, POINT platform::DcState::*field, int x, int y,
     return MAKELONG(static_cast<WORD>(old.x), static_cast<WORD>(old.y));
 }
 
-DWORD SetWindowOrg(HDC dc, int x, int y) { return set_pair(dc, &platform::DcState::window_org, x, y, false); }
-DWORD SetWindowExt(HDC dc, int x, int y) { return set_pair(dc, &platform::DcState::window_ext, x, y, true); }
-DWORD SetViewportOrg(HDC dc, int x, int y) { return set_pair(dc, &platform::DcState::viewport_org, x, y, false); }
-DWORD SetViewportExt(HDC dc, int x, int y) { return set_pair(dc, &platform::DcState::viewport_ext, x, y, true); }
+DWORD SetWindowOrg(HDC dc, int x, int y)
+{
+    return set_pair(dc, &platform::DcState::window_org, x, y, false);
+}
+DWORD SetWindowExt(HDC dc, int x, int y)
+{
+    return set_pair(dc, &platform::DcState::window_ext, x, y, true);
+}
+DWORD SetViewportOrg(HDC dc, int x, int y)
+{
+    return set_pair(dc, &platform::DcState::viewport_org, x, y, false);
+}
+DWORD SetViewportExt(HDC dc, int x, int y)
+{
+    return set_pair(dc, &platform::DcState::viewport_ext, x, y, true);
+}
 
 BOOL LPtoDP(HDC handle, POINT* points, int count)
 {

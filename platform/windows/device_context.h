@@ -38,7 +38,7 @@ enum class DcKind { client, whole_window, memory, screen };
 struct DeviceContext {
     DcKind kind = DcKind::client;
     HWND window = nullptr;
-    HBITMAP bitmap = nullptr;        // selected into a memory DC
+    HBITMAP bitmap = nullptr;          // selected into a memory DC
     HBITMAP default_bitmap = nullptr;  // the memory DC's own 1 x 1 bitmap
     bool has_paint_clip = false;
     RECT paint_clip{};  // device coordinates, from BeginPaint
@@ -50,7 +50,7 @@ struct DeviceContext {
 struct Canvas {
     Surface* surface = nullptr;
     POINT origin{};
-    RECT clip{};  // surface coordinates
+    RECT clip{};            // surface coordinates
     HWND window = nullptr;  // drawn-on window, told of the damage
     bool shown = false;     // part of what the screen shows
 

@@ -40,7 +40,10 @@ bool drop_files(POINT screen, const std::vector<std::string>& paths)
     return PostMessage(target, WM_DROPFILES, static_cast<WPARAM>(handle_number(handle)), 0);
 }
 
-std::size_t pending_drop_count() { return drops().all().size(); }
+std::size_t pending_drop_count()
+{
+    return drops().all().size();
+}
 
 }  // namespace platform
 
@@ -79,4 +82,7 @@ BOOL DragQueryPoint(HDROP drop, POINT* point)
     return TRUE;
 }
 
-void DragFinish(HDROP drop) { platform::drops().take(handle_number(drop)); }
+void DragFinish(HDROP drop)
+{
+    platform::drops().take(handle_number(drop));
+}

@@ -15,10 +15,10 @@ namespace platform {
 struct InputEvent {
     enum class Kind { mouse_move, button_down, button_up, key_down, key_up, character, close_request, drop };
     Kind kind = Kind::mouse_move;
-    POINT screen{};          // mouse events, screen coordinates
-    int button = 0;          // 0 left, 1 right, 2 middle
-    UINT key = 0;            // virtual-key code of key events
-    unsigned char ansi = 0;  // a typed Windows-1252 character with no key of its own
+    POINT screen{};                  // mouse events, screen coordinates
+    int button = 0;                  // 0 left, 1 right, 2 middle
+    UINT key = 0;                    // virtual-key code of key events
+    unsigned char ansi = 0;          // a typed Windows-1252 character with no key of its own
     std::vector<std::string> files;  // dropped files, at `screen`
 };
 

@@ -37,8 +37,8 @@ HWND next_to_activate(HWND leaving)
 {
     Window* w = find_window(leaving);
     if (w != nullptr)
-        if (Window* owner = find_window(w->owner); owner && (owner->style & WS_VISIBLE) && !owner->destroying &&
-                                                    !(owner->style & WS_DISABLED))
+        if (Window* owner = find_window(w->owner);
+            owner && (owner->style & WS_VISIBLE) && !owner->destroying && !(owner->style & WS_DISABLED))
             return owner->handle;
     for (HWND top : window_system().top_level) {
         Window* t = find_window(top);
@@ -129,7 +129,10 @@ HWND SetFocus(HWND window)
     return old;
 }
 
-HWND GetFocus() { return window_system().focus; }
+HWND GetFocus()
+{
+    return window_system().focus;
+}
 
 HWND SetActiveWindow(HWND window)
 {
@@ -141,7 +144,10 @@ HWND SetActiveWindow(HWND window)
     return old;
 }
 
-HWND GetActiveWindow() { return window_system().active; }
+HWND GetActiveWindow()
+{
+    return window_system().active;
+}
 
 HWND SetCapture(HWND window)
 {
@@ -150,8 +156,14 @@ HWND SetCapture(HWND window)
     return std::exchange(window_system().capture, window);
 }
 
-HWND GetCapture() { return window_system().capture; }
-void ReleaseCapture() { window_system().capture = nullptr; }
+HWND GetCapture()
+{
+    return window_system().capture;
+}
+void ReleaseCapture()
+{
+    window_system().capture = nullptr;
+}
 
 BOOL FlashWindow(HWND window, BOOL)
 {
@@ -169,7 +181,19 @@ HCURSOR SetCursor(HCURSOR cursor)
         platform::publish_cursor(cursor);
     return old;
 }
-HCURSOR GetCursor() { return window_system().cursor; }
-void GetCursorPos(POINT* point) { *point = window_system().cursor_pos; }
-void SetCursorPos(int x, int y) { window_system().cursor_pos = POINT{x, y}; }
-int ShowCursor(BOOL show) { return window_system().cursor_shown += show ? 1 : -1; }
+HCURSOR GetCursor()
+{
+    return window_system().cursor;
+}
+void GetCursorPos(POINT* point)
+{
+    *point = window_system().cursor_pos;
+}
+void SetCursorPos(int x, int y)
+{
+    window_system().cursor_pos = POINT{x, y};
+}
+int ShowCursor(BOOL show)
+{
+    return window_system().cursor_shown += show ? 1 : -1;
+}

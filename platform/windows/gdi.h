@@ -308,8 +308,8 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC dc, int x, int y);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x, int source_y, DWORD rop);
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x, int source_y,
-                int source_width, int source_height, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x, int source_y, int source_width,
+                int source_height, DWORD rop);
 int SetDIBitsToDevice(HDC dc, int x, int y, int width, int height, int source_x, int source_y, UINT start_scan,
                       UINT scan_count, const void* bits, const BITMAPINFO* info, UINT usage);
 int StretchDIBits(HDC dc, int x, int y, int width, int height, int source_x, int source_y, int source_width,

@@ -19,13 +19,23 @@ HandleTable<GdiObject>& table()
         HandleTable<GdiObject> t(0x100);
         auto brush = [](COLORREF c, UINT style = BS_SOLID) { return GdiObject{BrushObject{style, c, 0}, true}; };
         auto pen = [](COLORREF c, int style = PS_SOLID) { return GdiObject{PenObject{style, 1, c}, true}; };
-        GdiObject stock[stock_count] = {
-            brush(RGB(255, 255, 255)), brush(RGB(192, 192, 192)), brush(RGB(128, 128, 128)),
-            brush(RGB(64, 64, 64)),    brush(RGB(0, 0, 0)),       brush(0, BS_NULL),
-            pen(RGB(255, 255, 255)),   pen(RGB(0, 0, 0)),         pen(0, PS_NULL),
-            GdiObject{FontObject{}, true}, GdiObject{FontObject{}, true}, GdiObject{FontObject{}, true},
-            GdiObject{FontObject{}, true}, GdiObject{FontObject{}, true}, GdiObject{FontObject{}, true},
-            GdiObject{PaletteObject{}, true}, GdiObject{FontObject{}, true}};
+        GdiObject stock[stock_count] = {brush(RGB(255, 255, 255)),
+                                        brush(RGB(192, 192, 192)),
+                                        brush(RGB(128, 128, 128)),
+                                        brush(RGB(64, 64, 64)),
+                                        brush(RGB(0, 0, 0)),
+                                        brush(0, BS_NULL),
+                                        pen(RGB(255, 255, 255)),
+                                        pen(RGB(0, 0, 0)),
+                                        pen(0, PS_NULL),
+                                        GdiObject{FontObject{}, true},
+                                        GdiObject{FontObject{}, true},
+                                        GdiObject{FontObject{}, true},
+                                        GdiObject{FontObject{}, true},
+                                        GdiObject{FontObject{}, true},
+                                        GdiObject{FontObject{}, true},
+                                        GdiObject{PaletteObject{}, true},
+                                        GdiObject{FontObject{}, true}};
         for (int i = 0; i < stock_count; ++i)
             t.add_at(stock_base + i, std::make_unique<GdiObject>(std::move(stock[i])));
         return t;
@@ -35,7 +45,10 @@ HandleTable<GdiObject>& table()
 
 }  // namespace
 
-GdiObject* find_gdi_object(HGDIOBJ handle) { return table().find(handle_number(handle)); }
+GdiObject* find_gdi_object(HGDIOBJ handle)
+{
+    return table().find(handle_number(handle));
+}
 
 HGDIOBJ add_gdi_object(GdiObject object)
 {
@@ -106,8 +119,8 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
                  BYTE strike_out, BYTE char_set, BYTE out_precision, BYTE clip_precision, BYTE quality,
                  BYTE pitch_and_family, LPCSTR face)
 {
-    LOGFONT f{height, width, escapement, orientation, weight, italic, underline, strike_out, char_set,
-              out_precision, clip_precision, quality, pitch_and_family, {}};
+    LOGFONT f{height,     width,    escapement,    orientation,    weight,  italic,           underline,
+              strike_out, char_set, out_precision, clip_precision, quality, pitch_and_family, {}};
     if (face != nullptr)
         std::strncpy(f.lfFaceName, face, sizeof f.lfFaceName - 1);
     return CreateFontIndirect(&f);
@@ -137,7 +150,10 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, co
     return static_cast<HBITMAP>(add_gdi_object(GdiObject{std::move(bitmap)}));
 }
 
-HBITMAP CreateCompatibleBitmap(HDC, int width, int height) { return CreateBitmap(width, height, 1, 32, nullptr); }
+HBITMAP CreateCompatibleBitmap(HDC, int width, int height)
+{
+    return CreateBitmap(width, height, 1, 32, nullptr);
+}
 
 HPALETTE CreatePalette(const LOGPALETTE* palette)
 {
@@ -187,7 +203,8 @@ int GetObject(HGDIOBJ object, int size, void* out)
     if (auto* bitmap = std::get_if<platform::BitmapObject>(&found->value)) {
         int w = bitmap->surface.width();
         int bytes = bitmap->bits_per_pixel == 1 ? ((w + 15) / 16) * 2 : w * 4;
-        return copy(BITMAP{0, w, bitmap->surface.height(), bytes, 1, static_cast<BYTE>(bitmap->bits_per_pixel), nullptr});
+        return copy(
+            BITMAP{0, w, bitmap->surface.height(), bytes, 1, static_cast<BYTE>(bitmap->bits_per_pixel), nullptr});
     }
     if (auto* palette = std::get_if<platform::PaletteObject>(&found->value)) {
         WORD count = static_cast<WORD>(palette->entries.size());

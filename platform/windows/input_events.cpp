@@ -44,7 +44,10 @@ Keyboard& keyboard()
     return k;
 }
 
-bool down(UINT vk) { return (keyboard().state[vk & 0xFF] & 0x80) != 0; }
+bool down(UINT vk)
+{
+    return (keyboard().state[vk & 0xFF] & 0x80) != 0;
+}
 
 void set_key(UINT vk, bool is_down)
 {
@@ -57,11 +60,16 @@ void set_key(UINT vk, bool is_down)
 WPARAM mouse_keys()
 {
     WPARAM k = 0;
-    if (down(VK_LBUTTON)) k |= MK_LBUTTON;
-    if (down(VK_RBUTTON)) k |= MK_RBUTTON;
-    if (down(VK_MBUTTON)) k |= MK_MBUTTON;
-    if (down(VK_SHIFT)) k |= MK_SHIFT;
-    if (down(VK_CONTROL)) k |= MK_CONTROL;
+    if (down(VK_LBUTTON))
+        k |= MK_LBUTTON;
+    if (down(VK_RBUTTON))
+        k |= MK_RBUTTON;
+    if (down(VK_MBUTTON))
+        k |= MK_MBUTTON;
+    if (down(VK_SHIFT))
+        k |= MK_SHIFT;
+    if (down(VK_CONTROL))
+        k |= MK_CONTROL;
     return k;
 }
 
@@ -70,7 +78,10 @@ MSG make(HWND window, UINT message, WPARAM wParam, LPARAM lParam, POINT pt)
     return MSG{window, message, wParam, lParam, clock_now(), pt};
 }
 
-LPARAM pack(POINT p) { return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)); }
+LPARAM pack(POINT p)
+{
+    return MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y));
+}
 
 bool blocked_by_disabled(HWND window)
 {
@@ -128,7 +139,8 @@ void convert_mouse(const InputEvent& e, std::deque<MSG>& into)
     if (message == downs[b]) {
         bool twice = (w->class_style & CS_DBLCLKS) && k.last_click_message == message &&
                      k.last_click_window == target && clock_now() - k.last_click_time <= 500 &&
-                     std::abs(e.screen.x - k.last_click_point.x) <= 4 && std::abs(e.screen.y - k.last_click_point.y) <= 4;
+                     std::abs(e.screen.x - k.last_click_point.x) <= 4 &&
+                     std::abs(e.screen.y - k.last_click_point.y) <= 4;
         if (twice) {
             message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
             k.last_click_message = 0;
@@ -144,8 +156,8 @@ void convert_mouse(const InputEvent& e, std::deque<MSG>& into)
         ScreenToClient(target, &c);
         into.push_back(make(target, message, mouse_keys(), pack(c), e.screen));
     } else {
-        into.push_back(make(target, message - WM_MOUSEMOVE + WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), pack(e.screen),
-                            e.screen));
+        into.push_back(
+            make(target, message - WM_MOUSEMOVE + WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), pack(e.screen), e.screen));
     }
 }
 
@@ -282,7 +294,10 @@ std::int16_t GetKeyState(int vk)
     return static_cast<std::int16_t>(((s & 0x80) ? 0x8000 : 0) | (s & 1));
 }
 
-std::int16_t GetAsyncKeyState(int vk) { return GetKeyState(vk); }
+std::int16_t GetAsyncKeyState(int vk)
+{
+    return GetKeyState(vk);
+}
 
 void GetKeyboardState(BYTE* states)
 {

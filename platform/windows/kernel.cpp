@@ -63,11 +63,26 @@ bool spawn(const std::vector<std::string>& args)
 
 }  // namespace
 
-void set_outside_programs_logged_only(bool on) { logs().logged_only = on; }
-const std::vector<ExecRecord>& exec_log() { return logs().exec; }
-const std::vector<HelpRecord>& help_log() { return logs().help; }
-int beep_count() { return logs().beeps; }
-void set_free_space(DWORD bytes) { logs().free_space = bytes; }
+void set_outside_programs_logged_only(bool on)
+{
+    logs().logged_only = on;
+}
+const std::vector<ExecRecord>& exec_log()
+{
+    return logs().exec;
+}
+const std::vector<HelpRecord>& help_log()
+{
+    return logs().help;
+}
+int beep_count()
+{
+    return logs().beeps;
+}
+void set_free_space(DWORD bytes)
+{
+    logs().free_space = bytes;
+}
 
 void reset_kernel_logs()
 {
@@ -142,4 +157,7 @@ BOOL WinHelp(HWND, LPCSTR help_file, UINT command, DWORD data)
     return FALSE;
 }
 
-void MessageBeep(UINT) { ++platform::logs().beeps; }
+void MessageBeep(UINT)
+{
+    ++platform::logs().beeps;
+}

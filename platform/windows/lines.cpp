@@ -60,8 +60,8 @@ void draw_segment(const Canvas& canvas, const DcState& s, LinePen& lp, POINT a, 
     for (int i = 0; i < count; ++i) {
         // The minor coordinate is the exact line's value rounded half up.
         int x = dx >= dy ? a.x + sx * i : a.x + sx * static_cast<int>((2LL * i * dx + dy) / (2LL * dy));
-        int y = dx >= dy ? (dx == 0 ? a.y : a.y + sy * static_cast<int>((2LL * i * dy + dx) / (2LL * dx)))
-                         : a.y + sy * i;
+        int y =
+            dx >= dy ? (dx == 0 ? a.y : a.y + sy * static_cast<int>((2LL * i * dy + dx) / (2LL * dx))) : a.y + sy * i;
         bool on = true;
         if (cycle > 0) {
             int p = lp.phase % cycle, k = 0;

@@ -66,7 +66,10 @@ std::string MenuItem::accelerator_text() const
     return at == std::string::npos ? std::string() : text.substr(at + 1);
 }
 
-bool MenuItem::right_aligned_accelerator() const { return text.find('\b') != std::string::npos; }
+bool MenuItem::right_aligned_accelerator() const
+{
+    return text.find('\b') != std::string::npos;
+}
 
 char MenuItem::mnemonic() const
 {
@@ -83,7 +86,10 @@ char MenuItem::mnemonic() const
     return 0;
 }
 
-Menu* find_menu(HMENU menu) { return menus().find(handle_number(menu)); }
+Menu* find_menu(HMENU menu)
+{
+    return menus().find(handle_number(menu));
+}
 
 bool locate_item(HMENU handle, UINT item, UINT flags, Menu*& owner, int& index)
 {
@@ -110,16 +116,28 @@ bool locate_item(HMENU handle, UINT item, UINT flags, Menu*& owner, int& index)
     return false;
 }
 
-void reset_menus() { menus().clear(); }
+void reset_menus()
+{
+    menus().clear();
+}
 
 }  // namespace platform
 
 using platform::Menu;
 using platform::MenuItem;
 
-HMENU CreateMenu() { return platform::add_menu(false); }
-HMENU CreatePopupMenu() { return platform::add_menu(true); }
-BOOL IsMenu(HMENU menu) { return platform::find_menu(menu) != nullptr; }
+HMENU CreateMenu()
+{
+    return platform::add_menu(false);
+}
+HMENU CreatePopupMenu()
+{
+    return platform::add_menu(true);
+}
+BOOL IsMenu(HMENU menu)
+{
+    return platform::find_menu(menu) != nullptr;
+}
 
 BOOL DestroyMenu(HMENU menu)
 {
@@ -217,7 +235,8 @@ BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags)
     if (!platform::locate_item(menu, item, flags, owner, index))
         return -1;
     UINT old = owner->items[index].flags & (MF_GRAYED | MF_DISABLED);
-    owner->items[index].flags = (owner->items[index].flags & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
+    owner->items[index].flags =
+        (owner->items[index].flags & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
     if (old != (flags & (MF_GRAYED | MF_DISABLED)))
         platform::redraw_bars_showing(menu);
     return static_cast<BOOL>(old);

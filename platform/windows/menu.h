@@ -62,4 +62,7 @@ HMENU GetSystemMenu(HWND window, BOOL revert);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 
 // A popup handle travels in the UINT id of AppendMenu and friends, as it did.
-inline UINT menu_id(HMENU popup) { return static_cast<UINT>(handle_number(popup)); }
+inline UINT menu_id(HMENU popup)
+{
+    return static_cast<UINT>(handle_number(popup));
+}

@@ -363,12 +363,14 @@ public:
 
     void handle_mouse(const MSG& m)
     {
-        UINT kind = m.message >= WM_NCMOUSEMOVE && m.message <= WM_NCRBUTTONUP ? m.message - WM_NCMOUSEMOVE + WM_MOUSEMOVE
-                                                                                 : m.message;
+        UINT kind = m.message >= WM_NCMOUSEMOVE && m.message <= WM_NCRBUTTONUP
+                        ? m.message - WM_NCMOUSEMOVE + WM_MOUSEMOVE
+                        : m.message;
         std::size_t level_index = 0;
         int item = -1;
         bool over = item_at(m.pt, level_index, item);
-        bool press = kind == WM_LBUTTONDOWN || kind == WM_RBUTTONDOWN || kind == WM_LBUTTONDBLCLK || kind == WM_RBUTTONDBLCLK;
+        bool press =
+            kind == WM_LBUTTONDOWN || kind == WM_RBUTTONDOWN || kind == WM_LBUTTONDBLCLK || kind == WM_RBUTTONDBLCLK;
         bool release = kind == WM_LBUTTONUP || kind == WM_RBUTTONUP;
         if (!over) {
             // A second press on the system-menu box (a double click) closes the window.

@@ -10,7 +10,8 @@
 namespace platform {
 
 struct MenuItem {
-    UINT flags = 0;  // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR, MF_MENUBARBREAK, MF_MENUBREAK, MF_HELP
+    UINT flags =
+        0;  // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR, MF_MENUBARBREAK, MF_MENUBREAK, MF_HELP
     UINT id = 0;
     HMENU popup = nullptr;
     std::string text;

@@ -35,12 +35,12 @@ void clear_message_box_script()
 int default_message_box_answer(UINT style)
 {
     static constexpr int kButtons[][3] = {
-        {IDOK, IDOK, IDOK},               // MB_OK
-        {IDOK, IDCANCEL, IDCANCEL},       // MB_OKCANCEL
-        {IDABORT, IDRETRY, IDIGNORE},     // MB_ABORTRETRYIGNORE
-        {IDYES, IDNO, IDCANCEL},          // MB_YESNOCANCEL
-        {IDYES, IDNO, IDNO},              // MB_YESNO
-        {IDRETRY, IDCANCEL, IDCANCEL},    // MB_RETRYCANCEL
+        {IDOK, IDOK, IDOK},             // MB_OK
+        {IDOK, IDCANCEL, IDCANCEL},     // MB_OKCANCEL
+        {IDABORT, IDRETRY, IDIGNORE},   // MB_ABORTRETRYIGNORE
+        {IDYES, IDNO, IDCANCEL},        // MB_YESNOCANCEL
+        {IDYES, IDNO, IDNO},            // MB_YESNO
+        {IDRETRY, IDCANCEL, IDCANCEL},  // MB_RETRYCANCEL
     };
     UINT type = style & MB_TYPEMASK;
     if (type > MB_RETRYCANCEL)
@@ -68,7 +68,8 @@ void set_message_box_presenter(MessageBoxPresenter installed)
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
 {
     windows::MessageBoxRecord box{owner, caption != nullptr ? caption : "Error", text != nullptr ? text : "", style, 0};
-    box.answer = windows::presenter != nullptr ? windows::presenter(box) : windows::unattended_message_box_answer(style);
+    box.answer =
+        windows::presenter != nullptr ? windows::presenter(box) : windows::unattended_message_box_answer(style);
     windows::log.push_back(box);
     return box.answer;
 }

@@ -48,15 +48,23 @@ struct BoxState {
     int answer = 0;
 };
 
-BoxState* state_of(HWND w) { return static_cast<BoxState*>(GetProp(w, "box")); }
+BoxState* state_of(HWND w)
+{
+    return static_cast<BoxState*>(GetProp(w, "box"));
+}
 
 void draw_icon(HDC dc, UINT style, int x, int y)
 {
     UINT icon = style & MB_ICONMASK;
     if (icon == 0)
         return;
-    COLORREF fill = icon == MB_ICONHAND ? RGB(255, 0, 0) : icon == MB_ICONEXCLAMATION ? RGB(255, 255, 0) : RGB(255, 255, 255);
-    const char* mark = icon == MB_ICONHAND ? "X" : icon == MB_ICONQUESTION ? "?" : icon == MB_ICONEXCLAMATION ? "!" : "i";
+    COLORREF fill = icon == MB_ICONHAND          ? RGB(255, 0, 0)
+                    : icon == MB_ICONEXCLAMATION ? RGB(255, 255, 0)
+                                                 : RGB(255, 255, 255);
+    const char* mark = icon == MB_ICONHAND          ? "X"
+                       : icon == MB_ICONQUESTION    ? "?"
+                       : icon == MB_ICONEXCLAMATION ? "!"
+                                                    : "i";
     HBRUSH brush = CreateSolidBrush(fill);
     HGDIOBJ old_brush = SelectObject(dc, brush);
     HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
@@ -115,7 +123,8 @@ LRESULT box_proc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
     BoxState* s = state_of(w);
     if (s == nullptr)
         return DefWindowProc(w, message, wParam, lParam);
-    POINT p{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))), static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
+    POINT p{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
+            static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -196,7 +205,8 @@ int run_message_box_window(const windows::MessageBoxRecord& box)
     BoxState s;
     s.box = &box;
     s.buttons = buttons_of(box.style);
-    s.default_index = std::min<int>(static_cast<int>((box.style & MB_DEFMASK) >> 8), static_cast<int>(s.buttons.size()) - 1);
+    s.default_index =
+        std::min<int>(static_cast<int>((box.style & MB_DEFMASK) >> 8), static_cast<int>(s.buttons.size()) - 1);
 
     const int char_width = system_font().width(), line = system_font().height();
     int text_left = margin + ((box.style & MB_ICONMASK) ? icon_size + margin : 0);
@@ -212,11 +222,13 @@ int run_message_box_window(const windows::MessageBoxRecord& box)
     int client_width = std::max({text_left + measure.Width() + margin, buttons_width + 2 * margin, caption_width, 160});
     int body = std::max<int>(measure.Height(), (box.style & MB_ICONMASK) ? icon_size : 0);
     int client_height = margin + body + margin + button_height + margin;
-    s.text_rect = RECT{text_left, margin + std::max(0, (body - measure.Height()) / 2), client_width - margin, margin + body};
+    s.text_rect =
+        RECT{text_left, margin + std::max(0, (body - measure.Height()) / 2), client_width - margin, margin + body};
     int x = (client_width - buttons_width) / 2, y = margin + body + margin;
     for (std::size_t i = 0; i < s.buttons.size(); ++i)
         s.button_rects.push_back(RECT{x + static_cast<int>(i) * (button_width + margin), y,
-                                      x + static_cast<int>(i) * (button_width + margin) + button_width, y + button_height});
+                                      x + static_cast<int>(i) * (button_width + margin) + button_width,
+                                      y + button_height});
 
     DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     RECT frame{0, 0, client_width, client_height};
@@ -271,6 +283,9 @@ int run_message_box_window(const windows::MessageBoxRecord& box)
     return s.answer != 0 ? s.answer : windows::unattended_message_box_answer(box.style);
 }
 
-void use_message_box_windows() { windows::set_message_box_presenter(run_message_box_window); }
+void use_message_box_windows()
+{
+    windows::set_message_box_presenter(run_message_box_window);
+}
 
 }  // namespace platform

@@ -78,7 +78,10 @@ bool matches(const MSG& m, HWND window, UINT first, UINT last)
     return (first == 0 && last == 0) || (m.message >= first && m.message <= last);
 }
 
-bool in_range(UINT message, UINT first, UINT last) { return (first == 0 && last == 0) || (message >= first && message <= last); }
+bool in_range(UINT message, UINT first, UINT last)
+{
+    return (first == 0 && last == 0) || (message >= first && message <= last);
+}
 
 MSG stamped(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -146,7 +149,10 @@ UINT rounded_interval(UINT ms)
 
 }  // namespace
 
-void post_first(const MSG& msg) { queue().posted.push_front(msg); }
+void post_first(const MSG& msg)
+{
+    queue().posted.push_front(msg);
+}
 
 void kill_window_timers(HWND window)
 {
@@ -169,9 +175,18 @@ void use_real_clock()
     clock_state().start = std::chrono::steady_clock::now();
 }
 
-bool clock_is_virtual() { return clock_state().is_virtual; }
-void advance_clock(DWORD ms) { clock_state().virtual_now += ms; }
-void set_timer_granularity(UINT ms) { clock_state().granularity = std::max<UINT>(ms, 1); }
+bool clock_is_virtual()
+{
+    return clock_state().is_virtual;
+}
+void advance_clock(DWORD ms)
+{
+    clock_state().virtual_now += ms;
+}
+void set_timer_granularity(UINT ms)
+{
+    clock_state().granularity = std::max<UINT>(ms, 1);
+}
 
 DWORD clock_now()
 {
@@ -182,9 +197,18 @@ DWORD clock_now()
     return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-void set_input_source(bool attached) { queue().input_source = attached; }
-void set_exit_when_idle(bool on) { queue().exit_when_idle = on; }
-void set_pretranslate(std::function<bool(MSG&)> pretranslate) { queue().pretranslate = std::move(pretranslate); }
+void set_input_source(bool attached)
+{
+    queue().input_source = attached;
+}
+void set_exit_when_idle(bool on)
+{
+    queue().exit_when_idle = on;
+}
+void set_pretranslate(std::function<bool(MSG&)> pretranslate)
+{
+    queue().pretranslate = std::move(pretranslate);
+}
 
 void notify_input_waiter()
 {
@@ -280,7 +304,10 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-BOOL InSendMessage() { return queue().sending > 0; }
+BOOL InSendMessage()
+{
+    return queue().sending > 0;
+}
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -327,7 +354,10 @@ BOOL WaitMessage()
     return TRUE;
 }
 
-DWORD GetMessageTime() { return queue().last.time; }
+DWORD GetMessageTime()
+{
+    return queue().last.time;
+}
 
 DWORD GetMessagePos()
 {
@@ -396,5 +426,11 @@ BOOL KillTimer(HWND window, UINT id)
     return TRUE;
 }
 
-DWORD GetTickCount() { return platform::clock_now(); }
-DWORD GetCurrentTime() { return platform::clock_now(); }
+DWORD GetTickCount()
+{
+    return platform::clock_now();
+}
+DWORD GetCurrentTime()
+{
+    return platform::clock_now();
+}

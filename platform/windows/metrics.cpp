@@ -49,16 +49,11 @@ constexpr std::array<int, SM_CMETRICS> kFixed = [] {
 int GetSystemMetrics(int index)
 {
     switch (index) {
-    case SM_CXSCREEN:
-        return screen_width;
-    case SM_CYSCREEN:
-        return screen_height;
-    case SM_CXFULLSCREEN:
-        return screen_width;
-    case SM_CYFULLSCREEN:
-        return screen_height - kCaption;
-    default:
-        return index >= 0 && index < SM_CMETRICS ? kFixed[static_cast<std::size_t>(index)] : 0;
+    case SM_CXSCREEN: return screen_width;
+    case SM_CYSCREEN: return screen_height;
+    case SM_CXFULLSCREEN: return screen_width;
+    case SM_CYFULLSCREEN: return screen_height - kCaption;
+    default: return index >= 0 && index < SM_CMETRICS ? kFixed[static_cast<std::size_t>(index)] : 0;
     }
 }
 

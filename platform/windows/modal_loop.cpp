@@ -31,9 +31,18 @@ void act_unattended(HWND dialog, int& unattended)
 
 }  // namespace
 
-void script_dialog_answer(DialogAnswer answer) { script().push_back(std::move(answer)); }
-void clear_dialog_script() { script().clear(); }
-std::size_t scripted_dialog_answers_left() { return script().size(); }
+void script_dialog_answer(DialogAnswer answer)
+{
+    script().push_back(std::move(answer));
+}
+void clear_dialog_script()
+{
+    script().clear();
+}
+std::size_t scripted_dialog_answers_left()
+{
+    return script().size();
+}
 
 void run_modal_loop(HWND dialog, HWND owner, const std::function<bool()>& finished)
 {

@@ -270,14 +270,22 @@ int hit_test(const Window& w, POINT screen)
         bool left = p.x < b, right = p.x >= width - b, top = p.y < b, bottom = p.y >= height - b;
         bool near_left = p.x < corner, near_right = p.x >= width - corner;
         bool near_top = p.y < corner, near_bottom = p.y >= height - corner;
-        if ((top && near_left) || (left && near_top)) return HTTOPLEFT;
-        if ((top && near_right) || (right && near_top)) return HTTOPRIGHT;
-        if ((bottom && near_left) || (left && near_bottom)) return HTBOTTOMLEFT;
-        if ((bottom && near_right) || (right && near_bottom)) return HTBOTTOMRIGHT;
-        if (left) return HTLEFT;
-        if (right) return HTRIGHT;
-        if (top) return HTTOP;
-        if (bottom) return HTBOTTOM;
+        if ((top && near_left) || (left && near_top))
+            return HTTOPLEFT;
+        if ((top && near_right) || (right && near_top))
+            return HTTOPRIGHT;
+        if ((bottom && near_left) || (left && near_bottom))
+            return HTBOTTOMLEFT;
+        if ((bottom && near_right) || (right && near_bottom))
+            return HTBOTTOMRIGHT;
+        if (left)
+            return HTLEFT;
+        if (right)
+            return HTRIGHT;
+        if (top)
+            return HTTOP;
+        if (bottom)
+            return HTBOTTOM;
     }
     return HTBORDER;
 }

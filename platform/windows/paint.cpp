@@ -37,7 +37,10 @@ void invalidate(HWND handle, RECT r, bool erase)
     }
 }
 
-bool needs_paint(const Window& w) { return !w.update.IsEmpty() || w.frame_dirty; }
+bool needs_paint(const Window& w)
+{
+    return !w.update.IsEmpty() || w.frame_dirty;
+}
 
 HWND find_paint(HWND handle)
 {
@@ -211,8 +214,8 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint)
     HDC dc = GetDC(handle);
     platform::restrict_paint_clip(dc, paint->rcPaint);
     paint->hdc = dc;
-    paint->fErase = erase ? platform::send(handle, WM_ERASEBKGND, static_cast<WPARAM>(handle_number(dc)), 0) == 0
-                          : FALSE;
+    paint->fErase =
+        erase ? platform::send(handle, WM_ERASEBKGND, static_cast<WPARAM>(handle_number(dc)), 0) == 0 : FALSE;
     return dc;
 }
 

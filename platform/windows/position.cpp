@@ -19,7 +19,10 @@ int frame_border(const Window& w)
     return (w.style & WS_BORDER) ? thin_border() : 0;
 }
 
-bool has_caption(const Window& w) { return (w.style & WS_CAPTION) == WS_CAPTION && !(w.style & WS_MINIMIZE); }
+bool has_caption(const Window& w)
+{
+    return (w.style & WS_CAPTION) == WS_CAPTION && !(w.style & WS_MINIMIZE);
+}
 
 bool has_menu_bar(const Window& w)
 {
@@ -511,7 +514,16 @@ BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD ex_style)
     return TRUE;
 }
 
-BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL menu) { return AdjustWindowRectEx(rect, style, menu, 0); }
+BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL menu)
+{
+    return AdjustWindowRectEx(rect, style, menu, 0);
+}
 
-BOOL CloseWindow(HWND handle) { return ShowWindow(handle, SW_MINIMIZE), TRUE; }
-BOOL OpenIcon(HWND handle) { return ShowWindow(handle, SW_RESTORE), TRUE; }
+BOOL CloseWindow(HWND handle)
+{
+    return ShowWindow(handle, SW_MINIMIZE), TRUE;
+}
+BOOL OpenIcon(HWND handle)
+{
+    return ShowWindow(handle, SW_RESTORE), TRUE;
+}

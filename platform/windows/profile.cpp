@@ -173,7 +173,7 @@ std::vector<RawLine> edited(const std::vector<RawLine>& lines, LPCSTR section, L
     std::vector<RawLine> out;
     bool in_section = false;
     bool done = key != nullptr && value == nullptr;  // removing never adds
-    std::optional<std::size_t> first_section_end;     // where a missing key goes
+    std::optional<std::size_t> first_section_end;    // where a missing key goes
     for (const RawLine& line : lines) {
         if (auto name = header_name(line.text)) {
             if (in_section && !first_section_end)
@@ -296,7 +296,8 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (dos_access(path.c_str(), 0) != 0) {
         if (key == nullptr || value == nullptr)
             return TRUE;
-        return write_lines(path, {{"[" + std::string(section) + "]", "\r\n"}, {std::string(key) + "=" + value, "\r\n"}});
+        return write_lines(path,
+                           {{"[" + std::string(section) + "]", "\r\n"}, {std::string(key) + "=" + value, "\r\n"}});
     }
     if (dos_access(path.c_str(), 6) != 0)
         return FALSE;

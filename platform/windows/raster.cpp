@@ -7,10 +7,14 @@ Pixel apply_rop2(int rop2, Pixel pen, Pixel dst)
     // The code minus one is a truth table indexed by (pen bit, destination bit).
     unsigned table = static_cast<unsigned>(rop2 - 1) & 0xF;
     Pixel result = 0;
-    if (table & 1) result |= ~pen & ~dst;
-    if (table & 2) result |= ~pen & dst;
-    if (table & 4) result |= pen & ~dst;
-    if (table & 8) result |= pen & dst;
+    if (table & 1)
+        result |= ~pen & ~dst;
+    if (table & 2)
+        result |= ~pen & dst;
+    if (table & 4)
+        result |= pen & ~dst;
+    if (table & 8)
+        result |= pen & dst;
     return result & 0xFFFFFF;
 }
 

@@ -32,8 +32,19 @@ struct RECT {
     bool IsEmpty() const { return right <= left || bottom <= top; }
     bool Contains(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 
-    void Offset(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
-    RECT OffsetBy(int dx, int dy) const { RECT r = *this; r.Offset(dx, dy); return r; }
+    void Offset(int dx, int dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
+    RECT OffsetBy(int dx, int dy) const
+    {
+        RECT r = *this;
+        r.Offset(dx, dy);
+        return r;
+    }
 
     // An empty result is normalised to all zeros, as IntersectRect leaves it.
     void Intersect(const RECT& other)
@@ -45,7 +56,12 @@ struct RECT {
         if (IsEmpty())
             *this = RECT{};
     }
-    RECT Intersection(const RECT& other) const { RECT r = *this; r.Intersect(other); return r; }
+    RECT Intersection(const RECT& other) const
+    {
+        RECT r = *this;
+        r.Intersect(other);
+        return r;
+    }
 
     // The union ignores empty rectangles.
     void Unite(const RECT& other)
@@ -61,10 +77,26 @@ struct RECT {
         right = std::max(right, other.right);
         bottom = std::max(bottom, other.bottom);
     }
-    RECT Union(const RECT& other) const { RECT r = *this; r.Unite(other); return r; }
+    RECT Union(const RECT& other) const
+    {
+        RECT r = *this;
+        r.Unite(other);
+        return r;
+    }
 
-    void Inflate(int dx, int dy) { left -= dx; right += dx; top -= dy; bottom += dy; }
-    RECT InflatedBy(int dx, int dy) const { RECT r = *this; r.Inflate(dx, dy); return r; }
+    void Inflate(int dx, int dy)
+    {
+        left -= dx;
+        right += dx;
+        top -= dy;
+        bottom += dy;
+    }
+    RECT InflatedBy(int dx, int dy) const
+    {
+        RECT r = *this;
+        r.Inflate(dx, dy);
+        return r;
+    }
 };
 
 using LPRECT = RECT*;

@@ -45,7 +45,10 @@ std::string key(HINSTANCE instance, LPCSTR name)
     return k;
 }
 
-std::string string_key(HINSTANCE instance, UINT id) { return std::to_string(handle_number(instance)) + ":" + std::to_string(id); }
+std::string string_key(HINSTANCE instance, UINT id)
+{
+    return std::to_string(handle_number(instance)) + ":" + std::to_string(id);
+}
 
 HMENU build(const std::vector<MenuTemplate>& items, bool popup)
 {
@@ -59,24 +62,27 @@ HMENU build(const std::vector<MenuTemplate>& items, bool popup)
     return menu;
 }
 
-Picture rows_only(std::vector<std::string> rows) { return Picture{std::move(rows), {}}; }
+Picture rows_only(std::vector<std::string> rows)
+{
+    return Picture{std::move(rows), {}};
+}
 
 // The system cursors, drawn here; the presenter shows the desktop's own cursors in their place.
 CursorImage system_cursor(LPCSTR id)
 {
     if (id == IDC_CROSS)
-        return CursorImage{POINT{7, 7},
-                           rows_only({"       #       ", "       #       ", "       #       ", "       #       ",
-                                      "       #       ", "       #       ", "               ", "######   ######",
-                                      "               ", "       #       ", "       #       ", "       #       ",
-                                      "       #       ", "       #       ", "       #       "}),
-                           id};
-    return CursorImage{POINT{0, 0},
-                       rows_only({"#          ", "##         ", "#.#        ", "#..#       ", "#...#      ",
-                                  "#....#     ", "#.....#    ", "#......#   ", "#.......#  ", "#........# ",
-                                  "#.....#####", "#..#..#    ", "#.# #..#   ", "##  #..#   ", "#    #..#  ",
-                                  "     #..#  ", "      ##   "}),
-                       id};
+        return CursorImage{
+            POINT{7, 7},
+            rows_only({"       #       ", "       #       ", "       #       ", "       #       ", "       #       ",
+                       "       #       ", "               ", "######   ######", "               ", "       #       ",
+                       "       #       ", "       #       ", "       #       ", "       #       ", "       #       "}),
+            id};
+    return CursorImage{
+        POINT{0, 0},
+        rows_only({"#          ", "##         ", "#.#        ", "#..#       ", "#...#      ", "#....#     ",
+                   "#.....#    ", "#......#   ", "#.......#  ", "#........# ", "#.....#####", "#..#..#    ",
+                   "#.# #..#   ", "##  #..#   ", "#    #..#  ", "     #..#  ", "      ##   "}),
+        id};
 }
 
 template <typename Handle>
@@ -98,12 +104,27 @@ Handle load_image(std::map<std::string, CursorImage>& defined, std::map<std::str
 
 }  // namespace
 
-HINSTANCE application_instance() { return handle_from_number<HINSTANCE>(1); }
+HINSTANCE application_instance()
+{
+    return handle_from_number<HINSTANCE>(1);
+}
 
-void define_menu(HINSTANCE instance, LPCSTR name, std::vector<MenuTemplate> bar) { store().menus[key(instance, name)] = std::move(bar); }
-void define_accelerators(HINSTANCE instance, LPCSTR name, std::vector<ACCEL> table) { store().accelerators[key(instance, name)] = std::move(table); }
-void define_string(HINSTANCE instance, UINT id, std::string text) { store().strings[string_key(instance, id)] = std::move(text); }
-void define_bitmap(HINSTANCE instance, LPCSTR name, Picture picture) { store().bitmaps[key(instance, name)] = std::move(picture); }
+void define_menu(HINSTANCE instance, LPCSTR name, std::vector<MenuTemplate> bar)
+{
+    store().menus[key(instance, name)] = std::move(bar);
+}
+void define_accelerators(HINSTANCE instance, LPCSTR name, std::vector<ACCEL> table)
+{
+    store().accelerators[key(instance, name)] = std::move(table);
+}
+void define_string(HINSTANCE instance, UINT id, std::string text)
+{
+    store().strings[string_key(instance, id)] = std::move(text);
+}
+void define_bitmap(HINSTANCE instance, LPCSTR name, Picture picture)
+{
+    store().bitmaps[key(instance, name)] = std::move(picture);
+}
 void define_cursor(HINSTANCE instance, LPCSTR name, POINT hot_spot, Picture picture)
 {
     store().cursors[key(instance, name)] = CursorImage{hot_spot, std::move(picture), nullptr};
@@ -144,7 +165,10 @@ const CursorImage* cursor_image(HCURSOR cursor)
     return store().cursor_handles.find(n);
 }
 
-const CursorImage* icon_image(HICON icon) { return store().icon_handles.find(handle_number(icon)); }
+const CursorImage* icon_image(HICON icon)
+{
+    return store().icon_handles.find(handle_number(icon));
+}
 
 void reset_resources()
 {
@@ -162,7 +186,10 @@ void reset_resources()
     s.accelerator_tables.clear();
 }
 
-std::vector<ACCEL>* find_accelerators(HACCEL table) { return store().accelerator_tables.find(handle_number(table)); }
+std::vector<ACCEL>* find_accelerators(HACCEL table)
+{
+    return store().accelerator_tables.find(handle_number(table));
+}
 
 }  // namespace platform
 
@@ -181,8 +208,14 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name)
 }
 
 // Loaded cursors and icons are shared, as resources were; destroying one changes nothing.
-BOOL DestroyCursor(HCURSOR) { return TRUE; }
-BOOL DestroyIcon(HICON) { return TRUE; }
+BOOL DestroyCursor(HCURSOR)
+{
+    return TRUE;
+}
+BOOL DestroyIcon(HICON)
+{
+    return TRUE;
+}
 
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon)
 {
@@ -253,4 +286,7 @@ HACCEL CreateAcceleratorTable(const ACCEL* entries, int count)
     return handle_from_number<HACCEL>(store().accelerator_tables.add(std::move(table)));
 }
 
-BOOL DestroyAcceleratorTable(HACCEL table) { return store().accelerator_tables.take(handle_number(table)) != nullptr; }
+BOOL DestroyAcceleratorTable(HACCEL table)
+{
+    return store().accelerator_tables.take(handle_number(table)) != nullptr;
+}

@@ -45,7 +45,7 @@ HINSTANCE application_instance();
 struct MenuTemplate {
     std::string text;  // '&' mnemonic, '\t' or '\b' before the accelerator text
     UINT id = 0;
-    UINT flags = 0;    // MF_GRAYED, MF_CHECKED, MF_SEPARATOR, MF_HELP...; MF_POPUP when `items` is not empty
+    UINT flags = 0;  // MF_GRAYED, MF_CHECKED, MF_SEPARATOR, MF_HELP...; MF_POPUP when `items` is not empty
     std::vector<MenuTemplate> items;
 };
 

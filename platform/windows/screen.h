@@ -19,7 +19,8 @@ void compose_screen();
 void read_screen(const std::function<void(const Surface& screen, const RECT& changed)>& use);
 // A copy of the composed screen.
 Surface screen_copy();
-// While a presenter shows the screen, drawing composes at most every few milliseconds so a long command shows as it draws.
+// While a presenter shows the screen, drawing composes at most every few milliseconds,
+// so a long command shows as it draws.
 void set_compose_while_drawing(bool on);
 
 // The cursor to show: a copy of its image, taken when SetCursor changes it, with a serial number

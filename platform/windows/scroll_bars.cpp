@@ -39,7 +39,10 @@ void redraw_bars(HWND handle)
 }
 
 // Where the thumb's leading edge may go: from `arrow` to `arrow + travel`.
-int thumb_travel(const ScrollBarParts& p) { return p.length - 3 * p.arrow; }
+int thumb_travel(const ScrollBarParts& p)
+{
+    return p.length - 3 * p.arrow;
+}
 
 int position_for_thumb(const ScrollBar& bar, const ScrollBarParts& p, int thumb_start)
 {
@@ -78,8 +81,8 @@ void track_scroll_bar(HWND handle, int hit, POINT start)
         return;
     bool vertical = hit == HTVSCROLL;
     UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;
-    RECT area = (vertical ? vertical_bar_area(*w) : horizontal_bar_area(*w)).OffsetBy(screen_rect(*w).left,
-                                                                                      screen_rect(*w).top);
+    RECT area = (vertical ? vertical_bar_area(*w) : horizontal_bar_area(*w))
+                    .OffsetBy(screen_rect(*w).left, screen_rect(*w).top);
     auto along = [&](POINT p) { return vertical ? p.y - area.top : p.x - area.left; };
     auto tell = [&](UINT code, int position) {
         send(handle, message, code, MAKELPARAM(static_cast<WORD>(position), 0));
@@ -88,7 +91,7 @@ void track_scroll_bar(HWND handle, int hit, POINT start)
     int at = along(start);
     bool on_thumb = parts.thumb_end > parts.thumb_start && at >= parts.thumb_start && at < parts.thumb_end;
     if (!on_thumb) {
-        UINT code = at < parts.arrow                  ? SB_LINEUP
+        UINT code = at < parts.arrow                   ? SB_LINEUP
                     : at >= parts.length - parts.arrow ? SB_LINEDOWN
                     : at < parts.thumb_start           ? SB_PAGEUP
                                                        : SB_PAGEDOWN;
@@ -206,8 +209,9 @@ void ScrollWindow(HWND window, int dx, int dy, const RECT* scroll, const RECT* c
         platform::Surface moved(source.Width(), source.Height());
         moved.blit(*canvas.surface, source, 0, 0);
         RECT target = to.OffsetBy(canvas.origin.x, canvas.origin.y).Intersection(canvas.clip);
-        canvas.surface->blit(moved, RECT{target.left - source.left - dx, target.top - source.top - dy,
-                                         target.right - source.left - dx, target.bottom - source.top - dy},
+        canvas.surface->blit(moved,
+                             RECT{target.left - source.left - dx, target.top - source.top - dy,
+                                  target.right - source.left - dx, target.bottom - source.top - dy},
                              target.left, target.top);
         platform::window_drawn(window);
     }

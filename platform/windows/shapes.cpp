@@ -167,8 +167,8 @@ int FillRect(HDC handle, const RECT* rect, HBRUSH brush_handle)
     Canvas canvas = platform::resolve_canvas(handle);
     if (canvas.empty() || brush.style == BS_NULL)
         return 1;
-    fill_with_rop3(canvas, dc->state, device_rect(dc->state, rect->left, rect->top, rect->right, rect->bottom),
-                   PATCOPY, brush);
+    fill_with_rop3(canvas, dc->state, device_rect(dc->state, rect->left, rect->top, rect->right, rect->bottom), PATCOPY,
+                   brush);
     platform::canvas_drawn(canvas);
     return 1;
 }

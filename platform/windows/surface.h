@@ -12,8 +12,14 @@ namespace platform {
 
 using Pixel = std::uint32_t;
 
-constexpr Pixel pixel_from_colorref(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
-constexpr COLORREF colorref_from_pixel(Pixel p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+constexpr Pixel pixel_from_colorref(COLORREF c)
+{
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+constexpr COLORREF colorref_from_pixel(Pixel p)
+{
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
 
 class Surface {
 public:

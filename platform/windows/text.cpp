@@ -17,7 +17,10 @@ using platform::Pixel;
 
 constexpr int ascent = 12;
 
-int text_length(LPCSTR text, int length) { return length < 0 ? static_cast<int>(std::strlen(text)) : length; }
+int text_length(LPCSTR text, int length)
+{
+    return length < 0 ? static_cast<int>(std::strlen(text)) : length;
+}
 
 // Draws glyph cells with their top-left at device (x, y); clips each cell's box first.
 void draw_cells(const Canvas& canvas, const platform::DcState& s, int x, int y, LPCSTR text, int length)
@@ -231,7 +234,7 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format)
     UINT saved_align = SetTextAlign(dc, TA_LEFT | TA_TOP);
     for (const Line& l : lines) {
         int w = static_cast<int>(l.text.size()) * font.width();
-        int x = (format & DT_CENTER) ? rect->left + (rect->Width() - w) / 2
+        int x = (format & DT_CENTER)  ? rect->left + (rect->Width() - w) / 2
                 : (format & DT_RIGHT) ? rect->right - w
                                       : rect->left;
         UINT options = (format & DT_NOCLIP) ? 0 : ETO_CLIPPED;

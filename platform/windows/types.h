@@ -54,24 +54,66 @@ using HICON = IconHandleTag*;
 using HACCEL = AcceleratorHandleTag*;
 using HDROP = DropHandleTag*;
 
-constexpr WORD LOWORD(DWORD value) { return static_cast<WORD>(value & 0xFFFF); }
-constexpr WORD HIWORD(DWORD value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
-constexpr DWORD MAKELONG(WORD low, WORD high) { return static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16); }
-constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return static_cast<LPARAM>(MAKELONG(low, high)); }
-constexpr BYTE LOBYTE(WORD value) { return static_cast<BYTE>(value & 0xFF); }
-constexpr BYTE HIBYTE(WORD value) { return static_cast<BYTE>(value >> 8); }
+constexpr WORD LOWORD(DWORD value)
+{
+    return static_cast<WORD>(value & 0xFFFF);
+}
+constexpr WORD HIWORD(DWORD value)
+{
+    return static_cast<WORD>((value >> 16) & 0xFFFF);
+}
+constexpr DWORD MAKELONG(WORD low, WORD high)
+{
+    return static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16);
+}
+constexpr LPARAM MAKELPARAM(WORD low, WORD high)
+{
+    return static_cast<LPARAM>(MAKELONG(low, high));
+}
+constexpr BYTE LOBYTE(WORD value)
+{
+    return static_cast<BYTE>(value & 0xFF);
+}
+constexpr BYTE HIBYTE(WORD value)
+{
+    return static_cast<BYTE>(value >> 8);
+}
 
-constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return static_cast<COLORREF>(r | (g << 8) | (b << 16)); }
-constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b)
+{
+    return static_cast<COLORREF>(r | (g << 8) | (b << 16));
+}
+constexpr BYTE GetRValue(COLORREF c)
+{
+    return static_cast<BYTE>(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c)
+{
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c)
+{
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 
 // An integer resource id travels in a name pointer, as MAKEINTRESOURCE made it.
-inline LPCSTR MAKEINTRESOURCE(UINT id) { return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id & 0xFFFF)); }
-inline bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0; }
+inline LPCSTR MAKEINTRESOURCE(UINT id)
+{
+    return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id & 0xFFFF));
+}
+inline bool IS_INTRESOURCE(LPCSTR name)
+{
+    return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0;
+}
 
 // A handle's number, and a handle made from one: used only by the window system's tables.
 template <typename Handle>
-inline std::uintptr_t handle_number(Handle h) { return reinterpret_cast<std::uintptr_t>(h); }
+inline std::uintptr_t handle_number(Handle h)
+{
+    return reinterpret_cast<std::uintptr_t>(h);
+}
 template <typename Handle>
-inline Handle handle_from_number(std::uintptr_t n) { return reinterpret_cast<Handle>(n); }
+inline Handle handle_from_number(std::uintptr_t n)
+{
+    return reinterpret_cast<Handle>(n);
+}

@@ -80,9 +80,15 @@ WindowSystem& window_system()
     return ws;
 }
 
-Window* find_window(HWND window) { return window == nullptr ? nullptr : window_system().windows.find(handle_number(window)); }
+Window* find_window(HWND window)
+{
+    return window == nullptr ? nullptr : window_system().windows.find(handle_number(window));
+}
 
-bool is_top_level(const Window& w) { return (w.style & WS_CHILD) == 0; }
+bool is_top_level(const Window& w)
+{
+    return (w.style & WS_CHILD) == 0;
+}
 
 Window* root_of(Window* w)
 {
@@ -157,8 +163,8 @@ HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, in
     return CreateWindowEx(0, class_name, title, style, x, y, width, height, parent, menu, instance, param);
 }
 
-HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)
+HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width, int height,
+                    HWND parent, HMENU menu, HINSTANCE instance, void* param)
 {
     auto& ws = window_system();
     auto found = ws.classes.find(platform::upper(class_name));
@@ -222,8 +228,8 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style
             created->system_menu = GetSystemMenu(handle, FALSE);
     }
 
-    CREATESTRUCT cs{param, instance, menu, parent, height, width, y, x, static_cast<LONG>(style), title, class_name,
-                    ex_style};
+    CREATESTRUCT cs{param, instance,   menu,    parent, height, width, y, x, static_cast<LONG>(style),
+                    title, class_name, ex_style};
     if (!child && (style & (WS_THICKFRAME | WS_CAPTION))) {
         MINMAXINFO mmi{};
         platform::send(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
@@ -274,7 +280,10 @@ BOOL DestroyWindow(HWND handle)
     return TRUE;
 }
 
-BOOL IsWindow(HWND window) { return find_window(window) != nullptr; }
+BOOL IsWindow(HWND window)
+{
+    return find_window(window) != nullptr;
+}
 
 HWND GetParent(HWND window)
 {
@@ -328,7 +337,10 @@ HWND GetTopWindow(HWND window)
 }
 
 // The desktop is not a window here; a null handle stands for it wherever the calls accept one.
-HWND GetDesktopWindow() { return nullptr; }
+HWND GetDesktopWindow()
+{
+    return nullptr;
+}
 
 BOOL IsChild(HWND parent, HWND window)
 {
@@ -506,15 +518,19 @@ int GetWindowText(HWND window, LPSTR buffer, int size)
     if (buffer == nullptr || size <= 0)
         return 0;
     buffer[0] = '\0';
-    return static_cast<int>(SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(std::min(size, 0xFFFF)),
-                                        reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendMessage(window, WM_GETTEXT, static_cast<WPARAM>(std::min(size, 0xFFFF)), reinterpret_cast<LPARAM>(buffer)));
 }
 
-int GetWindowTextLength(HWND window) { return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0)); }
+int GetWindowTextLength(HWND window)
+{
+    return static_cast<int>(SendMessage(window, WM_GETTEXTLENGTH, 0, 0));
+}
 
 BOOL IsWindowVisible(HWND window)
 {
-    for (Window* w = find_window(window); w != nullptr; w = platform::is_top_level(*w) ? nullptr : find_window(w->parent))
+    for (Window* w = find_window(window); w != nullptr;
+         w = platform::is_top_level(*w) ? nullptr : find_window(w->parent))
         if (!(w->style & WS_VISIBLE))
             return FALSE;
     return find_window(window) != nullptr;

@@ -220,8 +220,8 @@ int GetClassName(HWND window, LPSTR buffer, int size);
 // Creation and destruction.
 HWND CreateWindow(LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width, int height, HWND parent,
                   HMENU menu_or_id, HINSTANCE instance, void* param);
-HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width,
-                    int height, HWND parent, HMENU menu_or_id, HINSTANCE instance, void* param);
+HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style, int x, int y, int width, int height,
+                    HWND parent, HMENU menu_or_id, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -42,10 +42,10 @@ struct Window {
     DWORD style = 0;
     DWORD ex_style = 0;
     std::string text;
-    HWND parent = nullptr;  // children only
-    HWND owner = nullptr;   // top-level windows only
+    HWND parent = nullptr;       // children only
+    HWND owner = nullptr;        // top-level windows only
     std::vector<HWND> children;  // front of the z-order first
-    RECT rect{};  // screen coordinates for a top-level window, parent-client coordinates for a child
+    RECT rect{};                 // screen coordinates for a top-level window, parent-client coordinates for a child
     HMENU menu = nullptr;
     UINT id = 0;
     HMENU system_menu = nullptr;
@@ -64,7 +64,7 @@ struct Window {
 
 struct WindowSystem {
     HandleTable<Window> windows{0x20};
-    std::vector<HWND> top_level;  // front of the z-order first
+    std::vector<HWND> top_level;                 // front of the z-order first
     std::map<std::string, WindowClass> classes;  // by upper-case name
     HWND focus = nullptr;
     HWND active = nullptr;

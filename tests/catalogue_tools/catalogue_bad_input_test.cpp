@@ -13,23 +13,22 @@
 
 namespace {
 
-using catalogue_test::RunTool;
-using catalogue_test::Write;
-using catalogue_test::Exists;
 using catalogue_test::Error;
+using catalogue_test::Exists;
+using catalogue_test::RunTool;
 using catalogue_test::ToolRun;
+using catalogue_test::Write;
 using test_support::read_bytes;
 using test_support::TempFolder;
 
-const char kVelmoraIni[] =
-    "[files]\n"
-    "series=series.lst\n"
-    "[Database reformater]\n"
-    "Videon headers file=videons.hdr\n"
-    "Record headers file=records.hdr\n"
-    "Records headers file=records.hdr\n"
-    "videon Splitting=1\n"
-    "Splitting=1\n";
+const char kVelmoraIni[] = "[files]\n"
+                           "series=series.lst\n"
+                           "[Database reformater]\n"
+                           "Videon headers file=videons.hdr\n"
+                           "Record headers file=records.hdr\n"
+                           "Records headers file=records.hdr\n"
+                           "videon Splitting=1\n"
+                           "Splitting=1\n";
 
 class BadInput : public ::testing::Test {
 protected:

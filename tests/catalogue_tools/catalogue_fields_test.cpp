@@ -21,9 +21,9 @@ TEST(VideonGender, ReadsEveryKindTextAndPrintsItBack)
         const char* printed;
     };
     const Case cases[] = {
-        {"ser", 1, vgSer, "ser"}, {"DOC", 1, vgDoc, "doc"}, {"Eps", 1, vgEps, "eps"},
-        {"spc", 1, vgSpc, "spc"}, {"def", 1, vgDef, "def"}, {"nul", 1, vgNul, "nul"},
-        {"film", 0, vgNul, "nul"}, {"", 0, vgNul, "nul"}, {"eps ", 0, vgNul, "nul"},
+        {"ser", 1, vgSer, "ser"},  {"DOC", 1, vgDoc, "doc"}, {"Eps", 1, vgEps, "eps"},
+        {"spc", 1, vgSpc, "spc"},  {"def", 1, vgDef, "def"}, {"nul", 1, vgNul, "nul"},
+        {"film", 0, vgNul, "nul"}, {"", 0, vgNul, "nul"},    {"eps ", 0, vgNul, "nul"},
     };
     for (const Case& c : cases) {
         videon_gender gender = vgSer;
@@ -90,8 +90,8 @@ TEST(Quality, ReadsTheLetterAfterAnOptionalQ)
         char quality;
     };
     const Case cases[] = {
-        {"A", 'A', 'A'}, {"b", 'B', 'B'}, {"  c  ", 'C', 'C'}, {"Q b", 'B', 'B'},
-        {"qa", 'A', 'A'}, {"D", 0, '-'}, {"", 0, '-'}, {"Q", 0, '-'},
+        {"A", 'A', 'A'},  {"b", 'B', 'B'}, {"  c  ", 'C', 'C'}, {"Q b", 'B', 'B'},
+        {"qa", 'A', 'A'}, {"D", 0, '-'},   {"", 0, '-'},        {"Q", 0, '-'},
     };
     for (const Case& c : cases) {
         char quality = '-';
@@ -113,7 +113,7 @@ TEST(HasBeenSeen, TextFormsOfSeenAndNotSeen)
 
 TEST(VersionLanguage, LongAndCodeTexts)
 {
-    const char* const longs[] = {"Unknown", "V.O. nS.-T.", "V.F.", "V.O. S.-T. F",
+    const char* const longs[] = {"Unknown",         "V.O. nS.-T.",    "V.F.",           "V.O. S.-T. F",
                                  "V.Other S.-T. F", "Special Silent", "Special version"};
     const char* const codes[] = {"?    ", "VOnST", "VF   ", "VOSTF", "VxSTF", "SilMv", "Spec."};
     for (std::uint8_t code = 0; code <= 6; ++code) {

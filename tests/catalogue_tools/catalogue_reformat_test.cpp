@@ -14,10 +14,10 @@
 
 namespace {
 
-using catalogue_test::RunTool;
-using catalogue_test::Write;
 using catalogue_test::Exists;
+using catalogue_test::RunTool;
 using catalogue_test::ToolRun;
+using catalogue_test::Write;
 using test_support::read_bytes;
 using test_support::TempFolder;
 
@@ -33,86 +33,79 @@ std::string Dos(std::string text)
     return out;
 }
 
-const char kVelmoraIni[] =
-    "[files]\n"
-    "series=series.lst\n"
-    "videons=videons.vmr\n"
-    "records=records.vmr\n"
-    "tapes=tapes.vmr\n"
-    "[Database reformater]\n"
-    "Videon headers file=videons.hdr\n"
-    "Record headers file=records.hdr\n"
-    "Tape headers file=tapes.hdr\n"
-    "Videon access file=videons.dat\n"
-    "Record access file=records.dat\n"
-    "Tape access file=tapes.dat\n"
-    "videon Splitting=1\n"
-    "Splitting=1\n"
-    "Records headers file=records.hdr\n";
+const char kVelmoraIni[] = "[files]\n"
+                           "series=series.lst\n"
+                           "videons=videons.vmr\n"
+                           "records=records.vmr\n"
+                           "tapes=tapes.vmr\n"
+                           "[Database reformater]\n"
+                           "Videon headers file=videons.hdr\n"
+                           "Record headers file=records.hdr\n"
+                           "Tape headers file=tapes.hdr\n"
+                           "Videon access file=videons.dat\n"
+                           "Record access file=records.dat\n"
+                           "Tape access file=tapes.dat\n"
+                           "videon Splitting=1\n"
+                           "Splitting=1\n"
+                           "Records headers file=records.hdr\n";
 
-const char kRecords[] =
-    "[12-3]\n"
-    "O=Concerto\n"
-    "A@==1:30'30\"\n"
-    "A/=~0:45'0\"\n"
-    "N=live\n"
-    "[12-4]\n"
-    "O=Sonata\n"
-    "A/=20:0'0\"\n"
-    "R/=?5'0\"\n";
+const char kRecords[] = "[12-3]\n"
+                        "O=Concerto\n"
+                        "A@==1:30'30\"\n"
+                        "A/=~0:45'0\"\n"
+                        "N=live\n"
+                        "[12-4]\n"
+                        "O=Sonata\n"
+                        "A/=20:0'0\"\n"
+                        "R/=?5'0\"\n";
 
-const char kRecordArticles[] =
-    "12\t3\tConcerto\t=\t1:30:30\t~\t0:45:0\t\tlive\n"
-    "12\t4\tSonata\t\t?\t20:0:0\t?\t0:5:0\t\n";
+const char kRecordArticles[] = "12\t3\tConcerto\t=\t1:30:30\t~\t0:45:0\t\tlive\n"
+                               "12\t4\tSonata\t\t?\t20:0:0\t?\t0:5:0\t\n";
 
-const char kTapes[] =
-    "[7]\n"
-    "T=Holidays\n"
-    "L=180\n"
-    "Q=A\n"
-    "N=beach\n"
-    "[0]\n"
-    "T=zero\n"
-    "[abc]\n"
-    "T=letters\n"
-    "[8]\n"
-    "Q=\n"
-    "T=Empty quality\n";
+const char kTapes[] = "[7]\n"
+                      "T=Holidays\n"
+                      "L=180\n"
+                      "Q=A\n"
+                      "N=beach\n"
+                      "[0]\n"
+                      "T=zero\n"
+                      "[abc]\n"
+                      "T=letters\n"
+                      "[8]\n"
+                      "Q=\n"
+                      "T=Empty quality\n";
 
-const char kTapeArticles[] =
-    "7\tHolidays\t180\tA\tbeach\n"
-    "8\tEmpty quality\t0\t\t\n";
+const char kTapeArticles[] = "7\tHolidays\t180\tA\tbeach\n"
+                             "8\tEmpty quality\t0\t\t\n";
 
-const char kSeries[] =
-    "[list]\n"
-    "Series=Series section\n"
-    "Saga=Saga section\n"
-    "News=News section\n"
-    "[Series section]\n"
-    "#-ing=1\n"
-    "[Saga section]\n"
-    "#-ing=2\n"
-    "[News section]\n"
-    "#-ing=3\n";
+const char kSeries[] = "[list]\n"
+                       "Series=Series section\n"
+                       "Saga=Saga section\n"
+                       "News=News section\n"
+                       "[Series section]\n"
+                       "#-ing=1\n"
+                       "[Saga section]\n"
+                       "#-ing=2\n"
+                       "[News section]\n"
+                       "#-ing=3\n";
 
-const char kVideons[] =
-    "[ABC]\n"
-    "[ser|Series|1990]\n"
-    "[eps|Series#12~Pilot|1995]\n"
-    "PN=13\n"
-    "S=yes B V.O.S.T.F.\n"
-    "A=Someone\n"
-    "d=12/5/1995\n"
-    "[doc|(Hidden title)|1995]\n"
-    "d=12/5/1994\n"
-    "[spc|(Open only|1995]\n"
-    "d=5/3/1995\n"
-    "[eps|Saga#?~Return|1996]\n"
-    "Sea=2\n"
-    "SN=5\n"
-    "PN=7\n"
-    "[eps|Lost#pilot|1997]\n"
-    "[eps|News#12 mars 1996~Special|1996]\n";
+const char kVideons[] = "[ABC]\n"
+                        "[ser|Series|1990]\n"
+                        "[eps|Series#12~Pilot|1995]\n"
+                        "PN=13\n"
+                        "S=yes B V.O.S.T.F.\n"
+                        "A=Someone\n"
+                        "d=12/5/1995\n"
+                        "[doc|(Hidden title)|1995]\n"
+                        "d=12/5/1994\n"
+                        "[spc|(Open only|1995]\n"
+                        "d=5/3/1995\n"
+                        "[eps|Saga#?~Return|1996]\n"
+                        "Sea=2\n"
+                        "SN=5\n"
+                        "PN=7\n"
+                        "[eps|Lost#pilot|1997]\n"
+                        "[eps|News#12 mars 1996~Special|1996]\n";
 
 const char kVideonArticles[] =
     "ABC\tABC\n"
@@ -121,7 +114,8 @@ const char kVideonArticles[] =
     "spc|(Open only|1995\tmov\t(Open only\t\t\t\t\t 5/3/1995\td\tN\tC\tUnknown\t\t\t\t\t\t\t\n"
     "eps|Saga#?~Return|1996\teps\tReturn\t\tSaga\t\t\t01/1/1996\ty\tN\tC\tUnknown\t7\t2\t5\t\t\t\t\n"
     "eps|Lost#pilot|1997\teps\t\t\tLost\t\t\t01/1/1997\ty\tN\tC\tUnknown\t\t\t\tpilot\t\t\t\n"
-    "eps|News#12 mars 1996~Special|1996\teps\tSpecial\t\tNews\t\t\t12/3/1996\td\tN\tC\tUnknown\t\t\t\t\t12/3/1996\t\t\n";
+    "eps|News#12 mars "
+    "1996~Special|1996\teps\tSpecial\t\tNews\t\t\t12/3/1996\td\tN\tC\tUnknown\t\t\t\t\t12/3/1996\t\t\n";
 
 class Reformat : public ::testing::Test {
 protected:
@@ -214,7 +208,8 @@ TEST_F(Reformat, VideonChecksAreWrittenToTheSeriesList)
     run = RunTool("kamblorf", {"daily.vmr", "out.dat", "velmora.ini", "/vmr=vid"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(read_bytes("out.dat"),
-              Dos("eps|Daily#3/4/1996-12~Ep|1996\teps\tEp\t\tDaily\t\t\t 3/4/1996\td\tN\tC\tUnknown\t12\t\t\t\t 3/4/1996\t\t\n"
+              Dos("eps|Daily#3/4/1996-12~Ep|1996\teps\tEp\t\tDaily\t\t\t 3/4/1996\td\tN\tC\tUnknown\t12\t\t\t\t "
+                  "3/4/1996\t\t\n"
                   "eps|Daily#?-x~Two|1996\teps\tTwo\t\tDaily\t\t\t01/1/1996\ty\tN\tC\tUnknown\t-1\t\t\t\t\t\t\n"));
     EXPECT_EQ(Entry("Abuse PN", "eps|Daily#3/4/1996-12~Ep|1996", "series.lst"), "11");
     EXPECT_EQ(Entry("Abuse NumN", "eps|Daily#?-x~Two|1996", "series.lst"), "x");
@@ -240,10 +235,9 @@ TEST_F(Reformat, TracingOnWritesTheStepsToTheTraceFile)
     const ToolRun run = RunTool("pendrusk", {"videons.vmr", "out.dat", "velmora.ini", "/trace+"});
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string trace = read_bytes("wtraceur.txt");
-    for (const char* line : {"(in module pendrusk): Ready for stat (Ref. 67).\r\n",
-                             "(in module pendrusk): Done stat (Ref. 70).\r\n",
-                             "(in module pendrusk): Ready for splitting (Ref. 88).\r\n",
-                             "(in module pendrusk): Splitted (Ref. 92).\r\n"})
+    for (const char* line :
+         {"(in module pendrusk): Ready for stat (Ref. 67).\r\n", "(in module pendrusk): Done stat (Ref. 70).\r\n",
+          "(in module pendrusk): Ready for splitting (Ref. 88).\r\n", "(in module pendrusk): Splitted (Ref. 92).\r\n"})
         EXPECT_NE(trace.find(line), std::string::npos) << line;
 }
 

@@ -12,33 +12,32 @@
 
 namespace {
 
-using catalogue_test::RunTool;
-using catalogue_test::Write;
-using catalogue_test::Exists;
 using catalogue_test::Error;
+using catalogue_test::Exists;
+using catalogue_test::RunTool;
 using catalogue_test::ToolRun;
+using catalogue_test::Write;
 using test_support::read_bytes;
 using test_support::TempFolder;
 
 // One long section first, then two short ones: nine lines.
-const char kFile[] =
-    "[A]\r\n"
-    "a1=1\r\n"
-    "a2=2\r\n"
-    "a3=3\r\n"
-    "a4=4\r\n"
-    "[B]\r\n"
-    "b1=1\r\n"
-    "[C]\r\n"
-    "c1=1\r\n";
+const char kFile[] = "[A]\r\n"
+                     "a1=1\r\n"
+                     "a2=2\r\n"
+                     "a3=3\r\n"
+                     "a4=4\r\n"
+                     "[B]\r\n"
+                     "b1=1\r\n"
+                     "[C]\r\n"
+                     "c1=1\r\n";
 
-const char kTrabiskoUsage[] =
-    "  Trabisko.EXE is supposed to split an Ini M$-Windows file into separate files, keeping the entries within their respective sections.\n"
-    "Syntax :\n"
-    "  Trabisko.exe .\\file.ini /split=3\n"
-    "Parameter split is the numner of parts.\n"
-    "Names of the parts will be .\\file.in1, .\\file.in2...\n"
-    "Files are loaded and stored in Windows directory if no path specified.\n";
+const char kTrabiskoUsage[] = "  Trabisko.EXE is supposed to split an Ini M$-Windows file into separate files, keeping "
+                              "the entries within their respective sections.\n"
+                              "Syntax :\n"
+                              "  Trabisko.exe .\\file.ini /split=3\n"
+                              "Parameter split is the numner of parts.\n"
+                              "Names of the parts will be .\\file.in1, .\\file.in2...\n"
+                              "Files are loaded and stored in Windows directory if no path specified.\n";
 
 class IniTools : public ::testing::Test {
 protected:

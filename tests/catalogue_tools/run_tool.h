@@ -6,8 +6,8 @@
 namespace catalogue_test {
 
 struct ToolRun {
-    int status = -1;      // exit status; -1 when the tool did not exit normally
-    std::string output;   // everything the tool printed, stdout and stderr together
+    int status = -1;     // exit status; -1 when the tool did not exit normally
+    std::string output;  // everything the tool printed, stdout and stderr together
 };
 
 // Runs one of the built DOS tools in the current folder with an argument

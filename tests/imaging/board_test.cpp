@@ -42,9 +42,8 @@ TEST(BoardStart, ProgramsPortsInTheDocumentedOrder)
     Inipia();
     board::record_accesses(false);
     const std::vector<Access> expected = {
-        w(0x301, 0x00), w(0x303, 0x00), w(0x305, 0x00), w(0x307, 0x00),
-        w(0x300, 0xFF), w(0x302, 0xFF), w(0x304, 0x00), w(0x306, 0xFF),
-        w(0x301, 0x34), w(0x303, 0x3C), w(0x305, 0x3C), w(0x307, 0x2C),
+        w(0x301, 0x00), w(0x303, 0x00), w(0x305, 0x00), w(0x307, 0x00), w(0x300, 0xFF), w(0x302, 0xFF),
+        w(0x304, 0x00), w(0x306, 0xFF), w(0x301, 0x34), w(0x303, 0x3C), w(0x305, 0x3C), w(0x307, 0x2C),
     };
     EXPECT_EQ(board::accesses(), expected);
     board::clear_accesses();
@@ -53,8 +52,8 @@ TEST(BoardStart, ProgramsPortsInTheDocumentedOrder)
 TEST(BoardStart, WritesTheControllerTableAndSelectsTheGreyView)
 {
     ASSERT_TRUE(start(8, channels(0x1)));
-    const int table[36] = {18, 0, 74, 0, 202, 0, 239, 0, 2, 0, 36, 0, 36, 1, 56, 1, 4, 0,
-                           0, 0, 0, 0, 0, 0, 0, 32, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0};
+    const int table[36] = {18, 0, 74, 0, 202, 0, 239, 0,  2, 0, 36, 0, 36, 1, 56, 1, 4, 0,
+                           0,  0, 0,  0, 0,   0, 0,   32, 0, 0, 16, 0, 0,  0, 0,  0, 0, 0};
     for (int k = 0; k < 36; ++k)
         EXPECT_EQ(board::controller_register(2 * k), table[k]) << "register " << 2 * k;
     EXPECT_EQ(board::controller_register(0xDF), 0x10);
@@ -122,10 +121,10 @@ TEST(Acquisition, RegisterSequenceOfTheFirstPixel)
     ASSERT_EQ(Acmn(image5), 0);
     board::record_accesses(false);
     const std::vector<Access> head = {
-        w(0x301, 0x34), w(0x300, 0xDF), w(0x306, 0x15), w(0x301, 0x3C),  // Regplan: plane 1 shown and written
-        w(0x306, 0x2E),                                                    // parity 1, 8 frames, channel 2
-        {false, 0x304, 0}, w(0x303, 0x34),                                 // flag cleared, digitiser on
-        w(0x302, 0), w(0x300, 0), {false, 0x305, 0xBC},
+        w(0x301, 0x34),    w(0x300, 0xDF), w(0x306, 0x15),       w(0x301, 0x3C),  // Regplan: plane 1 shown and written
+        w(0x306, 0x2E),                                                           // parity 1, 8 frames, channel 2
+        {false, 0x304, 0}, w(0x303, 0x34),                                        // flag cleared, digitiser on
+        w(0x302, 0),       w(0x300, 0),    {false, 0x305, 0xBC},
     };
     const std::vector<Access>& log = board::accesses();
     ASSERT_GT(log.size(), head.size());

@@ -50,12 +50,11 @@ TEST_F(ColourSegmentation, ReducedCoordinates)
         int rr, gg, bb;
     };
     const Case cases[] = {
-        {100, 50, 50, 0, 128, 64, 64},
-        {60, 60, 60, 179, 85, 85, 85},
-        {60, 60, 60, 180, 0, 0, 0},       // the sum must exceed the threshold
-        {200, 0, 0, 0, 255, 0, 0},        // 256 held at 255
-        {255, 255, 255, 765, 0, 0, 0},    // no sum exceeds 765
-        {10, 10, 10, -1, 0, 0, 0},        // compared unsigned
+        {100, 50, 50, 0, 128, 64, 64}, {60, 60, 60, 179, 85, 85, 85},
+        {60, 60, 60, 180, 0, 0, 0},     // the sum must exceed the threshold
+        {200, 0, 0, 0, 255, 0, 0},      // 256 held at 255
+        {255, 255, 255, 765, 0, 0, 0},  // no sum exceeds 765
+        {10, 10, 10, -1, 0, 0, 0},      // compared unsigned
         {0, 0, 0, 0, 0, 0, 0},
     };
     int x = 0;
@@ -110,8 +109,8 @@ TEST_F(ColourSegmentation, OneClassOfTheColourHistogramIsKept)
     fill(image1, 7);
     fill(image2, 0);
     fill(image3, 0);
-    colour(0, 40, 30, 7);   // cell (row 30, column 40) holds class 2
-    colour(1, 41, 30, 7);   // class 1
+    colour(0, 40, 30, 7);  // cell (row 30, column 40) holds class 2
+    colour(1, 41, 30, 7);  // class 1
     image0[30 * 256 + 40] = 254;
     image0[30 * 256 + 41] = 255;
     Seg_hiscou(2);

@@ -134,14 +134,18 @@ TEST_F(Contour, PolygonOfASquareContour)
 
 TEST_F(Contour, DistanceFromTheChord)
 {
-    TABX[0] = 0; TABY[0] = 0;
-    TABX[1] = 2; TABY[1] = 3;
-    TABX[2] = 4; TABY[2] = 0;
+    TABX[0] = 0;
+    TABY[0] = 0;
+    TABX[1] = 2;
+    TABY[1] = 3;
+    TABX[2] = 4;
+    TABY[2] = 0;
     int k = -1;
     EXPECT_EQ(Dist_max(0, 2, &k), 9);
     EXPECT_EQ(k, 1);
     EXPECT_EQ(Dist_max(0, 1, &k), 0);
-    TABX[2] = 0; TABY[2] = 0;
+    TABX[2] = 0;
+    TABY[2] = 0;
     EXPECT_EQ(Dist_max(0, 2, &k), 0);
 }
 
@@ -180,7 +184,8 @@ TEST_F(Contour, ThinningPassRemovesOnlyPixelsWithAnEmptySide)
     draw(destin, {"......", ".####.", ".####.", ".####.", "......"});
     EXPECT_EQ(Erod(0, 5, 0, 4, 1, 0x80, 0x40), 1);
     // Pass 1 removes pixels with background on the three western and object on the three eastern neighbours.
-    EXPECT_EQ(picture(destin, 0, 0, 6, 5, 0x40), (std::vector<std::string>{"......", ".####.", "..###.", ".####.", "......"}));
+    EXPECT_EQ(picture(destin, 0, 0, 6, 5, 0x40),
+              (std::vector<std::string>{"......", ".####.", "..###.", ".####.", "......"}));
     EXPECT_EQ(Erod(0, 5, 0, 4, 9, 0x80, 0x40), 0);
 }
 

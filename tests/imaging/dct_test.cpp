@@ -16,7 +16,10 @@ namespace {
 
 using Plane = std::vector<unsigned char>;
 
-Plane uniform(unsigned char v) { return Plane(65536, v); }
+Plane uniform(unsigned char v)
+{
+    return Plane(65536, v);
+}
 
 // A smooth scene: a few gradients and a bright disc.
 Plane scene()
@@ -109,7 +112,7 @@ TEST(DctBlock, ChenTransformIsEightTimesTheMatrixTransform)
 TEST(DctBlock, IntegerMatrixTransformsFollowTheFloatOnes)
 {
     Iniquant(0);
-    EXPECT_EQ(Cint[0], 91);   // 256 / (2 sqrt 2), rounded
+    EXPECT_EQ(Cint[0], 91);  // 256 / (2 sqrt 2), rounded
     EXPECT_EQ(Baseint[1], Cint[8]);
     std::mt19937 random(4);
     int32_t block[64], coeffs[64], back[64];

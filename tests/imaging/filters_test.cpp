@@ -140,8 +140,8 @@ TEST_F(Filters, SlidingMeanIsCausal)
     Mirexy('0', source);
     Moyenneur_glissant(4, 1);
     EXPECT_EQ(at(destin, 0, 9), 0);
-    EXPECT_EQ(at(destin, 2, 9), 1);       // (0 + 1 + 2) / 3
-    EXPECT_EQ(at(destin, 10, 9), 8);      // (7 + 8 + 9 + 10) / 4
+    EXPECT_EQ(at(destin, 2, 9), 1);   // (0 + 1 + 2) / 3
+    EXPECT_EQ(at(destin, 10, 9), 8);  // (7 + 8 + 9 + 10) / 4
     Mirexy('1', source);
     Moyenneur_glissant(20, 3);
     EXPECT_EQ(at(destin, 200, 10), 9);
@@ -152,20 +152,15 @@ TEST_F(Filters, SlidingMeanIsCausal)
 TEST_F(Filters, ErosionDilationOpeningClosing)
 {
     const std::vector<std::string> rows = {
-        "..........",
-        ".####..#..",
-        ".####.....",
-        ".####.....",
-        "......####",
-        "..........",
+        "..........", ".####..#..", ".####.....", ".####.....", "......####", "..........",
     };
     draw(source, rows);
     Morpho('3');
-    EXPECT_EQ(picture(destin, 0, 0, 10, 6),
-              (std::vector<std::string>{"..........", ".####.....", ".####.....", ".####.....", "..........", ".........."}));
+    EXPECT_EQ(picture(destin, 0, 0, 10, 6), (std::vector<std::string>{"..........", ".####.....", ".####.....",
+                                                                      ".####.....", "..........", ".........."}));
     Erosion();
-    EXPECT_EQ(picture(destin, 0, 0, 10, 6),
-              (std::vector<std::string>{"..........", "..........", "..##......", "..........", "..........", ".........."}));
+    EXPECT_EQ(picture(destin, 0, 0, 10, 6), (std::vector<std::string>{"..........", "..........", "..##......",
+                                                                      "..........", "..........", ".........."}));
     draw(source, {"#####", "##.##", "#####"}, 50, 50);
     Morpho('2');
     EXPECT_EQ(at(destin, 52, 51), 255);

@@ -33,10 +33,15 @@ TEST_F(GreyTables, MaskAndBitPlane)
 
 TEST_F(GreyTables, TransferTableShapes)
 {
-    struct Case { char c; int i; int expected; };
+    struct Case {
+        char c;
+        int i;
+        int expected;
+    };
     const Case cases[] = {
-        {'0', 10, 2560}, {'1', 255, 65190}, {'1', 0, 0}, {'2', 255, 65535}, {'2', 0, 65535 - 65190},
-        {'3', 0, 32767 - 112 * 290}, {'3', 128, 32768}, {'4', 127, 112 * 290}, {'4', 255, 65535},
+        {'0', 10, 2560},   {'1', 255, 65190},       {'1', 0, 0},
+        {'2', 255, 65535}, {'2', 0, 65535 - 65190}, {'3', 0, 32767 - 112 * 290},
+        {'3', 128, 32768}, {'4', 127, 112 * 290},   {'4', 255, 65535},
     };
     for (const Case& c : cases) {
         Caltab(c.c, tab);

@@ -86,7 +86,7 @@ TEST_F(Hough, SegmentsJoinTheEdgeCrossings)
     struct Case {
         const char* what;
         int row, column;
-        int x0, y0, x1, y1;   // ends that must be drawn
+        int x0, y0, x1, y1;  // ends that must be drawn
     };
     const Case cases[] = {
         // rho 4.7, theta ~0: from the top edge (B = 4) to the bottom edge (D = 3).

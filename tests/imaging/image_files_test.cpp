@@ -170,8 +170,15 @@ TEST_F(ImageFiles, BrokenBmpFilesAreRefusedAndLeaveThePlanes)
     scribble(image1, 6);
     ASSERT_EQ(Ecr_bmp(folder.file("good.bmp").c_str(), image1), 1);
     const std::string good = read_bytes(folder.file("good.bmp"));
-    struct Case { const char* what; std::string bytes; };
-    auto with32 = [&](std::size_t at, std::uint32_t v) { std::string b = good; put32(b, at, v); return b; };
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    auto with32 = [&](std::size_t at, std::uint32_t v) {
+        std::string b = good;
+        put32(b, at, v);
+        return b;
+    };
     const Case cases[] = {
         {"empty", ""},
         {"headers cut", good.substr(0, 40)},
@@ -179,7 +186,12 @@ TEST_F(ImageFiles, BrokenBmpFilesAreRefusedAndLeaveThePlanes)
         {"wrong magic", "BN" + good.substr(2)},
         {"width 128", with32(18, 128)},
         {"negative height", with32(22, static_cast<std::uint32_t>(-256))},
-        {"24-bit in grey mode", [&] { std::string b = good; b[28] = 24; return b; }()},
+        {"24-bit in grey mode",
+         [&] {
+             std::string b = good;
+             b[28] = 24;
+             return b;
+         }()},
         {"offset inside the headers", with32(10, 20)},
         {"offset past the end", with32(10, 70000)},
         {"declared size beyond the file", with32(2, 900000)},
@@ -197,7 +209,9 @@ TEST_F(ImageFiles, BrokenBmpFilesAreRefusedAndLeaveThePlanes)
 
 TEST_F(ImageFiles, FlatFieldCorrection)
 {
-    struct Case { unsigned char src, white, expected; };
+    struct Case {
+        unsigned char src, white, expected;
+    };
     const Case cases[] = {{100, 200, 128}, {10, 0, 255}, {0, 0, 0}, {250, 100, 255}, {128, 255, 128}};
     for (const Case& c : cases) {
         fill(source, c.src);

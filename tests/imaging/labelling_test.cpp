@@ -105,11 +105,7 @@ TEST_F(Labelling, UShapeJoinsItsArms)
 TEST_F(Labelling, HolesOfEightConnectedObjectsAreCountedOnce)
 {
     const std::vector<std::string> rows = {
-        "..#...#...#..",
-        ".#.#.#.#.#.#.",
-        "#...#...#...#",
-        ".#.#.#.#.#.#.",
-        "..#...#...#..",
+        "..#...#...#..", ".#.#.#.#.#.#.", "#...#...#...#", ".#.#.#.#.#.#.", "..#...#...#..",
     };
     const Result four = label(rows, 0);
     EXPECT_EQ(four.nbtrous, 0);

@@ -44,7 +44,11 @@ TEST_F(ObjectMeasures, ObjectOfALabelBecomesABit)
 
 TEST_F(ObjectMeasures, PerimeterCases)
 {
-    struct Case { std::vector<std::string> rows; int count; float per; };
+    struct Case {
+        std::vector<std::string> rows;
+        int count;
+        float per;
+    };
     const Case cases[] = {
         {{".....", "..#..", "....."}, 0, 1.0f},
         {{"....", ".##.", ".##.", "...."}, 4, 4.0f},
@@ -159,7 +163,11 @@ TEST_F(ObjectMeasures, EdgesAndConvexEnvelope)
 
 TEST_F(ObjectMeasures, EnvelopeOfOneSide)
 {
-    struct Case { std::vector<int> profile; int cote; std::vector<int> hull; };
+    struct Case {
+        std::vector<int> profile;
+        int cote;
+        std::vector<int> hull;
+    };
     const Case cases[] = {
         {{0, 5, 0}, 1, {0, 0, 0}},
         {{5, 0, 5}, 1, {5, 0, 5}},

@@ -21,7 +21,11 @@ protected:
 TEST_F(PointOps, ThresholdsByTheMagnitudeAndSignOfTheLevel)
 {
     Mirexy('0', source);
-    struct Case { int s; int x; int expected; };
+    struct Case {
+        int s;
+        int x;
+        int expected;
+    };
     const Case cases[] = {{0, 0, 255}, {0, 255, 255}, {-128, 127, 255}, {-128, 128, 0}, {100, 99, 0}, {100, 100, 255}};
     for (const Case& c : cases) {
         Seuillage(c.s);
@@ -76,23 +80,20 @@ TEST_F(PointOps, OutlineOfARectangleAndOfASingleColumn)
     Trfen(1, 4, 1, 3, 255, image1);
     Trfen(6, 6, 0, 2, 255, image1);
     const std::vector<std::string> expected = {
-        "......#.",
-        ".####.#.",
-        ".#..#.#.",
-        ".####...",
-        "........",
+        "......#.", ".####.#.", ".#..#.#.", ".####...", "........",
     };
     EXPECT_EQ(picture(image1, 0, 0, 8, 5), expected);
 }
 
 TEST_F(PointOps, LineCases)
 {
-    struct Case { int x0, y0, x1, y1; std::vector<std::string> picture; };
+    struct Case {
+        int x0, y0, x1, y1;
+        std::vector<std::string> picture;
+    };
     const Case cases[] = {
-        {1, 1, 1, 1, {".....", ".#...", ".....", "....."}},
-        {0, 0, 4, 2, {"#....", ".##..", "...##", "....."}},
-        {4, 2, 0, 0, {"#....", ".##..", "...##", "....."}},
-        {1, 0, 2, 3, {".#...", ".#...", "..#..", "..#.."}},
+        {1, 1, 1, 1, {".....", ".#...", ".....", "....."}}, {0, 0, 4, 2, {"#....", ".##..", "...##", "....."}},
+        {4, 2, 0, 0, {"#....", ".##..", "...##", "....."}}, {1, 0, 2, 3, {".#...", ".#...", "..#..", "..#.."}},
         {3, 3, 0, 0, {"#....", ".#...", "..#..", "...#."}},
     };
     for (const Case& c : cases) {

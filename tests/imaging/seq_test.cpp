@@ -30,8 +30,8 @@ Plane art(std::initializer_list<const char*> rows)
     return p;
 }
 
-Bytes code_of(const Plane& p, int threshold = 128, const unsigned char* reference = nullptr,
-              int x0 = 0, int x1 = 255, int y0 = 0, int y1 = 255)
+Bytes code_of(const Plane& p, int threshold = 128, const unsigned char* reference = nullptr, int x0 = 0, int x1 = 255,
+              int y0 = 0, int y1 = 255)
 {
     Bytes code(taille_max_codbin);
     int n = Codbin(code.data(), p.data(), x0, x1, y0, y1, threshold, reference);
@@ -140,9 +140,7 @@ protected:
 
 TEST(Codbin, RunsOfAnAsciiFixture)
 {
-    Plane p = art({"..##.#",
-                   "......",
-                   "#....#"});
+    Plane p = art({"..##.#", "......", "#....#"});
     Bytes expected = {2, 0, 2, 3, 5, 5, 2, 2, 0, 0, 5, 5};
     EXPECT_EQ(code_of(p, 128, nullptr, 0, 5, 0, 2), expected);
 }
@@ -438,7 +436,7 @@ TEST(SeqRate, TablesByParityAndIndex)
         uint16_t parity;
         float rate;
     };
-    const Case cases[] = {{1, 0, 25.0f}, {3, 1, 8.33f}, {15, 0, 0.1f}, {3, 2, 16.6f},
+    const Case cases[] = {{1, 0, 25.0f},  {3, 1, 8.33f}, {15, 0, 0.1f},  {3, 2, 16.6f},
                           {10, 3, 1.66f}, {0, 0, 25.0f}, {16, 2, 25.0f}, {5, 4, 25.0f}};
     for (const Case& c : cases) {
         identseq id = trailer(c.index, c.parity, 1);

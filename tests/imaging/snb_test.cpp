@@ -33,7 +33,8 @@ Plane picture(int k)
     Plane p(65536);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            p[y * 256 + x] = static_cast<unsigned char>((x * (k + 1) + y * 2) / 3 + (((x / 32 + y / 32 + k) % 2) ? 90 : 0));
+            p[y * 256 + x] =
+                static_cast<unsigned char>((x * (k + 1) + y * 2) / 3 + (((x / 32 + y / 32 + k) % 2) ? 90 : 0));
     return p;
 }
 
@@ -113,8 +114,8 @@ TEST(SnbHeader, BytesAreLittleEndianFieldByField)
     h.ymax = 255;
     unsigned char bytes[taille_en_tete_image];
     Ecr_en_tete(&h, bytes);
-    const unsigned char expected[] = {23, 0, 2, 5, 1, 30, 14, 99, 59, 0xCC, 0x07, 29, 2,
-                                      0xEF, 0xBE, 1, 0, 0x34, 0x12, 0xFF, 0xFF, 255, 0};
+    const unsigned char expected[] = {23, 0,    2,    5, 1, 30,   14,   99,   59,   0xCC, 0x07, 29,
+                                      2,  0xEF, 0xBE, 1, 0, 0x34, 0x12, 0xFF, 0xFF, 255,  0};
     EXPECT_EQ(Bytes(bytes, bytes + 23), Bytes(expected, expected + 23));
     en_tete_image back{};
     Lit_en_tete(bytes, &back);
@@ -310,7 +311,8 @@ TEST(SnbBrokenFiles, FailCleanly)
         {"header size below 23", with_end(record(0, cs + 31, 10, cs, cs))},
         {"header size past the record", with_end(record(0, cs + 31, 2000, cs, cs))},
         {"header code size past the code", with_end(record(0, cs + 31, 23, cs + 10, cs))},
-        {"code larger than a plane", with_end(record(0, 70000, 23, 0, 70000 - 31 < long(c.code.size()) ? 70000 - 31 : long(c.code.size())))},
+        {"code larger than a plane",
+         with_end(record(0, 70000, 23, 0, 70000 - 31 < long(c.code.size()) ? 70000 - 31 : long(c.code.size())))},
         {"negative record size", with_end(record(0, -40, 23, cs, cs))},
     };
     test_support::TempFolder folder;

@@ -117,7 +117,8 @@ TEST_F(TraceTest, OpeningLineIsDatedInTheProgramsCharacterSet)
 #else
     const std::string a_grave = "\xE0";
 #endif
-    EXPECT_EQ(test_support::read_bytes("wtraceur.txt"), "Ouverture du traceur le 12/3/1997 " + a_grave + " 14:5'9\".\r\n");
+    EXPECT_EQ(test_support::read_bytes("wtraceur.txt"),
+              "Ouverture du traceur le 12/3/1997 " + a_grave + " 14:5'9\".\r\n");
 }
 
 TEST_F(TraceTest, LinesAreAppendedWithTheirReferences)
@@ -130,9 +131,8 @@ TEST_F(TraceTest, LinesAreAppendedWithTheirReferences)
     Trace("T", table, 2, 0);
     Trace("T", nullptr, 0, 7);
     Lines lines = trace_lines();
-    EXPECT_EQ(Lines(lines.begin() + 1, lines.end()),
-              (Lines{"x (Ref. 5).", "plain", "Backup of a.ini (Ref. 285).", "T", "  0 : 3", "  1 : 200",
-                     "T(Table vide) (Ref. 7)."}));
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), (Lines{"x (Ref. 5).", "plain", "Backup of a.ini (Ref. 285).", "T",
+                                                            "  0 : 3", "  1 : 200", "T(Table vide) (Ref. 7)."}));
 }
 
 TEST_F(TraceTest, OffWritesNothingAndSwitchingOnTruncates)

@@ -97,10 +97,8 @@ TEST_F(FilutilTest, CountersTable)
         std::uint32_t real;
         std::uint32_t real_cr;
     } const cases[] = {
-        {"", 0, 0, 0, 0, 0},
-        {"ab\r\ncde\r\n", 3, 2, 5, 7, 9},
-        {"ab\r\ncde", 3, 2, 5, 6, 7},
-        {"a  \r\n  \r\n", 3, 2, 1, 7, 9},
+        {"", 0, 0, 0, 0, 0},          {"ab\r\ncde\r\n", 3, 2, 5, 7, 9},
+        {"ab\r\ncde", 3, 2, 5, 6, 7}, {"a  \r\n  \r\n", 3, 2, 1, 7, 9},
         {"a b \r\nc", 4, 2, 5, 6, 7},
     };
     for (const Case& c : cases) {

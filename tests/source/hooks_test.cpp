@@ -44,9 +44,8 @@ TEST_F(HookTest, WritesCollectUntilUnhookingThenMergeInOneRewrite)
     EXPECT_EQ(get("S", "k"), "old");  // reads go to the file
     ASSERT_EQ(UnHook("p.ini"), 1);
     EXPECT_EQ(IsHooked("p.ini"), 0);
-    EXPECT_EQ(read_bytes("p.ini"),
-              "; top\r\n[S]\r\na=1\r\nk=new\r\nb=2\r\nc=3\r\n[T]\r\nk=t\r\n[S]\r\nk=later\r\n"
-              "[U]\r\nu=1\r\nw=3\r\n[V]\r\nv=2\r\n");
+    EXPECT_EQ(read_bytes("p.ini"), "; top\r\n[S]\r\na=1\r\nk=new\r\nb=2\r\nc=3\r\n[T]\r\nk=t\r\n[S]\r\nk=later\r\n"
+                                   "[U]\r\nu=1\r\nw=3\r\n[V]\r\nv=2\r\n");
 }
 
 TEST_F(HookTest, TheLastWriteOfAKeyWins)

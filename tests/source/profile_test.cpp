@@ -35,35 +35,31 @@ protected:
 
 TEST_F(ProfileTest, OwnParserRulesTable)
 {
-    write_profile("p.ini",
-                  "top=1\r\n"
-                  "[S]\r\n"
-                  "A=1\r\n"
-                  "b =2\r\n"
-                  "  c= x \r\n"
-                  "[autre]\r\n"
-                  "k=first\r\n"
-                  "[s]\r\n"
-                  "only=second\r\n"
-                  "a=ignored\r\n"
-                  "[]\r\n"
-                  "lost=1\r\n"
-                  "[open\r\n"
-                  "[Lecture de symbole] comment\r\n"
-                  "ABCD.A=10,20");
+    write_profile("p.ini", "top=1\r\n"
+                           "[S]\r\n"
+                           "A=1\r\n"
+                           "b =2\r\n"
+                           "  c= x \r\n"
+                           "[autre]\r\n"
+                           "k=first\r\n"
+                           "[s]\r\n"
+                           "only=second\r\n"
+                           "a=ignored\r\n"
+                           "[]\r\n"
+                           "lost=1\r\n"
+                           "[open\r\n"
+                           "[Lecture de symbole] comment\r\n"
+                           "ABCD.A=10,20");
     struct Case {
         const char* section;
         const char* key;
         const char* expected;
     } const cases[] = {
-        {"s", "a", "1"},            // case ignored, first entry wins
-        {"s", "b", "def"},          // the key is "b " here
-        {"s", "b ", "2"},
-        {"s", "c", " x "},          // value as it stands
-        {"s", "only", "second"},    // a later section of the same name
-        {"S", "top", "def"},
-        {"", "lost", "def"},
-        {"Lecture de symbole", "ABCD.A", "10,20"},
+        {"s", "a", "1"},                             // case ignored, first entry wins
+        {"s", "b", "def"},                           // the key is "b " here
+        {"s", "b ", "2"},        {"s", "c", " x "},  // value as it stands
+        {"s", "only", "second"},                     // a later section of the same name
+        {"S", "top", "def"},     {"", "lost", "def"}, {"Lecture de symbole", "ABCD.A", "10,20"},
         {"missing", "a", "def"},
     };
     for (const Case& c : cases)

@@ -21,9 +21,10 @@ TEST_F(WsystoolTest, ChoiceDialogIsPlacedFromItsItemsAndTitle)
     };
     const Case cases[] = {
         {"TYPE DE CONNEXITE (1)", "&0->4-Connexité\n&1->8-Connexité", TRect(177, 200, 463, 300), 2},
-        {"", "x", TRect(270, 200, 370, 300), 1},  // the title rule wins: 100 wide
+        {"", "x", TRect(270, 200, 370, 300), 1},                                     // the title rule wins: 100 wide
         {"t", "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl", TRect(225, 200, 415, 300), 10},  // twelve lines, ten buttons
-        {"t", "abcdefgh\nabcdefgh\nabcdefgh\nabcdefgh\nabcdefgh\nabcdefgh\nabcdefgh\nabcdefgh\nabcdefgh", TRect(0, 200, 640, 300), 9},
+        {"t", "abcdefgh\nabcdefgh\nabcdefgh\nabcdefgh\nabcdefgh\nabcdefgh\nabcdefgh\nabcdefgh\nabcdefgh",
+         TRect(0, 200, 640, 300), 9},
     };
     for (const Case& c : cases) {
         TDialChoice dialog(nullptr, c.title, c.items, TRect(0, 0, 0, 0));

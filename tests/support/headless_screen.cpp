@@ -90,9 +90,18 @@ HeadlessScreen::~HeadlessScreen()
     platform::clear_dialog_script();
 }
 
-void HeadlessScreen::move(POINT p) { push(Kind::mouse_move, p); }
-void HeadlessScreen::press(POINT p, int button) { push(Kind::button_down, p, button); }
-void HeadlessScreen::release(POINT p, int button) { push(Kind::button_up, p, button); }
+void HeadlessScreen::move(POINT p)
+{
+    push(Kind::mouse_move, p);
+}
+void HeadlessScreen::press(POINT p, int button)
+{
+    push(Kind::button_down, p, button);
+}
+void HeadlessScreen::release(POINT p, int button)
+{
+    push(Kind::button_up, p, button);
+}
 
 void HeadlessScreen::click(POINT p, int button)
 {
@@ -116,10 +125,19 @@ POINT HeadlessScreen::to_screen(HWND window, POINT client) const
     return client;
 }
 
-void HeadlessScreen::click_client(HWND window, POINT client, int button) { click(to_screen(window, client), button); }
+void HeadlessScreen::click_client(HWND window, POINT client, int button)
+{
+    click(to_screen(window, client), button);
+}
 
-void HeadlessScreen::key_down(UINT vk) { push(Kind::key_down, POINT{}, 0, vk); }
-void HeadlessScreen::key_up(UINT vk) { push(Kind::key_up, POINT{}, 0, vk); }
+void HeadlessScreen::key_down(UINT vk)
+{
+    push(Kind::key_down, POINT{}, 0, vk);
+}
+void HeadlessScreen::key_up(UINT vk)
+{
+    push(Kind::key_up, POINT{}, 0, vk);
+}
 
 void HeadlessScreen::key(UINT vk, std::vector<UINT> held)
 {
@@ -143,9 +161,15 @@ void HeadlessScreen::type(const std::string& text)
     }
 }
 
-void HeadlessScreen::drop(POINT screen, const std::vector<std::string>& paths) { platform::drop_files(screen, paths); }
+void HeadlessScreen::drop(POINT screen, const std::vector<std::string>& paths)
+{
+    platform::drop_files(screen, paths);
+}
 
-bool HeadlessScreen::run_until_idle() { return platform::run_until_idle(); }
+bool HeadlessScreen::run_until_idle()
+{
+    return platform::run_until_idle();
+}
 
 void HeadlessScreen::advance(DWORD ms)
 {
@@ -181,9 +205,13 @@ COLORREF HeadlessScreen::screen_pixel(int x, int y) const
     return platform::colorref_from_pixel(s.at(x, y));
 }
 
-platform::Surface HeadlessScreen::screen() const { return platform::screen_copy(); }
+platform::Surface HeadlessScreen::screen() const
+{
+    return platform::screen_copy();
+}
 
-std::vector<std::string> HeadlessScreen::client_rows(HWND window, RECT area, const std::map<COLORREF, char>& legend) const
+std::vector<std::string> HeadlessScreen::client_rows(HWND window, RECT area,
+                                                     const std::map<COLORREF, char>& legend) const
 {
     std::vector<std::string> rows;
     HDC dc = GetDC(window);

@@ -36,16 +36,25 @@ TEST_F(AssociationTest, CodedImageNames)
         char lettre2 = 0, nombre = 0;
     };
     const Cas cas[] = {
-        {"a5n12b34", true, 'a', 5, 12, 'b', 34}, {"A5N12B34.IMG", true, 'a', 5, 12, 'b', 34},
-        {"xbn07q21", true, 'x', 11, 7, 'q', 21}, {"zcn99z00", true, 'z', 12, 99, 'z', 0},
-        {"a5n12b3", false}, {"5an12b34", false}, {"adn12b34", false}, {"a5x12b34", false},
-        {"a5n1xb34", false}, {"a5n1234", false}, {"a5n12b3x", false}, {"photo", false},
+        {"a5n12b34", true, 'a', 5, 12, 'b', 34},
+        {"A5N12B34.IMG", true, 'a', 5, 12, 'b', 34},
+        {"xbn07q21", true, 'x', 11, 7, 'q', 21},
+        {"zcn99z00", true, 'z', 12, 99, 'z', 0},
+        {"a5n12b3", false},
+        {"5an12b34", false},
+        {"adn12b34", false},
+        {"a5x12b34", false},
+        {"a5n1xb34", false},
+        {"a5n1234", false},
+        {"a5n12b3x", false},
+        {"photo", false},
     };
     for (const auto& c : cas) {
         char l1 = 0, code = 0, l2 = 0, nombre = 0;
         unsigned char numero = 0;
         EXPECT_EQ(AnalyseNomImage(c.image, &l1, &code, &numero, &l2, &nombre), c.code ? 1 : 0) << c.image;
-        if (!c.code) continue;
+        if (!c.code)
+            continue;
         EXPECT_EQ(l1, c.lettre1);
         EXPECT_EQ(code, c.codeValeur);
         EXPECT_EQ(numero, c.numero);

@@ -14,17 +14,20 @@ namespace {
 using AutoThreshold = SymbolReports;
 
 // Triangular modes of half-width 20 over a floor of 1.
-std::array<std::uint16_t, 256> Modes(std::initializer_list<int> centres) {
+std::array<std::uint16_t, 256> Modes(std::initializer_list<int> centres)
+{
     std::array<std::uint16_t, 256> h;
     for (int i = 0; i < 256; ++i) {
         int c = 1;
-        for (int m : centres) c += std::max(0, 400 - 20 * std::abs(i - m));
+        for (int m : centres)
+            c += std::max(0, 400 - 20 * std::abs(i - m));
         h[i] = static_cast<std::uint16_t>(c);
     }
     return h;
 }
 
-TEST_F(AutoThreshold, ThresholdBetweenModes) {
+TEST_F(AutoThreshold, ThresholdBetweenModes)
+{
     EXPECT_EQ(SeuilEntreModes(Modes({40}).data()), -137);
     EXPECT_EQ(SeuilEntreModes(Modes({200}).data()), -177);
     EXPECT_EQ(SeuilEntreModes(Modes({60, 200}).data()), 113);
@@ -33,18 +36,21 @@ TEST_F(AutoThreshold, ThresholdBetweenModes) {
     EXPECT_EQ(SeuilEntreModes(plat.data()), -127);
 }
 
-TEST_F(AutoThreshold, MaximaOfTwoModes) {
+TEST_F(AutoThreshold, MaximaOfTwoModes)
+{
     auto h = Modes({60, 200});
     LisseHistogramme(h.data());
     std::array<unsigned, 256> maxima{};
     const unsigned n = MaximaHistogramme(h.data(), maxima.data());
     ASSERT_EQ(n, 23u);
     EXPECT_EQ(maxima[0], 29u);
-    for (unsigned k = 1; k <= 21; ++k) EXPECT_EQ(maxima[k], 198u);
+    for (unsigned k = 1; k <= 21; ++k)
+        EXPECT_EQ(maxima[k], 198u);
     EXPECT_EQ(maxima[22], 216u);
 }
 
-TEST_F(AutoThreshold, WindowedHistogram) {
+TEST_F(AutoThreshold, WindowedHistogram)
+{
     std::vector<unsigned char> plan(65536, 10);
     plan[5 * 256 + 5] = 200;
     std::array<std::uint16_t, 256> h{}, c{};

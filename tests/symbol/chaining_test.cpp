@@ -39,7 +39,8 @@ protected:
                     const int nx = x + kStep[code][0], ny = y + kStep[code][1];
                     ASSERT_TRUE(nx >= 0 && nx < 256 && ny >= 0 && ny < 256);
                     ASSERT_EQ(At(nx, ny) >> 4, 8 + (code + 4) % 8) << x << "," << y;
-                    if ((c & 0x80) == 0) ++*heads;
+                    if ((c & 0x80) == 0)
+                        ++*heads;
                 } else if (c & 0x80) {
                     ++*tails;
                 }
@@ -64,10 +65,12 @@ TEST_F(Chaining, SinglePixelIsNoChain)
 
 TEST_F(Chaining, FreeFollowingOfAHorizontalLine)
 {
-    for (int x = 10; x <= 20; ++x) contour[50 * 256 + x] = 1;
+    for (int x = 10; x <= 20; ++x)
+        contour[50 * 256 + x] = 1;
     ASSERT_EQ(ChaineurContours(contour, dir, chain, 1), 1);
     EXPECT_EQ(At(20, 50), 0x0C);
-    for (int x = 11; x < 20; ++x) EXPECT_EQ(At(x, 50), 0x8C);
+    for (int x = 11; x < 20; ++x)
+        EXPECT_EQ(At(x, 50), 0x8C);
     EXPECT_EQ(At(10, 50), 0x80);
     int heads = 0, tails = 0;
     CheckInvariants(&heads, &tails);
@@ -86,10 +89,13 @@ TEST_F(Chaining, ClosedContourGivesOneChainWhoseEndsAreNeighbours)
     int hx = -1, hy = -1, tx = -1, ty = -1;
     for (int y = 30; y < 34; ++y)
         for (int x = 30; x < 35; ++x) {
-            if (contour[y * 256 + x] == 0) continue;
+            if (contour[y * 256 + x] == 0)
+                continue;
             ASSERT_NE(At(x, y), 0) << x << "," << y;
-            if ((At(x, y) & 0x88) == 0x08) hx = x, hy = y;
-            if ((At(x, y) & 0x88) == 0x80) tx = x, ty = y;
+            if ((At(x, y) & 0x88) == 0x08)
+                hx = x, hy = y;
+            if ((At(x, y) & 0x88) == 0x80)
+                tx = x, ty = y;
         }
     EXPECT_LE(std::max(std::abs(hx - tx), std::abs(hy - ty)), 1);
 }
@@ -132,7 +138,8 @@ TEST_F(Chaining, GuidedChainingOfASquaresEdgesIsConsistent)
     unsigned char* source = image0;
     std::fill(source, source + 65536, 200);
     for (int y = 80; y < 160; ++y)
-        for (int x = 70; x < 170; ++x) source[y * 256 + x] = 40;
+        for (int x = 70; x < 170; ++x)
+            source[y * 256 + x] = 40;
     ASSERT_EQ(ContoursEtChaineurContoursIteratif(8, source, contour, dir, chain, 16, 20, 2), 1);
     int heads = 0, tails = 0;
     CheckInvariants(&heads, &tails);
@@ -145,7 +152,8 @@ TEST_F(Chaining, MorphologicalContoursOfASquareMakeOneClosedChain)
     unsigned char* source = image0;
     std::fill(source, source + 65536, 0);
     for (int y = 100; y < 120; ++y)
-        for (int x = 100; x < 130; ++x) source[y * 256 + x] = 255;
+        for (int x = 100; x < 130; ++x)
+            source[y * 256 + x] = 255;
     ASSERT_EQ(ContoursEtChaineurContoursIteratif(1, source, contour, dir, chain, 8, 0, 1), 1);
     EXPECT_NE(contour[99 * 256 + 110], 0);
     EXPECT_EQ(contour[110 * 256 + 110], 0);

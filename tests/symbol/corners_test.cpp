@@ -13,7 +13,8 @@ Plane Square(int left, int top, int right, int bottom, unsigned char inside, uns
 {
     Plane p(65536, outside);
     for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) p[y * 256 + x] = inside;
+        for (int x = left; x <= right; ++x)
+            p[y * 256 + x] = inside;
     return p;
 }
 
@@ -24,8 +25,8 @@ TEST(CornerEstimators, UprightMapMarksOnlyTheCornersOfASquare)
     ASSERT_EQ(EstimateurImageCoinDroit(p.data(), 100, map.data()), 1);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
-            const bool nearCorner = (std::abs(x - 50) <= 1 || std::abs(x - 150) <= 1) &&
-                                    (std::abs(y - 50) <= 1 || std::abs(y - 150) <= 1);
+            const bool nearCorner =
+                (std::abs(x - 50) <= 1 || std::abs(x - 150) <= 1) && (std::abs(y - 50) <= 1 || std::abs(y - 150) <= 1);
             if (!nearCorner) {
                 ASSERT_EQ(map[y * 256 + x], 0) << x << "," << y;
             }
@@ -39,7 +40,8 @@ TEST(CornerEstimators, ObliqueEstimatorReachesTwiceTheThresholdOnADiagonalCorner
     Plane p(65536, 0);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            if (std::abs(x - 128) + std::abs(y - 128) <= 40) p[y * 256 + x] = 200;
+            if (std::abs(x - 128) + std::abs(y - 128) <= 40)
+                p[y * 256 + x] = 200;
     EXPECT_EQ(EstimateurPixelCoinOblique(p.data(), 128, 88, 100), 200);
     EXPECT_LT(EstimateurPixelCoinOblique(p.data(), 108, 108, 100), 200);
     EXPECT_EQ(EstimateurPixelCoin(p.data(), 128, 88, 100, 0), 200);
@@ -91,7 +93,8 @@ TEST(RechercheCoins, SweepsInFromEachCornerOfAnUprightSquare)
     const TQuadrilatere q(TCoordonnee(50, 50), TCoordonnee(150, 50), TCoordonnee(150, 150), TCoordonnee(50, 150));
     TQuadrilatere out;
     ASSERT_EQ(RechercheCoins(q, p.data(), &out, 4), 1);
-    EXPECT_EQ(out, TQuadrilatere(TCoordonnee(148, 52), TCoordonnee(148, 148), TCoordonnee(52, 148), TCoordonnee(52, 51)));
+    EXPECT_EQ(out,
+              TQuadrilatere(TCoordonnee(148, 52), TCoordonnee(148, 148), TCoordonnee(52, 148), TCoordonnee(52, 51)));
 }
 
 TEST(RechercheCoins, EmptyPlaneEndsWithTheCornersWhereTheyWere)

@@ -64,10 +64,7 @@ TEST_F(CurvesTest, WidestPlateau)
         int max, min;
     };
     const Cas cas[] = {
-        {{0, 9, 9, 9, 0, 9, 0}, 2, 0},
-        {{9, 0, 9}, 0, 1},
-        {{5, 5, 5, 5}, 2, 2},
-        {{3, 1, 1, 4}, 3, 2},
+        {{0, 9, 9, 9, 0, 9, 0}, 2, 0}, {{9, 0, 9}, 0, 1}, {{5, 5, 5, 5}, 2, 2}, {{3, 1, 1, 4}, 3, 2},
         {{1, 8, 1, 1, 1, 8, 8}, 6, 3},
     };
     for (const auto& k : cas) {
@@ -88,7 +85,8 @@ TEST_F(CurvesTest, Transposition)
     unsigned char dst[6] = {};
     ASSERT_EQ(Transposition_MAT(src, dst, 3, 2), 1);
     const unsigned char attendu[] = {1, 4, 2, 5, 3, 6};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(dst[i], attendu[i]);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(dst[i], attendu[i]);
     unsigned char intact[6] = {9, 9, 9, 9, 9, 9};
     EXPECT_EQ(Transposition_MAT(src, intact, 257, 2), 0);
     EXPECT_EQ(intact[0], 9);

@@ -67,11 +67,9 @@ TEST_F(DataMatrixTest, QuarterTurns)
         Art attendu;
     };
     const Cas cas[] = {
-        {0, {"#..", "##.", "..."}},
-        {1, {"...", ".#.", "##."}},   // counter-clockwise
-        {-1, {".##", ".#.", "..."}},  // clockwise
-        {2, {"...", ".##", "..#"}},
-        {4, {"#..", "##.", "..."}},
+        {0, {"#..", "##.", "..."}},  {1, {"...", ".#.", "##."}},  // counter-clockwise
+        {-1, {".##", ".#.", "..."}},                              // clockwise
+        {2, {"...", ".##", "..#"}},  {4, {"#..", "##.", "..."}},
     };
     for (const auto& c : cas) {
         TDataMatrix m;
@@ -93,10 +91,12 @@ TEST_F(DataMatrixTest, RotationMatriceMod90)
     const unsigned char src[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     unsigned char dst[9] = {};
     ASSERT_EQ(RotationMatriceMod90(src, dst, 3, 4), 1);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(dst[i], src[i]);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(dst[i], src[i]);
     ASSERT_EQ(RotationMatriceMod90(src, dst, 3, 1), 1);
     const unsigned char gauche[] = {3, 6, 9, 2, 5, 8, 1, 4, 7};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(dst[i], gauche[i]);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(dst[i], gauche[i]);
     EXPECT_EQ(RotationMatriceMod90(nullptr, dst, 3, 1), 0);
 }
 
@@ -126,7 +126,8 @@ TEST_F(DataMatrixTest, PivoteHorlogeRailBringsTheLDownLeft)
         Dessine(m, c.depart);
         EXPECT_EQ(m.PivoteHorlogeRail(), 1);
         EXPECT_EQ(Lit(m)[4], "#####") << c.nom;
-        for (unsigned i = 0; i < 5; ++i) EXPECT_EQ(Lit(m)[i][0], '#') << c.nom;
+        for (unsigned i = 0; i < 5; ++i)
+            EXPECT_EQ(Lit(m)[i][0], '#') << c.nom;
     }
     TDataMatrix blanc;
     Dessine(blanc, {"...", "...", "..."});
@@ -138,7 +139,8 @@ TEST_F(DataMatrixTest, PivoteHorlogeRailOnTheLargestMatrixDoesNotWrapItsSums)
 {
     TDataMatrix m(kTailleMaxMatrice);
     const unsigned n = kTailleMaxMatrice;
-    for (unsigned k = 0; k < n * n; ++k) m.pCellules[k] = kModuleBlanc;
+    for (unsigned k = 0; k < n * n; ++k)
+        m.pCellules[k] = kModuleBlanc;
     for (unsigned s = 0; s < n; ++s) {  // L at the top and the right
         *m.Cellule(0, s) = kModuleNoir;
         *m.Cellule(s, n - 1) = kModuleNoir;

@@ -24,7 +24,8 @@ protected:
         Points m;
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
-                if (p[y * 256 + x] != 100) m.insert({x, y});
+                if (p[y * 256 + x] != 100)
+                    m.insert({x, y});
         return m;
     }
 };
@@ -79,7 +80,8 @@ TEST_F(DrawingTest, SaveDrawRestoreLeavesThePlaneAsItWas)
 {
     ASSERT_EQ(Iniimage(8), 0);
     unsigned char* p = image2;
-    for (int i = 0; i < 65536; ++i) p[i] = static_cast<unsigned char>(i * 7);
+    for (int i = 0; i < 65536; ++i)
+        p[i] = static_cast<unsigned char>(i * 7);
     const Plan avant(p, p + 65536);
     unsigned char tampon[256];
     unsigned n1 = 0, n2 = 0;
@@ -143,7 +145,8 @@ TEST_F(DrawingTest, WholeLinesAcrossTheImage)
 {
     ASSERT_EQ(DessineDroite(gris.data(), TDroite::Verticale(100), gris.data()), 1);
     Points colonne;
-    for (int y = 0; y < 256; ++y) colonne.insert({100, y});
+    for (int y = 0; y < 256; ++y)
+        colonne.insert({100, y});
     EXPECT_EQ(Marques(gris), colonne);
 
     Plan diag(65536, 100);
@@ -168,7 +171,8 @@ TEST_F(DrawingTest, ReticleWrapsAroundTheBorders)
     EXPECT_EQ(Marques(centre), (Points{{50, 60}}));
 
     Plan p(65536);
-    for (int i = 0; i < 65536; ++i) p[i] = static_cast<unsigned char>(i);
+    for (int i = 0; i < 65536; ++i)
+        p[i] = static_cast<unsigned char>(i);
     const Plan avant = p;
     unsigned char tampon[9];
     MemoRetic(p.data(), tampon, TCoordonnee(255, 255));
@@ -181,7 +185,8 @@ TEST_F(DrawingTest, ReticleWrapsAroundTheBorders)
 TEST_F(DrawingTest, MosaicRepeatsTheTopLeftBlock)
 {
     Plan src(65536);
-    for (int i = 0; i < 65536; ++i) src[i] = static_cast<unsigned char>(i % 251);
+    for (int i = 0; i < 65536; ++i)
+        src[i] = static_cast<unsigned char>(i % 251);
     Plan dst(65536, 0);
     // Rows 10..13, columns 20..22 (the first and third values index rows).
     ASSERT_EQ(CopieMosaique(src.data(), dst.data(), TBipoint(13, 22, 10, 20), bipNul), 1);
@@ -214,7 +219,8 @@ TEST_F(DrawingPlanesTest, LineTableShowsTheLinesOfTheThresholdAndMore)
     Points lignes;
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            if (dst[y * 256 + x] != 100) lignes.insert({x, y});
+            if (dst[y * 256 + x] != 100)
+                lignes.insert({x, y});
     EXPECT_EQ(lignes.size(), 51u + 31u + 1u);  // the third entry is a point
     EXPECT_TRUE(lignes.count({10, 3}));
     EXPECT_FALSE(lignes.count({10, 4}));
@@ -225,7 +231,8 @@ TEST_F(DrawingPlanesTest, InPlaceMirrorKeepsTheNextPlaneOfTheRing)
 {
     ASSERT_EQ(Iniimage(8), 0);
     for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) image0[y * 256 + x] = static_cast<unsigned char>(y);
+        for (int x = 0; x < 256; ++x)
+            image0[y * 256 + x] = static_cast<unsigned char>(y);
     std::fill(image1, image1 + 65536, 77);
     TReperage miroir;
     miroir.SetSymetrieHoriz(128.0);
@@ -233,14 +240,16 @@ TEST_F(DrawingPlanesTest, InPlaceMirrorKeepsTheNextPlaneOfTheRing)
     EXPECT_EQ(image0[1 * 256 + 5], 255);
     EXPECT_EQ(image0[200 * 256 + 5], 56);
     EXPECT_EQ(image0[128 * 256 + 5], 128);
-    for (int i = 0; i < 65536; ++i) ASSERT_EQ(image1[i], 77);
+    for (int i = 0; i < 65536; ++i)
+        ASSERT_EQ(image1[i], 77);
     EXPECT_EQ(UseRotat(miroir, nullptr), 0);
 }
 
 TEST_F(DrawingPlanesTest, FrameResamplingBetweenPlanes)
 {
     Plan src(65536), dst(65536, 1);
-    for (int i = 0; i < 65536; ++i) src[i] = static_cast<unsigned char>(i % 256);
+    for (int i = 0; i < 65536; ++i)
+        src[i] = static_cast<unsigned char>(i % 256);
     ASSERT_EQ(UseRotat(repID, src.data(), dst.data()), 1);
     EXPECT_EQ(dst, src);
 }

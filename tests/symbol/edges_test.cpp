@@ -10,8 +10,14 @@ namespace {
 
 using Plane = std::vector<unsigned char>;
 
-Plane Uniform(unsigned char v) { return Plane(65536, v); }
-unsigned char At(const Plane& p, int x, int y) { return p[y * 256 + x]; }
+Plane Uniform(unsigned char v)
+{
+    return Plane(65536, v);
+}
+unsigned char At(const Plane& p, int x, int y)
+{
+    return p[y * 256 + x];
+}
 
 TEST(DirectionClasses, RefusesCountsThatAreNoPowerOfTwoFrom8To256)
 {
@@ -32,8 +38,8 @@ struct ClassCase {
 TEST(DirectionClasses, BothClassifiersAgreeOnEightClasses)
 {
     ASSERT_EQ(InitialiseObjetsContours(8), 1);
-    const ClassCase cases[] = {{1, 1, 1}, {0, 5, 2}, {-3, 0, 4}, {2, -1, 7}, {5, -1, 0}, {0, 0, 0},
-                               {-1, 3, 2}, {-3, 2, 3}, {-2, -2, 5}, {1, -4, 6}};
+    const ClassCase cases[] = {{1, 1, 1}, {0, 5, 2},  {-3, 0, 4}, {2, -1, 7},  {5, -1, 0},
+                               {0, 0, 0}, {-1, 3, 2}, {-3, 2, 3}, {-2, -2, 5}, {1, -4, 6}};
     for (const auto& c : cases) {
         EXPECT_EQ(FastClasseArctan(c.gx, c.gy), c.cls) << c.gx << "," << c.gy;
         EXPECT_EQ(ClasseDirection(c.gx, c.gy), c.cls) << c.gx << "," << c.gy;
@@ -45,7 +51,8 @@ TEST(Laplacian, UniformPlaneGives128InsideAndNoCrossing)
     Plane source = Uniform(90), lap(65536), zc(65536);
     ASSERT_EQ(CalculeLaplacien(8, source.data(), lap.data()), 1);
     for (int y = 1; y < 255; ++y)
-        for (int x = 1; x < 255; ++x) ASSERT_EQ(At(lap, x, y), 128) << x << "," << y;
+        for (int x = 1; x < 255; ++x)
+            ASSERT_EQ(At(lap, x, y), 128) << x << "," << y;
     ASSERT_EQ(CalculeZCLaplacien(source.data(), zc.data(), 8, 10), 1);
     EXPECT_TRUE(std::all_of(zc.begin(), zc.end(), [](unsigned char v) { return v == 0; }));
     EXPECT_EQ(CalculeLaplacien(3, source.data(), lap.data()), 0);
@@ -55,7 +62,8 @@ TEST(Laplacian, VerticalStepCrossesBetweenColumns99And100)
 {
     Plane source(65536), lap(65536), zc(65536);
     for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) source[y * 256 + x] = x < 100 ? 100 : 160;
+        for (int x = 0; x < 256; ++x)
+            source[y * 256 + x] = x < 100 ? 100 : 160;
     ASSERT_EQ(CalculeLaplacien(8, source.data(), lap.data()), 1);
     for (int y = 1; y < 255; ++y) {
         EXPECT_EQ(At(lap, 99, y), 255);
@@ -66,8 +74,10 @@ TEST(Laplacian, VerticalStepCrossesBetweenColumns99And100)
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
             int expected = 0;
-            if (x == 99) expected = 255;
-            if (x == 98 && y >= 1) expected = 127;
+            if (x == 99)
+                expected = 255;
+            if (x == 98 && y >= 1)
+                expected = 127;
             ASSERT_EQ(At(zc, x, y), expected) << x << "," << y;
         }
 }
@@ -82,7 +92,8 @@ TEST(Laplacian, FourByFourKernelFillsTheTwoOuterRings)
 TEST(Borders, RingsTakeTheNearestInnerValue)
 {
     Plane p(65536);
-    for (int i = 0; i < 65536; ++i) p[i] = static_cast<unsigned char>(i * 7 + i / 256);
+    for (int i = 0; i < 65536; ++i)
+        p[i] = static_cast<unsigned char>(i * 7 + i / 256);
     Plane before = p;
     ASSERT_EQ(RemplaceNBord(p.data(), 3), 1);
     for (int y = 0; y < 256; ++y)
@@ -127,7 +138,8 @@ TEST(Thinning, RidgeThinsToOnePixelAndTheRingIsCleared)
 TEST(ConvolutionFlottante, SameSourceAndDestinationUsesTheUnchangedSource)
 {
     Plane p(65536), q(65536);
-    for (int i = 0; i < 65536; ++i) p[i] = static_cast<unsigned char>((i * 31) % 200);
+    for (int i = 0; i < 65536; ++i)
+        p[i] = static_cast<unsigned char>((i * 31) % 200);
     static const float box[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
     ASSERT_EQ(ConvolutionFlottante(p.data(), q.data(), box), 1);
     ASSERT_EQ(ConvolutionFlottante(p.data(), p.data(), box), 1);

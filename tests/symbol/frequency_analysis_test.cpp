@@ -11,7 +11,8 @@ namespace {
 
 using FrequencyAnalysis = SymbolReports;
 
-TEST_F(FrequencyAnalysis, NormalisationBringsTheLongestSideFirstAndTracksTheCorner) {
+TEST_F(FrequencyAnalysis, NormalisationBringsTheLongestSideFirstAndTracksTheCorner)
+{
     // BC longest: one shift, so the index moves with the corners.
     TQuadrilatere q({0, 0}, {10, 0}, {10, 30}, {0, 30});
     unsigned mot = 0x08 | 0x80;  // corner 0, valid, mirror tracking
@@ -28,7 +29,8 @@ TEST_F(FrequencyAnalysis, NormalisationBringsTheLongestSideFirstAndTracksTheCorn
     EXPECT_EQ(sans, 5u);
 }
 
-TEST_F(FrequencyAnalysis, OneDirectionMeasuresTheClockTrack) {
+TEST_F(FrequencyAnalysis, OneDirectionMeasuresTheClockTrack)
+{
     symbol_test::PrepareReading();
     TDataMatrix symbole;
     symbol_test::MakeSymbol(symbole, 21, 4);
@@ -39,8 +41,7 @@ TEST_F(FrequencyAnalysis, OneDirectionMeasuresTheClockTrack) {
     unsigned n = 0;
     float table[kTailleTableCentres] = {};
     TBipoint axe;
-    ASSERT_EQ(AnalFreqQuadGenerique(coins, &n, symbol_test::ImagePlane(), 0, 0, nullptr, nullptr, nullptr, table,
-                                    &axe),
+    ASSERT_EQ(AnalFreqQuadGenerique(coins, &n, symbol_test::ImagePlane(), 0, 0, nullptr, nullptr, nullptr, table, &axe),
               1);
     EXPECT_EQ(n, 21u);
     EXPECT_EQ(axe.y0, 20);
@@ -48,29 +49,29 @@ TEST_F(FrequencyAnalysis, OneDirectionMeasuresTheClockTrack) {
     EXPECT_GE(axe.x0, 140);
     EXPECT_EQ(axe.x0, axe.x1);
     // Module centres along the cut, as fractions of its 127 samples.
-    for (int k = 0; k < 21; ++k) EXPECT_NEAR(table[k] * 127, 6 * k + 3, 0.6) << k;
+    for (int k = 0; k < 21; ++k)
+        EXPECT_NEAR(table[k] * 127, 6 * k + 3, 0.6) << k;
 
     // Mode 1 hands back the curves; the clock cuts have a null criterion.
     std::vector<unsigned char> F(200), C(200);
     unsigned taille = 200;
     n = 0;
-    ASSERT_EQ(AnalFreqQuadGenerique(coins, &n, symbol_test::ImagePlane(), 0, 1, F.data(), C.data(), &taille, table,
-                                    &axe),
-              1);
+    ASSERT_EQ(
+        AnalFreqQuadGenerique(coins, &n, symbol_test::ImagePlane(), 0, 1, F.data(), C.data(), &taille, table, &axe), 1);
     EXPECT_EQ(taille, 127u);
     EXPECT_EQ(F[1], 21);
     EXPECT_EQ(C[1], 0);
     EXPECT_EQ(C[126], 255);  // the L's column: fewer than four runs
     taille = 100;
-    EXPECT_EQ(AnalFreqQuadGenerique(coins, &n, symbol_test::ImagePlane(), 0, 1, F.data(), C.data(), &taille, table,
-                                    &axe),
-              0);
+    EXPECT_EQ(
+        AnalFreqQuadGenerique(coins, &n, symbol_test::ImagePlane(), 0, 1, F.data(), C.data(), &taille, table, &axe), 0);
     EXPECT_EQ(Last().texte, "Taille des table de sauvegarde insuffisante NbCoupes=127");
     EXPECT_EQ(taille, 0u);
     EXPECT_EQ(n, 0u);
 }
 
-TEST_F(FrequencyAnalysis, ModesAndSweepDirection) {
+TEST_F(FrequencyAnalysis, ModesAndSweepDirection)
+{
     const TQuadrilatere q({10, 10}, {10, 50}, {50, 50}, {50, 10});
     unsigned cut = 1;
     TBipoint axe;
@@ -85,13 +86,16 @@ TEST_F(FrequencyAnalysis, ModesAndSweepDirection) {
 }
 
 // Criterion curves: '.' 0, '#' 200, one character per cut.
-std::vector<unsigned char> Critere(const std::string& art) {
+std::vector<unsigned char> Critere(const std::string& art)
+{
     std::vector<unsigned char> c;
-    for (char ch : art) c.push_back(ch == '.' ? 0 : 200);
+    for (char ch : art)
+        c.push_back(ch == '.' ? 0 : 200);
     return c;
 }
 
-TEST_F(FrequencyAnalysis, TheClockStretchIsSoughtNearAnEnd) {
+TEST_F(FrequencyAnalysis, TheClockStretchIsSoughtNearAnEnd)
+{
     struct Cas {
         const char* art;
         int resultat, indice, essaisRestants;
@@ -113,7 +117,8 @@ TEST_F(FrequencyAnalysis, TheClockStretchIsSoughtNearAnEnd) {
     }
 }
 
-TEST_F(FrequencyAnalysis, CurveAnalysisRefusesBadTables) {
+TEST_F(FrequencyAnalysis, CurveAnalysisRefusesBadTables)
+{
     std::vector<unsigned char> F(300, 9), C(300, 0);
     int n = 0, indice = 0, essais = 3;
     EXPECT_EQ(AnalyseCourbeFreqQuad(F.data(), C.data(), 257, &n, &indice, &essais), 0);

@@ -36,8 +36,7 @@ TEST_F(GeometryProfileTest, OneBadCornerGivesTheWholeDefault)
         bool lisible;
     };
     const Cas cas[] = {
-        {"200,180", true}, {"200;180", true},
-        {nullptr, false},  {"200", false},    {"", false}, {"coin", false},
+        {"200,180", true}, {"200;180", true}, {nullptr, false}, {"200", false}, {"", false}, {"coin", false},
     };
     for (const Cas& c : cas) {
         test_support::write_bytes(dossier.file("lecteur.ini"), ProfilABCD(c.valeurC));

@@ -15,8 +15,14 @@ namespace {
 
 using Plane = std::vector<unsigned char>;
 
-Plane Uniform(unsigned char v) { return Plane(65536, v); }
-unsigned char At(const Plane& p, int x, int y) { return p[y * 256 + x]; }
+Plane Uniform(unsigned char v)
+{
+    return Plane(65536, v);
+}
+unsigned char At(const Plane& p, int x, int y)
+{
+    return p[y * 256 + x];
+}
 
 TEST(DirectionClasses, StoredValuesSpanAFullTurn)
 {
@@ -49,7 +55,8 @@ TEST(HardCopy, ZeroCrossingStepWritesItsLaplacianWhenAsked)
     location_test::PreparePlanes();
     test_support::TempFolder folder;
     Plane source(65536), lap(65536), zc(65536);
-    for (int i = 0; i < 65536; ++i) source[i] = (i % 256) < 100 ? 100 : 160;
+    for (int i = 0; i < 65536; ++i)
+        source[i] = (i % 256) < 100 ? 100 : 160;
     ASSERT_EQ(CalculeLaplacien(8, source.data(), lap.data()), 1);
     ASSERT_EQ(RemplaceBord(lap.data()), 1);
     std::strcpy(szHardCopyFile, "copie.img");

@@ -61,8 +61,8 @@ TEST_F(LSearch, LegRatioLimitsInBothOrders)
 
 TEST_F(LSearch, LegsMustMeetAtAboutARightAngle)
 {
-    for (const auto& [degrees, found] : {std::pair{60, false}, std::pair{70, true}, std::pair{110, true},
-                                         std::pair{120, false}}) {
+    for (const auto& [degrees, found] :
+         {std::pair{60, false}, std::pair{70, true}, std::pair{110, true}, std::pair{120, false}}) {
         const double a = degrees * std::numbers::pi / 180;
         const auto ex = static_cast<std::int16_t>(std::lround(100 + 60 * std::cos(a)));
         const auto ey = static_cast<std::int16_t>(std::lround(100 + 60 * std::sin(a)));

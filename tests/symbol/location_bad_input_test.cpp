@@ -54,31 +54,34 @@ TEST_P(LocationBadInput, EndsCleanlyWithNothingFound)
 
 INSTANTIATE_TEST_SUITE_P(
     Planes, LocationBadInput,
-    ::testing::Values(
-        BadPlane{"blank", [](unsigned char* p) { std::fill(p, p + 65536, 0); }, false},
-        BadPlane{"uniform", [](unsigned char* p) { std::fill(p, p + 65536, 137); }, false},
-        BadPlane{"saturated", [](unsigned char* p) { std::fill(p, p + 65536, 255); }, false},
-        BadPlane{"noisy",
-                 [](unsigned char* p) {
-                     std::uint32_t s = 7;
-                     for (int i = 0; i < 65536; ++i) p[i] = static_cast<unsigned char>(Next(s));
-                 },
-                 true},
-        BadPlane{"checkerboard of 3-pixel squares",
-                 [](unsigned char* p) {
-                     for (int y = 0; y < 256; ++y)
-                         for (int x = 0; x < 256; ++x) p[y * 256 + x] = ((x / 3 + y / 3) % 2) ? 255 : 0;
-                 },
-                 false},
-        BadPlane{"short dark bars",
-                 [](unsigned char* p) {
-                     for (int y = 0; y < 256; ++y)
-                         for (int x = 0; x < 256; ++x) p[y * 256 + x] = (y % 5 < 2 && x % 10 < 7) ? 20 : 230;
-                 },
-                 true}),
+    ::testing::Values(BadPlane{"blank", [](unsigned char* p) { std::fill(p, p + 65536, 0); }, false},
+                      BadPlane{"uniform", [](unsigned char* p) { std::fill(p, p + 65536, 137); }, false},
+                      BadPlane{"saturated", [](unsigned char* p) { std::fill(p, p + 65536, 255); }, false},
+                      BadPlane{"noisy",
+                               [](unsigned char* p) {
+                                   std::uint32_t s = 7;
+                                   for (int i = 0; i < 65536; ++i)
+                                       p[i] = static_cast<unsigned char>(Next(s));
+                               },
+                               true},
+                      BadPlane{"checkerboard of 3-pixel squares",
+                               [](unsigned char* p) {
+                                   for (int y = 0; y < 256; ++y)
+                                       for (int x = 0; x < 256; ++x)
+                                           p[y * 256 + x] = ((x / 3 + y / 3) % 2) ? 255 : 0;
+                               },
+                               false},
+                      BadPlane{"short dark bars",
+                               [](unsigned char* p) {
+                                   for (int y = 0; y < 256; ++y)
+                                       for (int x = 0; x < 256; ++x)
+                                           p[y * 256 + x] = (y % 5 < 2 && x % 10 < 7) ? 20 : 230;
+                               },
+                               true}),
     [](const ::testing::TestParamInfo<BadPlane>& info) {
         std::string name = info.param.name;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
 

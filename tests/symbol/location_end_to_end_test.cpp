@@ -38,7 +38,8 @@ double CornerError(const TQuadrilatere& q, const std::array<Point, 4>& truth)
     double worst = 0;
     for (const Point& t : truth) {
         double best = 1e9;
-        for (const TCoordonnee& f : found) best = std::min(best, std::hypot(f.x - t.x, f.y - t.y));
+        for (const TCoordonnee& f : found)
+            best = std::min(best, std::hypot(f.x - t.x, f.y - t.y));
         worst = std::max(worst, best);
     }
     return worst;
@@ -47,7 +48,8 @@ double CornerError(const TQuadrilatere& q, const std::array<Point, 4>& truth)
 std::vector<bool> Dark(const TDataMatrix& m)
 {
     std::vector<bool> dark;
-    for (unsigned k = 0; k < static_cast<unsigned>(m.uTaille) * m.uTaille; ++k) dark.push_back(m.pCellules[k] & 0xF0);
+    for (unsigned k = 0; k < static_cast<unsigned>(m.uTaille) * m.uTaille; ++k)
+        dark.push_back(m.pCellules[k] & 0xF0);
     return dark;
 }
 
@@ -70,8 +72,8 @@ protected:
         EXPECT_LE(CornerError(found.refit, r.corners), tolerance);
         symbol_test::Render(symbol, r);
         TDataMatrix read;
-        ASSERT_EQ(LectureSymboleConnuPerspHF(found.refit, &read, symbol_test::ImagePlane(), symbol_test::MarkPlane(),
-                                             0, 0, kLectureGrilleMesuree),
+        ASSERT_EQ(LectureSymboleConnuPerspHF(found.refit, &read, symbol_test::ImagePlane(), symbol_test::MarkPlane(), 0,
+                                             0, kLectureGrilleMesuree),
                   1);
         ASSERT_EQ(read.uTaille, c.n);
         EXPECT_EQ(Dark(read), Dark(symbol));
@@ -81,9 +83,9 @@ protected:
 
 TEST_F(LocationEndToEnd, AwayFromTheCentreRefitOnTurnedSymbolsInPerspective)
 {
-    const Condition conditions[] = {{11, 80, 0.02, 3},  {12, 0, 0, 0},       {13, -45, 0.02, 2}, {15, 10, 0, 2},
-                                    {17, -30, 0.04, 4}, {19, 60, 0.03, 3},   {21, -20, 0.05, 3}, {25, 40, 0.02, 2},
-                                    {27, 25, 0.05, 0},  {31, -8, 0.03, 4},   {33, 20, 0.02, 2},  {33, 0, 0, 2}};
+    const Condition conditions[] = {{11, 80, 0.02, 3},  {12, 0, 0, 0},     {13, -45, 0.02, 2}, {15, 10, 0, 2},
+                                    {17, -30, 0.04, 4}, {19, 60, 0.03, 3}, {21, -20, 0.05, 3}, {25, 40, 0.02, 2},
+                                    {27, 25, 0.05, 0},  {31, -8, 0.03, 4}, {33, 20, 0.02, 2},  {33, 0, 0, 2}};
     for (const Condition& c : conditions) {
         SCOPED_TRACE(::testing::Message() << "n " << c.n << ", " << c.degrees << " degrees, perspective "
                                           << c.perspective << ", noise " << c.noise);
@@ -97,7 +99,8 @@ TEST_F(LocationEndToEnd, CornerSearchRefitOnUprightSymbols)
 {
     // The sweep stops about two pixels inside each corner, and needs a dark module at every
     // corner: an odd n puts one at the end of the clock track.
-    for (const Condition& c : {Condition{11, 0, 0, 2}, Condition{15, 0, 0, 2}, Condition{21, 0, 0, 2}, Condition{25, 0, 0, 2}}) {
+    for (const Condition& c :
+         {Condition{11, 0, 0, 2}, Condition{15, 0, 0, 2}, Condition{21, 0, 0, 2}, Condition{25, 0, 0, 2}}) {
         SCOPED_TRACE(::testing::Message() << "n " << c.n);
         TDataMatrix symbol;
         symbol_test::MakeSymbol(symbol, c.n, c.n * 7 + 1);
@@ -126,7 +129,8 @@ TEST_F(LocationEndToEnd, MirroredSymbolShowsItsLAtTheMirroredCorner)
     symbol_test::MakeSymbol(symbol, 15, 3);
     TDataMatrix mirrored(15);
     for (unsigned i = 0; i < 15; ++i)
-        for (unsigned j = 0; j < 15; ++j) *mirrored.Cellule(i, j) = *symbol.Cellule(i, 14 - j);
+        for (unsigned j = 0; j < 15; ++j)
+            *mirrored.Cellule(i, j) = *symbol.Cellule(i, 14 - j);
     const RenderConditions r = Scene({15, 0, 0, 0});
     symbol_test::Render(mirrored, r);
     const location_test::Location found = location_test::LocateSymbol(symbol_test::ImagePlane(), {});

@@ -53,11 +53,13 @@ Location LocateSymbol(unsigned char* source, const LocationSettings& settings)
     const int mode = settings.kernel == 1 ? 1 : 2;
     result.status = ContoursEtChaineurContoursIteratif(settings.kernel, source, contour, direction_plane, chain,
                                                        settings.partitions, settings.zc_threshold, mode);
-    if (!result.status) return result;
+    if (!result.status)
+        return result;
     try {
         CompositionDeLignesZEBRI(chain);
     } catch (int condition) {
-        if (condition != kExceptionTableLignesPleine) throw;
+        if (condition != kExceptionTableLignesPleine)
+            throw;
         result.overflow = true;
     }
     RestaurationJointiveLignesZEBRI();
@@ -66,7 +68,8 @@ Location LocateSymbol(unsigned char* source, const LocationSettings& settings)
     std::uint16_t j = 0;
     AnalyseLignesRechercheSymbole(&result.found, &i, &j);
     result.refit = result.found;
-    if (!result.found.Existe()) return result;
+    if (!result.found.Existe())
+        return result;
     if (settings.refit == 1) {
         RecaleSpecifiqueHeliophobe4Coins(&result.refit, settings.corner_threshold, settings.corner_radius, source,
                                          result.refit.EstDroitEtPasOblique());

@@ -25,8 +25,8 @@ struct LocationSettings {
 };
 
 struct Location {
-    int status = 0;          // result of the chaining
-    bool overflow = false;   // the line table filled up (exception 110)
+    int status = 0;                            // result of the chaining
+    bool overflow = false;                     // the line table filled up (exception 110)
     TQuadrilatere found = QuadrilatereErreur;  // the L's parallelogram
     TQuadrilatere refit = QuadrilatereErreur;  // after the corner re-fit
 };

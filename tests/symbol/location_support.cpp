@@ -36,7 +36,8 @@ std::vector<std::string> Ascii(const unsigned char* plane, int x0, int y0, int w
     std::vector<std::string> rows;
     for (int y = y0; y < y0 + h; ++y) {
         std::string row;
-        for (int x = x0; x < x0 + w; ++x) row += plane[y * 256 + x] ? '#' : '.';
+        for (int x = x0; x < x0 + w; ++x)
+            row += plane[y * 256 + x] ? '#' : '.';
         rows.push_back(row);
     }
     return rows;

@@ -12,7 +12,10 @@ inline void Dessine(TDataMatrix& m, const std::vector<std::string>& lignes)
     for (unsigned i = 0; i < lignes.size(); ++i)
         for (unsigned j = 0; j < lignes.size(); ++j) {
             char c = lignes[i][j];
-            *m.Cellule(i, j) = c == '#' ? kModuleNoir : c == '?' ? kModuleIndefini : c == '1' ? kModuleInconnu : kModuleBlanc;
+            *m.Cellule(i, j) = c == '#'   ? kModuleNoir
+                               : c == '?' ? kModuleIndefini
+                               : c == '1' ? kModuleInconnu
+                                          : kModuleBlanc;
         }
 }
 
@@ -23,7 +26,11 @@ inline std::vector<std::string> Lit(const TDataMatrix& m)
         std::string ligne;
         for (unsigned j = 0; j < m.uTaille; ++j) {
             unsigned char v = *m.Cellule(i, j);
-            ligne += v == kModuleNoir ? '#' : v == kModuleBlanc ? '.' : v == kModuleIndefini ? '?' : v == kModuleInconnu ? '1' : '*';
+            ligne += v == kModuleNoir       ? '#'
+                     : v == kModuleBlanc    ? '.'
+                     : v == kModuleIndefini ? '?'
+                     : v == kModuleInconnu  ? '1'
+                                            : '*';
         }
         lignes.push_back(ligne);
     }

@@ -24,13 +24,15 @@ using symbol_test::RenderConditions;
 
 class PerspectiveRead : public SymbolReports {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         SymbolReports::SetUp();
         symbol_test::PrepareReading();
     }
 
     // Reads the quadrilateral as the reader does.
-    int Read(const TQuadrilatere& q, unsigned n, unsigned orientation = 0, unsigned char mode = 2) {
+    int Read(const TQuadrilatere& q, unsigned n, unsigned orientation = 0, unsigned char mode = 2)
+    {
         return LectureSymboleConnuPerspHF(q, &lu, ImagePlane(), MarkPlane(), orientation, n, mode);
     }
 
@@ -39,13 +41,15 @@ protected:
 };
 
 // A symbol seen at an angle: the four corners of a general quadrilateral.
-RenderConditions Perspective() {
+RenderConditions Perspective()
+{
     RenderConditions c;
     c.corners = {Point{40, 30}, Point{215, 48}, Point{200, 222}, Point{28, 200}};
     return c;
 }
 
-TEST_F(PerspectiveRead, EveryLabellingAndTurnReadsTheOrientedMatrix) {
+TEST_F(PerspectiveRead, EveryLabellingAndTurnReadsTheOrientedMatrix)
+{
     symbol_test::MakeSymbol(symbole, 21, 7);
     for (int turn = 0; turn < 4; ++turn) {
         RenderConditions c = Perspective();
@@ -62,7 +66,8 @@ TEST_F(PerspectiveRead, EveryLabellingAndTurnReadsTheOrientedMatrix) {
     EXPECT_EQ(Count(), 0u);
 }
 
-TEST_F(PerspectiveRead, MeasuredCountOnOddAndEvenSymbols) {
+TEST_F(PerspectiveRead, MeasuredCountOnOddAndEvenSymbols)
+{
     struct Cas {
         unsigned n;
         int pitch;
@@ -84,7 +89,8 @@ TEST_F(PerspectiveRead, MeasuredCountOnOddAndEvenSymbols) {
     }
 }
 
-TEST_F(PerspectiveRead, MeasuredCountInPerspectiveForEveryTurnAndLabelling) {
+TEST_F(PerspectiveRead, MeasuredCountInPerspectiveForEveryTurnAndLabelling)
+{
     symbol_test::MakeSymbol(symbole, 21, 13);
     for (int turn = 0; turn < 4; ++turn) {
         RenderConditions c = Perspective();
@@ -102,7 +108,8 @@ TEST_F(PerspectiveRead, MeasuredCountInPerspectiveForEveryTurnAndLabelling) {
     ASSERT_EQ(Read(Corners(Perspective()), 21, 0, 3), 1);
 }
 
-TEST_F(PerspectiveRead, MeasuredCountInPerspectiveBlurAndNoise) {
+TEST_F(PerspectiveRead, MeasuredCountInPerspectiveBlurAndNoise)
+{
     symbol_test::MakeSymbol(symbole, 21, 3);
     RenderConditions c = Perspective();
     c.supersampling = 4;
@@ -113,7 +120,8 @@ TEST_F(PerspectiveRead, MeasuredCountInPerspectiveBlurAndNoise) {
     EXPECT_EQ(Lit(lu), Lit(symbole));
 }
 
-TEST_F(PerspectiveRead, CountsAboveFiftyFiveAreRefused) {
+TEST_F(PerspectiveRead, CountsAboveFiftyFiveAreRefused)
+{
     symbol_test::MakeSymbol(symbole, 55, 5);
     const RenderConditions c = symbol_test::UprightSquare(10, 10, 55, 4);
     symbol_test::Render(symbole, c);
@@ -127,16 +135,17 @@ TEST_F(PerspectiveRead, CountsAboveFiftyFiveAreRefused) {
     EXPECT_EQ(Lit(lu), avant);
 }
 
-TEST_F(PerspectiveRead, PerverseQuadrilateralsAreRefusedAndEmptyTheMatrix) {
+TEST_F(PerspectiveRead, PerverseQuadrilateralsAreRefusedAndEmptyTheMatrix)
+{
     symbol_test::MakeSymbol(symbole, 12, 1);
     const RenderConditions c = symbol_test::UprightSquare(40, 40, 12, 8);
     symbol_test::Render(symbole, c);
     const TQuadrilatere q = Corners(c);
     const TQuadrilatere perverses[] = {
-        {q.A, q.B, q.D, q.C},                                   // crossed
-        {q.A, q.A, q.C, q.C},                                   // flat
-        {q.A, q.B, CoordonneeErreur, q.D},                      // undefined corner
-        {{40, 40}, {100, 40}, {60, 60}, {40, 100}},             // not convex
+        {q.A, q.B, q.D, q.C},                        // crossed
+        {q.A, q.A, q.C, q.C},                        // flat
+        {q.A, q.B, CoordonneeErreur, q.D},           // undefined corner
+        {{40, 40}, {100, 40}, {60, 60}, {40, 100}},  // not convex
     };
     for (const TQuadrilatere& p : perverses) {
         ASSERT_EQ(Read(q, 12), 1);
@@ -148,7 +157,8 @@ TEST_F(PerspectiveRead, PerverseQuadrilateralsAreRefusedAndEmptyTheMatrix) {
     }
 }
 
-TEST_F(PerspectiveRead, BadInputFailsCleanly) {
+TEST_F(PerspectiveRead, BadInputFailsCleanly)
+{
     symbol_test::MakeSymbol(symbole, 12, 2);
     const RenderConditions c = symbol_test::UprightSquare(40, 40, 12, 8);
     symbol_test::Render(symbole, c);
@@ -186,7 +196,8 @@ TEST_F(PerspectiveRead, BadInputFailsCleanly) {
     }
 }
 
-TEST_F(PerspectiveRead, ThresholdAtTheMeanOfTheCellMeans) {
+TEST_F(PerspectiveRead, ThresholdAtTheMeanOfTheCellMeans)
+{
     std::vector<ECHANTILLONNEUR> cellules(NombreCellulesEchantillonneur(2));
     RaZech(cellules.data(), 2);
     const auto pose = [&](int i, int j, float somme, float surface) {
@@ -209,7 +220,8 @@ TEST_F(PerspectiveRead, ThresholdAtTheMeanOfTheCellMeans) {
     EXPECT_EQ(Last().texte, "Toutes cellules de surface nulle");
 }
 
-TEST_F(PerspectiveRead, SamplingWindowGrowsWithThePitch) {
+TEST_F(PerspectiveRead, SamplingWindowGrowsWithThePitch)
+{
     std::fill_n(ImagePlane(), 65536, 100);
     struct Cas {
         std::int16_t cote;
@@ -235,7 +247,8 @@ TEST_F(PerspectiveRead, SamplingWindowGrowsWithThePitch) {
     }
 }
 
-TEST_F(PerspectiveRead, AWindowCutByThePlaneEdgeAveragesWhatIsInside) {
+TEST_F(PerspectiveRead, AWindowCutByThePlaneEdgeAveragesWhatIsInside)
+{
     std::fill_n(ImagePlane(), 65536, 90);
     std::vector<ECHANTILLONNEUR> cellules(NombreCellulesEchantillonneur(2));
     RaZech(cellules.data(), 2);
@@ -256,7 +269,8 @@ TEST_F(PerspectiveRead, AWindowCutByThePlaneEdgeAveragesWhatIsInside) {
     EXPECT_EQ(Lit(lu), (Art{"#?", "#?"}));
 }
 
-TEST_F(PerspectiveRead, TracingMarksEachModuleCentre) {
+TEST_F(PerspectiveRead, TracingMarksEachModuleCentre)
+{
     test_support::TempFolder dossier;
     symbol_test::MakeSymbol(symbole, 12, 6);
     const RenderConditions c = symbol_test::UprightSquare(40, 40, 12, 8);
@@ -294,7 +308,8 @@ TEST_F(PerspectiveRead, TracingMarksEachModuleCentre) {
 // So the two counts differ and the count is not measured; the reading fails and
 // leaves the matrix as it was. With the border knowledge off (word 0) the corner
 // run stays and both directions give 21.
-TEST_F(PerspectiveRead, DefaultPropertiesWordDropsTheDarkCornerRun) {
+TEST_F(PerspectiveRead, DefaultPropertiesWordDropsTheDarkCornerRun)
+{
     symbol_test::MakeSymbol(symbole, 21, 11);
     const RenderConditions c = symbol_test::UprightSquare(20, 20, 21, 4);
     symbol_test::Render(symbole, c);
@@ -313,15 +328,14 @@ TEST_F(PerspectiveRead, DefaultPropertiesWordDropsTheDarkCornerRun) {
     unsigned analyse = mot;
     NormaliseCoinsQuadrilatere(&normalise, &analyse);
     EXPECT_EQ(analyse & 7, 0u);
-    ASSERT_EQ(AnalFreqQuadGenerique(normalise, &premier, ImagePlane(), analyse, 0, nullptr, nullptr, nullptr,
-                                    table, &axe),
-              1);
+    ASSERT_EQ(
+        AnalFreqQuadGenerique(normalise, &premier, ImagePlane(), analyse, 0, nullptr, nullptr, nullptr, table, &axe),
+        1);
     EXPECT_EQ(premier, 21u);
     DecaleCoinsQuadrilatere(&normalise, &analyse);
     EXPECT_EQ(analyse & 7, 3u);
-    ASSERT_EQ(AnalFreqQuadGenerique(normalise, &second, ImagePlane(), analyse, 0, nullptr, nullptr, nullptr,
-                                    table, &axe),
-              1);
+    ASSERT_EQ(
+        AnalFreqQuadGenerique(normalise, &second, ImagePlane(), analyse, 0, nullptr, nullptr, nullptr, table, &axe), 1);
     EXPECT_EQ(second, 20u);
 
     ASSERT_EQ(Read(q, 21), 1);

@@ -13,29 +13,25 @@ namespace {
 // whatever the turn of the symbol.
 constexpr double kNudge = 0.5 - 1.0 / 1024;
 
-std::array<double, 9> Inverse3(const std::array<double, 9>& m) {
-    const double a = m[0], b = m[1], c = m[2], d = m[3], e = m[4], f = m[5], g = m[6], h = m[7],
-                 i = m[8];
+std::array<double, 9> Inverse3(const std::array<double, 9>& m)
+{
+    const double a = m[0], b = m[1], c = m[2], d = m[3], e = m[4], f = m[5], g = m[6], h = m[7], i = m[8];
     const double A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
     const double det = a * A + b * B + c * C;
-    return {A / det,
-            -(b * i - c * h) / det,
-            (b * f - c * e) / det,
-            B / det,
-            (a * i - c * g) / det,
-            -(a * f - c * d) / det,
-            C / det,
-            -(a * h - b * g) / det,
-            (a * e - b * d) / det};
+    return {A / det, -(b * i - c * h) / det, (b * f - c * e) / det,
+            B / det, (a * i - c * g) / det,  -(a * f - c * d) / det,
+            C / det, -(a * h - b * g) / det, (a * e - b * d) / det};
 }
 
 // Numerical Recipes' linear congruential generator: reproducible on every platform.
-std::uint32_t NextRandom(std::uint32_t& state) {
+std::uint32_t NextRandom(std::uint32_t& state)
+{
     state = state * 1664525u + 1013904223u;
     return state >> 8;
 }
 
-void BoxBlur(std::uint8_t* plane) {
+void BoxBlur(std::uint8_t* plane)
+{
     std::vector<std::uint8_t> copy(plane, plane + 65536);
     for (int y = 0; y < 256; ++y) {
         for (int x = 0; x < 256; ++x) {
@@ -43,7 +39,8 @@ void BoxBlur(std::uint8_t* plane) {
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
                     const int yy = y + dy, xx = x + dx;
-                    if (yy < 0 || yy > 255 || xx < 0 || xx > 255) continue;
+                    if (yy < 0 || yy > 255 || xx < 0 || xx > 255)
+                        continue;
                     sum += copy[yy * 256 + xx];
                     ++count;
                 }
@@ -55,7 +52,8 @@ void BoxBlur(std::uint8_t* plane) {
 
 }  // namespace
 
-Homography Homography::UnitSquareTo(Point p00, Point p10, Point p11, Point p01) {
+Homography Homography::UnitSquareTo(Point p00, Point p10, Point p11, Point p01)
+{
     // Heckbert's closed form of the square-to-quadrilateral map.
     const double sx = p00.x - p10.x + p11.x - p01.x;
     const double sy = p00.y - p10.y + p11.y - p01.y;
@@ -68,20 +66,28 @@ Homography Homography::UnitSquareTo(Point p00, Point p10, Point p11, Point p01) 
         h = (dx1 * sy - sx * dy1) / den;
     }
     Homography map;
-    map.forward_ = {p10.x - p00.x + g * p10.x, p01.x - p00.x + h * p01.x, p00.x,
-                    p10.y - p00.y + g * p10.y, p01.y - p00.y + h * p01.y, p00.y,
-                    g,                         h,                         1.0};
+    map.forward_ = {p10.x - p00.x + g * p10.x,
+                    p01.x - p00.x + h * p01.x,
+                    p00.x,
+                    p10.y - p00.y + g * p10.y,
+                    p01.y - p00.y + h * p01.y,
+                    p00.y,
+                    g,
+                    h,
+                    1.0};
     map.inverse_ = Inverse3(map.forward_);
     return map;
 }
 
-Point Homography::Map(double u, double v) const {
+Point Homography::Map(double u, double v) const
+{
     const auto& m = forward_;
     const double w = m[6] * u + m[7] * v + m[8];
     return {(m[0] * u + m[1] * v + m[2]) / w, (m[3] * u + m[4] * v + m[5]) / w};
 }
 
-bool Homography::MapBack(double x, double y, double* u, double* v) const {
+bool Homography::MapBack(double x, double y, double* u, double* v) const
+{
     const auto& m = inverse_;
     const double w = m[6] * x + m[7] * y + m[8];
     const double uw = m[0] * x + m[1] * y + m[2];
@@ -89,16 +95,18 @@ bool Homography::MapBack(double x, double y, double* u, double* v) const {
     // The image of the square's centre sets the sign of the visible side.
     const Point centre = Map(0.5, 0.5);
     const double wc = m[6] * centre.x + m[7] * centre.y + m[8];
-    if (w == 0 || (w > 0) != (wc > 0)) return false;
+    if (w == 0 || (w > 0) != (wc > 0))
+        return false;
     *u = uw / w;
     *v = vw / w;
     return true;
 }
 
-void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions& c,
-                  std::uint8_t* plane) {
+void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions& c, std::uint8_t* plane)
+{
     std::array<Point, 4> k;
-    for (int i = 0; i < 4; ++i) k[i] = c.corners[((i - c.quarter_turns) % 4 + 4) % 4];
+    for (int i = 0; i < 4; ++i)
+        k[i] = c.corners[((i - c.quarter_turns) % 4 + 4) % 4];
     const Homography map = Homography::UnitSquareTo(k[0], k[1], k[2], k[3]);
     const double margin = c.quiet_zone / n;
     const int s = std::max(1, c.supersampling);
@@ -114,8 +122,7 @@ void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions&
                             const unsigned row = std::min(n - 1, static_cast<unsigned>(v * n));
                             const unsigned col = std::min(n - 1, static_cast<unsigned>(u * n));
                             grey = (cells[row * n + col] & 0xF0) ? c.dark : c.light;
-                        } else if (u >= -margin && u < 1 + margin && v >= -margin &&
-                                   v < 1 + margin) {
+                        } else if (u >= -margin && u < 1 + margin && v >= -margin && v < 1 + margin) {
                             grey = c.light;
                         }
                     }
@@ -125,7 +132,8 @@ void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions&
             plane[y * 256 + x] = static_cast<std::uint8_t>((sum + s * s / 2) / (s * s));
         }
     }
-    for (int pass = 0; pass < c.blur_passes; ++pass) BoxBlur(plane);
+    for (int pass = 0; pass < c.blur_passes; ++pass)
+        BoxBlur(plane);
     if (c.noise > 0) {
         std::uint32_t state = c.seed;
         for (int i = 0; i < 65536; ++i) {
@@ -135,18 +143,21 @@ void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions&
     }
 }
 
-RenderConditions UprightSquare(int left, int top, unsigned n, int pitch) {
+RenderConditions UprightSquare(int left, int top, unsigned n, int pitch)
+{
     const double size = static_cast<double>(n) * pitch;
     RenderConditions c;
-    c.corners = {Point{double(left), double(top)}, Point{left + size, double(top)},
-                 Point{left + size, top + size}, Point{double(left), top + size}};
+    c.corners = {Point{double(left), double(top)}, Point{left + size, double(top)}, Point{left + size, top + size},
+                 Point{double(left), top + size}};
     return c;
 }
 
-std::vector<std::uint8_t> RandomModules(unsigned n, std::uint32_t seed) {
+std::vector<std::uint8_t> RandomModules(unsigned n, std::uint32_t seed)
+{
     std::vector<std::uint8_t> cells(static_cast<std::size_t>(n) * n);
     std::uint32_t state = seed;
-    for (auto& cell : cells) cell = (NextRandom(state) & 0x100) ? 240 : 0;
+    for (auto& cell : cells)
+        cell = (NextRandom(state) & 0x100) ? 240 : 0;
     return cells;
 }
 

@@ -55,8 +55,7 @@ struct RenderConditions {
 };
 
 // cells: n x n module bytes, row-major; a module is dark when value & 0xF0.
-void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions& conditions,
-                  std::uint8_t* plane);
+void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions& conditions, std::uint8_t* plane);
 
 // An upright square symbol of n modules of `pitch` pixels whose top-left
 // corner is at (left, top).

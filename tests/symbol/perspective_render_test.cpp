@@ -9,7 +9,8 @@ namespace {
 
 using symbol_test::Point;
 
-TEST(PerspectiveRender, HomographyCarriesTheSquareOntoItsCorners) {
+TEST(PerspectiveRender, HomographyCarriesTheSquareOntoItsCorners)
+{
     const Point a{20, 30}, b{200, 50}, c{180, 210}, d{40, 190};
     const auto map = symbol_test::Homography::UnitSquareTo(a, b, c, d);
     const Point expected[] = {a, b, c, d};
@@ -25,18 +26,20 @@ TEST(PerspectiveRender, HomographyCarriesTheSquareOntoItsCorners) {
     }
 }
 
-std::vector<std::string> Rows(const std::vector<std::uint8_t>& plane, int left, int top, int w,
-                              int h) {
+std::vector<std::string> Rows(const std::vector<std::uint8_t>& plane, int left, int top, int w, int h)
+{
     std::vector<std::string> rows;
     for (int y = top; y < top + h; ++y) {
         std::string row;
-        for (int x = left; x < left + w; ++x) row += plane[y * 256 + x] < 128 ? '#' : '.';
+        for (int x = left; x < left + w; ++x)
+            row += plane[y * 256 + x] < 128 ? '#' : '.';
         rows.push_back(row);
     }
     return rows;
 }
 
-TEST(PerspectiveRender, UprightSymbolCoversWholePixelsAndTurns) {
+TEST(PerspectiveRender, UprightSymbolCoversWholePixelsAndTurns)
+{
     const std::vector<std::uint8_t> cells = {240, 0, 0, 240};  // "#." / ".#"
     std::vector<std::uint8_t> plane(65536);
     auto c = symbol_test::UprightSquare(10, 10, 2, 2);
@@ -59,7 +62,8 @@ TEST(PerspectiveRender, UprightSymbolCoversWholePixelsAndTurns) {
                                          }));
 }
 
-TEST(PerspectiveRender, BackdropBeyondTheQuietZoneAndReproducibleNoise) {
+TEST(PerspectiveRender, BackdropBeyondTheQuietZoneAndReproducibleNoise)
+{
     const std::vector<std::uint8_t> cells(4, 0);
     auto c = symbol_test::UprightSquare(100, 100, 2, 10);
     c.quiet_zone = 1.0;

@@ -23,7 +23,10 @@ protected:
     }
 
     int Clic(int x, int y) { return AcquisitionQuad(&q, TCoordonnee(x, y), plan, &changed); }
-    int Marques() const { return static_cast<int>(std::count_if(plan, plan + 65536, [](unsigned char p) { return p != 100; })); }
+    int Marques() const
+    {
+        return static_cast<int>(std::count_if(plan, plan + 65536, [](unsigned char p) { return p != 100; }));
+    }
 
     unsigned char* plan = nullptr;
     TQuadrilatere q = QuadrilatereErreur;
@@ -100,7 +103,8 @@ TEST(PickingLineTest, EndsAlternateAndCloseClicksAreIgnored)
     // The end expected next lives for the whole run: a click that lands on B brings it back to A.
     TLigne depart;
     AcquisitionLigne(&depart, TCoordonnee(200, 200));
-    if (depart.B == CoordonneeErreur) AcquisitionLigne(&depart, TCoordonnee(220, 220));
+    if (depart.B == CoordonneeErreur)
+        AcquisitionLigne(&depart, TCoordonnee(220, 220));
 
     ASSERT_EQ(AcquisitionLigne(&l, points[0]), 1);
     EXPECT_EQ(l.A, points[0]);
@@ -127,7 +131,8 @@ TEST_F(PickingTest, PolygonDispatch)
     TCoordonnee segment[2] = {CoordonneeErreur, CoordonneeErreur};
     TLigne depart;  // bring the segment picking back to its first end
     AcquisitionLigne(&depart, TCoordonnee(200, 200));
-    if (depart.B == CoordonneeErreur) AcquisitionLigne(&depart, TCoordonnee(220, 220));
+    if (depart.B == CoordonneeErreur)
+        AcquisitionLigne(&depart, TCoordonnee(220, 220));
     EXPECT_EQ(AcquisitionPolygone(segment, 2, TCoordonnee(40, 50), plan, &changed), 1);
     EXPECT_EQ(AcquisitionPolygone(segment, 2, TCoordonnee(10, 90), plan, &changed), 1);
     EXPECT_EQ(segment[0], TCoordonnee(40, 50));

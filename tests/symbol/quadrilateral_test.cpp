@@ -15,8 +15,8 @@ TEST_F(QuadrilateralTest, CircularShiftsAndFlip)
         int n;
         TQuadrilatere attendu;
     };
-    const Cas cas[] = {{0, {a, b, c, d}}, {1, {b, c, d, a}}, {-1, {d, a, b, c}}, {5, {b, c, d, a}},
-                       {3, {d, a, b, c}}, {-6, {c, d, a, b}}};
+    const Cas cas[] = {{0, {a, b, c, d}}, {1, {b, c, d, a}}, {-1, {d, a, b, c}},
+                       {5, {b, c, d, a}}, {3, {d, a, b, c}}, {-6, {c, d, a, b}}};
     for (const auto& k : cas) {
         TQuadrilatere q(a, b, c, d);
         EXPECT_EQ(q.DecCirc(k.n), 1);

@@ -17,14 +17,17 @@ using symbol_test::ImagePlane;
 
 class Rectification : public SymbolReports {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         SymbolReports::SetUp();
         symbol_test::PrepareReading();
-        for (int k = 0; k < 65536; ++k) ImagePlane()[k] = static_cast<unsigned char>(k * 7 + (k >> 8) * 13);
+        for (int k = 0; k < 65536; ++k)
+            ImagePlane()[k] = static_cast<unsigned char>(k * 7 + (k >> 8) * 13);
     }
 };
 
-TEST_F(Rectification, ParallelogramTakesTheNearestSourcePixels) {
+TEST_F(Rectification, ParallelogramTakesTheNearestSourcePixels)
+{
     const TQuadrilatere q({20, 30}, {220, 50}, {210, 250}, {10, 230});
     std::vector<unsigned char> carre(32 * 32);
     ASSERT_EQ(TransformationRaideVersMatriceCarree(q, ImagePlane(), carre.data(), 32), 1);
@@ -38,16 +41,19 @@ TEST_F(Rectification, ParallelogramTakesTheNearestSourcePixels) {
     }
 }
 
-TEST_F(Rectification, APlaneDestinationIsMirrored) {
+TEST_F(Rectification, APlaneDestinationIsMirrored)
+{
     const TQuadrilatere q({20, 30}, {220, 50}, {210, 250}, {10, 230});
     std::vector<unsigned char> carre(65536);
     ASSERT_EQ(TransformationRaideVersMatriceCarree(q, ImagePlane(), carre.data(), 256), 1);
     unsigned char* plan = symbol_test::MarkPlane();
     ASSERT_EQ(TransformationRaideVersMatriceCarree(q, ImagePlane(), plan, 256), 1);
-    for (int x = 0; x < 256; x += 17) EXPECT_EQ(plan[100 * 256 + x], carre[156 * 256 + x]) << x;
+    for (int x = 0; x < 256; x += 17)
+        EXPECT_EQ(plan[100 * 256 + x], carre[156 * 256 + x]) << x;
 }
 
-TEST_F(Rectification, RefusalsAndAFailedGrid) {
+TEST_F(Rectification, RefusalsAndAFailedGrid)
+{
     const TQuadrilatere q({20, 30}, {220, 50}, {210, 250}, {10, 230});
     std::vector<unsigned char> carre(16, 77);
     EXPECT_EQ(TransformationRaideVersMatriceCarree(q, ImagePlane(), carre.data(), 0), 0);
@@ -60,7 +66,8 @@ TEST_F(Rectification, RefusalsAndAFailedGrid) {
     EXPECT_EQ(carre[0], 77);
 }
 
-TEST(HyperbolicAbscissa, InvertsThePerspectiveDivision) {
+TEST(HyperbolicAbscissa, InvertsThePerspectiveDivision)
+{
     const TDroite axe(0, 1, 0);  // the x axis
     EXPECT_FLOAT_EQ(CalcAbscisseHyperbolique(axe, {1, 0}, {0, 0}, {10, 0}, {5, 0}, 0), 0.5f);
     EXPECT_NEAR(CalcAbscisseHyperbolique(axe, {30, 0}, {0, 0}, {10, 0}, {10.0f / 3, 0}, 1), 0.25, 1e-6);
@@ -76,7 +83,8 @@ TEST(HyperbolicAbscissa, InvertsThePerspectiveDivision) {
     EXPECT_EQ(symbol_report::DernierSignalement().reference, 799u);
 }
 
-TEST_F(Rectification, PixelDrivenReadSkipsPixelsOutsideTheSymbol) {
+TEST_F(Rectification, PixelDrivenReadSkipsPixelsOutsideTheSymbol)
+{
     TDataMatrix symbole, lu;
     symbol_test::MakeSymbol(symbole, 12, 9);
     symbol_test::RenderConditions c;

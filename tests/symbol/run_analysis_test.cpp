@@ -13,17 +13,19 @@ struct Resultat {
     std::vector<float> centres = std::vector<float>(16, -7.0f);
 };
 
-Resultat Analyse(std::vector<unsigned char> profil, float seuil, unsigned flags) {
+Resultat Analyse(std::vector<unsigned char> profil, float seuil, unsigned flags)
+{
     Resultat r;
-    r.ok = AnalyseFrequenceLigne(profil.data(), static_cast<int>(profil.size()), seuil, &r.f, &r.moyenne,
-                                 &r.sigma, &r.plusCourt, &r.plusLong, &r.statut, &r.retraitDebut,
-                                 &r.retraitFin, &r.tolerance, flags, r.centres.data());
+    r.ok = AnalyseFrequenceLigne(profil.data(), static_cast<int>(profil.size()), seuil, &r.f, &r.moyenne, &r.sigma,
+                                 &r.plusCourt, &r.plusLong, &r.statut, &r.retraitDebut, &r.retraitFin, &r.tolerance,
+                                 flags, r.centres.data());
     return r;
 }
 
 const std::vector<unsigned char> kCinqRuns = {0, 0, 200, 200, 0, 0, 200, 200, 0, 0};
 
-TEST(RunAnalysis, FiveEvenRunsGiveTheirCentresAndTolerance) {
+TEST(RunAnalysis, FiveEvenRunsGiveTheirCentresAndTolerance)
+{
     const auto copie = kCinqRuns;
     const Resultat r = Analyse(kCinqRuns, 80, 0);
     ASSERT_EQ(r.ok, 1);
@@ -35,11 +37,13 @@ TEST(RunAnalysis, FiveEvenRunsGiveTheirCentresAndTolerance) {
     EXPECT_EQ(r.plusCourt, 2u);
     EXPECT_EQ(r.plusLong, 2u);
     const float attendus[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
-    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(r.centres[i], attendus[i]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FLOAT_EQ(r.centres[i], attendus[i]);
     EXPECT_EQ(kCinqRuns, copie);
 }
 
-TEST(RunAnalysis, BorderRunsDroppedByColourAndParity) {
+TEST(RunAnalysis, BorderRunsDroppedByColourAndParity)
+{
     struct Cas {
         unsigned flags;
         int f, statut, retraitDebut, retraitFin;
@@ -73,10 +77,11 @@ TEST(RunAnalysis, BorderRunsDroppedByColourAndParity) {
     }
 }
 
-TEST(RunAnalysis, EndRunsOutsideTheToleranceAreDropped) {
+TEST(RunAnalysis, EndRunsOutsideTheToleranceAreDropped)
+{
     // inner runs of 4, a light sliver of 1 at the start and a run of 7 at the end
-    const Resultat r = Analyse({255, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255},
-                               128, 0);
+    const Resultat r =
+        Analyse({255, 0, 0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255}, 128, 0);
     ASSERT_EQ(r.ok, 1);
     EXPECT_EQ(r.f, 3);
     EXPECT_EQ(r.retraitDebut, 1);
@@ -84,7 +89,8 @@ TEST(RunAnalysis, EndRunsOutsideTheToleranceAreDropped) {
     EXPECT_EQ(r.plusLong, 4u);
 }
 
-TEST(RunAnalysis, FewerThanFourRunsWriteNothingButTheStatus) {
+TEST(RunAnalysis, FewerThanFourRunsWriteNothingButTheStatus)
+{
     const Resultat r = Analyse({0, 0, 200, 200, 0, 0}, 80, 0);
     ASSERT_EQ(r.ok, 1);
     EXPECT_EQ(r.statut, kRunsMoinsDeQuatre);
@@ -94,7 +100,8 @@ TEST(RunAnalysis, FewerThanFourRunsWriteNothingButTheStatus) {
     EXPECT_EQ(r.centres[0], -7);
 }
 
-TEST(RunAnalysis, BadArgumentsAreRefused) {
+TEST(RunAnalysis, BadArgumentsAreRefused)
+{
     std::vector<unsigned char> p = kCinqRuns;
     int f, statut, rd, rf;
     float m, s, t;
@@ -111,7 +118,8 @@ TEST(RunAnalysis, BadArgumentsAreRefused) {
     EXPECT_EQ(p[0], 0);
 }
 
-TEST(RunAnalysis, CriterionOfACut) {
+TEST(RunAnalysis, CriterionOfACut)
+{
     float critere = -1;
     ASSERT_EQ(CritereValiditeFrequenceDUneLigne(5, 2, 0, 2, 2, &critere), 1);
     EXPECT_FLOAT_EQ(critere, 0);
@@ -124,7 +132,8 @@ TEST(RunAnalysis, CriterionOfACut) {
     EXPECT_EQ(CritereValiditeFrequenceDUneLigne(5, 6, 0, 6, 6, nullptr), 0);
 }
 
-TEST(RunAnalysis, ShiftTableBothWays) {
+TEST(RunAnalysis, ShiftTableBothWays)
+{
     float t[] = {1, 2, 3, 4};
     EXPECT_EQ(ShiftTable(t, 4, -1), 3);
     EXPECT_EQ(std::vector<float>(t, t + 3), (std::vector<float>{2, 3, 4}));

@@ -10,7 +10,8 @@ namespace {
 
 using SamplerGrid = SymbolReports;
 
-TEST_F(SamplerGrid, CellsAreAddressedWithTheirBorderRing) {
+TEST_F(SamplerGrid, CellsAreAddressedWithTheirBorderRing)
+{
     std::vector<ECHANTILLONNEUR> cellules(NombreCellulesEchantillonneur(3));
     cellules[7].ndg = 5;
     RaZech(cellules.data(), 3);
@@ -31,7 +32,8 @@ TEST_F(SamplerGrid, CellsAreAddressedWithTheirBorderRing) {
     EXPECT_EQ(Last().texte, "What's the bloody point ! blocage imminent.");
 }
 
-TEST_F(SamplerGrid, RegularGridOfASquare) {
+TEST_F(SamplerGrid, RegularGridOfASquare)
+{
     const TQuadrilatere q({0, 0}, {100, 0}, {100, 100}, {0, 100});
     TDroite AB, BC, CD, DA;
     ASSERT_EQ(DroitesPorteuses(q, &AB, &BC, &CD, &DA), 1);
@@ -59,7 +61,8 @@ TEST_F(SamplerGrid, RegularGridOfASquare) {
     EXPECT_EQ(DeterminePeriodeSpatialeMin(TVecteur(q.A), TVecteur(q.B), TVecteur(q.C), TVecteur(q.D), 0), 0);
 }
 
-TEST_F(SamplerGrid, DivisionTowardsAVanishingPoint) {
+TEST_F(SamplerGrid, DivisionTowardsAVanishingPoint)
+{
     float t[2];
     // The axis from (0, 0) to (10, 0) and a vanishing point at rho = 3.
     ASSERT_EQ(Decoupage_axe_fuyant({0, 0}, {10, 0}, TDroite(0, 1, 0), {30, 0}, t, 1, 2), 1);
@@ -71,26 +74,28 @@ TEST_F(SamplerGrid, DivisionTowardsAVanishingPoint) {
     EXPECT_EQ(Last().reference, 1106u);
 }
 
-TEST_F(SamplerGrid, CarrierLinesOfCollapsedSides) {
+TEST_F(SamplerGrid, CarrierLinesOfCollapsedSides)
+{
     struct Cas {
         TQuadrilatere q;
         int resultat;
         unsigned reference;
     };
     const Cas cas[] = {
-        {{{0, 0}, {0, 0}, {10, 10}, {0, 10}}, 1, 0},       // B = A
-        {{{0, 0}, {10, 0}, {10, 10}, {10, 10}}, 1, 0},     // D = C
-        {{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, 1, 0},       // D = A
-        {{{0, 0}, {10, 0}, {10, 0}, {0, 10}}, 1, 0},       // C = B
-        {{{0, 0}, {0, 0}, {10, 10}, {10, 10}}, 0, 333},    // B = A and D = C
-        {{{0, 0}, {10, 0}, {10, 0}, {0, 0}}, 0, 367},      // D = A and C = B
+        {{{0, 0}, {0, 0}, {10, 10}, {0, 10}}, 1, 0},     // B = A
+        {{{0, 0}, {10, 0}, {10, 10}, {10, 10}}, 1, 0},   // D = C
+        {{{0, 0}, {10, 0}, {10, 10}, {0, 0}}, 1, 0},     // D = A
+        {{{0, 0}, {10, 0}, {10, 0}, {0, 10}}, 1, 0},     // C = B
+        {{{0, 0}, {0, 0}, {10, 10}, {10, 10}}, 0, 333},  // B = A and D = C
+        {{{0, 0}, {10, 0}, {10, 0}, {0, 0}}, 0, 367},    // D = A and C = B
     };
     for (const Cas& c : cas) {
         symbol_report::OublieSignalements();
         TDroite d[4];
         EXPECT_EQ(DroitesPorteuses(c.q, &d[0], &d[1], &d[2], &d[3]), c.resultat);
         if (c.resultat) {
-            for (const TDroite& l : d) EXPECT_TRUE(l.Existe());
+            for (const TDroite& l : d)
+                EXPECT_TRUE(l.Existe());
             EXPECT_EQ(Count(), 0u);
         } else {
             EXPECT_EQ(Last().reference, c.reference);
@@ -98,7 +103,8 @@ TEST_F(SamplerGrid, CarrierLinesOfCollapsedSides) {
     }
 }
 
-TEST_F(SamplerGrid, MeasuredGridNeedsBothTables) {
+TEST_F(SamplerGrid, MeasuredGridNeedsBothTables)
+{
     std::vector<ECHANTILLONNEUR> cellules(NombreCellulesEchantillonneur(2));
     RaZech(cellules.data(), 2);
     const float table[] = {0.25f, 0.75f};

@@ -17,10 +17,10 @@ struct Conversion {
 
 TEST_F(ScaltoolTest, ArrondiEntierRoundsHalvesAwayFromZeroAndReportsOutOfRange)
 {
-    const Conversion cas[] = {{2.5, 3, 0},      {-2.5, -3, 0},       {0.0, 0, 0},        {-0.4, 0, 0},
-                              {0.49, 0, 0},     {32767.0, 32767, 0}, {-32768.0, -32768, 0},
-                              {40000.0, static_cast<std::int16_t>(40000), 291},
-                              {1e20, 0, 291},   {-1e300, 0, 291}};
+    const Conversion cas[] = {
+        {2.5, 3, 0},    {-2.5, -3, 0},       {0.0, 0, 0},           {-0.4, 0, 0},
+        {0.49, 0, 0},   {32767.0, 32767, 0}, {-32768.0, -32768, 0}, {40000.0, static_cast<std::int16_t>(40000), 291},
+        {1e20, 0, 291}, {-1e300, 0, 291}};
     for (const auto& c : cas) {
         symbol_report::OublieSignalements();
         std::int16_t r = ArrondiEntier(c.v, "PIADIV");
@@ -76,13 +76,15 @@ TEST_F(ScaltoolTest, PowersOfTwo)
     EXPECT_EQ(EstUnePuissanceDe2(12), 0);
     const unsigned entrees[] = {0, 1, 3, 5, 6, 1000, 60000};
     const unsigned attendus[] = {0, 1, 4, 4, 8, 1024, 32768};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(PlusProchePuissanceDe2(entrees[i]), attendus[i]) << entrees[i];
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(PlusProchePuissanceDe2(entrees[i]), attendus[i]) << entrees[i];
 }
 
 TEST_F(ScaltoolTest, LongRandomStaysBelowItsBound)
 {
     for (unsigned long n : {1ul, 7ul, 65535ul, 70000ul, 4000000000ul})
-        for (int k = 0; k < 200; ++k) EXPECT_LT(long_random(n), n);
+        for (int k = 0; k < 200; ++k)
+            EXPECT_LT(long_random(n), n);
 }
 
 TEST_F(ScaltoolTest, MultMatriceChecksSizes)
@@ -126,7 +128,8 @@ TEST_F(ScaltoolTest, FramesMapBothWays)
     EXPECT_EQ(miroir.NRb2Ra(TCoordonnee(10, 256)), TCoordonnee(10, 0));
 
     TReperage r({5, -7}, {2, 1}, {-0.5, 3});
-    for (Complexe p : {Complexe(0, 0), Complexe(17.25, -3), Complexe(255, 255)}) ExpectNear(r.Rb2Ra(r.Ra2Rb(p)), p);
+    for (Complexe p : {Complexe(0, 0), Complexe(17.25, -3), Complexe(255, 255)})
+        ExpectNear(r.Rb2Ra(r.Ra2Rb(p)), p);
 }
 
 TEST_F(ScaltoolTest, DependentAxesGiveAZeroInverse)

@@ -9,7 +9,8 @@ namespace {
 
 using Octets = std::vector<unsigned char>;
 
-TEST(SingleCut, ChangeListOfAProfile) {
+TEST(SingleCut, ChangeListOfAProfile)
+{
     const Octets profil = {10, 200, 200, 128, 10, 10, 200};
     EXPECT_EQ(SeuilleCoupe(profil.data(), 128, 7), (Octets{3, 0, 0, 3, 5, 6}));
     // A sample on the threshold never changes the level.
@@ -21,7 +22,8 @@ TEST(SingleCut, ChangeListOfAProfile) {
     EXPECT_EQ(Octets(liste.begin(), liste.begin() + 6), (Octets{3, 0, 0, 3, 5, 6}));
 }
 
-TEST(SingleCut, BridgingAndSplittingRuns) {
+TEST(SingleCut, BridgingAndSplittingRuns)
+{
     // Five runs expected over 50 samples: a run of 1 between two of 4 is bridged.
     Octets runs = {10, 4, 1, 4, 10, 11, 10};
     ASSERT_EQ(pontage_long(runs, 5), 1);
@@ -34,7 +36,8 @@ TEST(SingleCut, BridgingAndSplittingRuns) {
     EXPECT_EQ(pontage_long(pair, 4), 0);
 }
 
-TEST(SingleCut, FrequencyCriterion) {
+TEST(SingleCut, FrequencyCriterion)
+{
     EXPECT_EQ(Critere_frequence(4, 1, 1, 1, 0, 0), 1.0f);
     EXPECT_EQ(Critere_frequence(5, 1, 0.00001f, 1, 0, 0), 1.0f);
     const double attendu =

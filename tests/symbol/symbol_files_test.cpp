@@ -52,7 +52,8 @@ TEST_F(SymbolFilesTest, RoundTripThroughTheMatrixForm)
     ASSERT_EQ(ChargeSymbole(nom.c_str(), &lu), 1);
     ASSERT_EQ(lu.uTaille, 21);
     EXPECT_EQ(lu.pCellules[0], kModuleNoir);
-    for (unsigned k = 1; k < 21 * 21; ++k) ASSERT_EQ(lu.pCellules[k], m.pCellules[k]) << k;
+    for (unsigned k = 1; k < 21 * 21; ++k)
+        ASSERT_EQ(lu.pCellules[k], m.pCellules[k]) << k;
     EXPECT_EQ(Count(), 0u);
 }
 
@@ -60,7 +61,8 @@ TEST_F(SymbolFilesTest, LargestSymbolSavesAllThreeForms)
 {
     TDataMatrix m;
     m.GenerationSpontanee(kTailleMaxMatrice - 2);
-    for (unsigned k = 0; k < m.uTaille * m.uTaille; ++k) m.pCellules[k] = kModuleNoir;  // "255 " everywhere
+    for (unsigned k = 0; k < m.uTaille * m.uTaille; ++k)
+        m.pCellules[k] = kModuleNoir;  // "255 " everywhere
     ASSERT_EQ(m.Encadrement(), 1);
     const std::string nom = Chemin("grand.smb");
     ASSERT_EQ(SauvegardeSymbole(&m, nom.c_str()), 1);
@@ -111,7 +113,8 @@ std::string EnCRLF(const std::string& s)
 {
     std::string r;
     for (char c : s) {
-        if (c == '\n') r += '\r';
+        if (c == '\n')
+            r += '\r';
         r += c;
     }
     return r;
@@ -193,7 +196,8 @@ struct Casse {
 TEST_F(SymbolFilesTest, BrokenFilesFailCleanly)
 {
     std::string binaire;
-    for (int i = 0; i < 600; ++i) binaire += static_cast<char>((i * 37 + 11) % 256);
+    for (int i = 0; i < 600; ++i)
+        binaire += static_cast<char>((i * 37 + 11) % 256);
     const Casse cas[] = {
         {"empty file", "", nullptr},
         {"unknown section only", "[autre]\nx=1\n", nullptr},
@@ -208,10 +212,14 @@ TEST_F(SymbolFilesTest, BrokenFilesFailCleanly)
         {"no marker line", Tete("5", "NUM") + "-- nothing here\n", nullptr},
         {"truncated matrix", Tete("5", "MAT") + "MAT\n\nX X X\nX X", nullptr},
         {"binary bytes", binaire, nullptr},
-        {"older: even size", "Taille: 4\nForme: MAT\nMAT\n\n1111\n", "Erreur au chargement : la taille doit être impaire."},
-        {"older: unclear form", "Taille: 5\nForme: ???\n", "Erreur au chargement : la forme de référence du symbole n'est pas claire."},
-        {"older: X is not a module", "Taille: 3\nForme: MAT\nMAT\n\nX X\n", "Erreur au chargement : matrice non conforme."},
-        {"older: rows missing", "Taille: 3\nForme: MAT\nMAT\n\n111\n", "Erreur au chargement : matrice non complète en lignes."},
+        {"older: even size", "Taille: 4\nForme: MAT\nMAT\n\n1111\n",
+         "Erreur au chargement : la taille doit être impaire."},
+        {"older: unclear form", "Taille: 5\nForme: ???\n",
+         "Erreur au chargement : la forme de référence du symbole n'est pas claire."},
+        {"older: X is not a module", "Taille: 3\nForme: MAT\nMAT\n\nX X\n",
+         "Erreur au chargement : matrice non conforme."},
+        {"older: rows missing", "Taille: 3\nForme: MAT\nMAT\n\n111\n",
+         "Erreur au chargement : matrice non complète en lignes."},
         {"older: no rows", "Taille: 3\nForme: MAT\nMAT\n", "Erreur au chargement : matrice non présente en lignes."},
         {"older: count then size 1", "Nombre: 1\nTaille: 1\n", "Erreur au chargement : taille lue trop petite."},
         {"older: count 0", "Nombre: 0\nTaille: 1\n", ""},
@@ -222,7 +230,7 @@ TEST_F(SymbolFilesTest, BrokenFilesFailCleanly)
     for (const auto& c : cas) {
         write_bytes(nom, c.contenu);
         TDataMatrix m;
-        Dessine(m, {"#."  , ".#"});
+        Dessine(m, {"#.", ".#"});
         symbol_report::OublieSignalements();
         EXPECT_EQ(ChargeSymbole(nom.c_str(), &m), 0) << c.nom;
         EXPECT_TRUE(m.uTaille == 0 || Lit(m) == (Art{"#.", ".#"})) << c.nom;
@@ -243,9 +251,10 @@ TEST_F(SymbolFilesTest, TruncatedAndMutatedFilesLoadCleanlyOrNotAtAll)
     ASSERT_EQ(source.MakeOutOfString(texte.data()), 1);
     const std::string courant = Chemin("courant.smb");
     ASSERT_EQ(SauvegardeSymbole(&source, courant.c_str()), 1);
-    const std::string modeles[] = {read_bytes(courant),
-                                   "Nombre: 1\r\nTaille: 5\r\nForme: MAT\r\nMAT\r\n\r\n1 1 1\r\n1 1\r\n1   1\r\n1 1\r\n11111\r\n",
-                                   "Taille: 7\r\nForme: NUM\r\nNUM\r\n65 66 67 68\r\n"};
+    const std::string modeles[] = {
+        read_bytes(courant),
+        "Nombre: 1\r\nTaille: 5\r\nForme: MAT\r\nMAT\r\n\r\n1 1 1\r\n1 1\r\n1   1\r\n1 1\r\n11111\r\n",
+        "Taille: 7\r\nForme: NUM\r\nNUM\r\n65 66 67 68\r\n"};
     const std::string nom = Chemin("mute.smb");
     unsigned graine = 12345;
     auto suivant = [&graine] {
@@ -266,7 +275,8 @@ TEST_F(SymbolFilesTest, TruncatedAndMutatedFilesLoadCleanlyOrNotAtAll)
         }
     };
     for (const auto& modele : modeles) {
-        for (std::size_t n = 0; n <= modele.size(); n += 3) verifie(modele.substr(0, n));
+        for (std::size_t n = 0; n <= modele.size(); n += 3)
+            verifie(modele.substr(0, n));
         for (int k = 0; k < 150; ++k) {
             std::string mute = modele;
             mute[suivant() % mute.size()] = static_cast<char>(suivant() & 0xFF);
@@ -282,7 +292,7 @@ TEST_F(SymbolFilesTest, OlderNumericListWarnsAndGoesOn)
     write_bytes(nom, "Taille: 5\nForme: NUM\nNUM\n-191 256\n");
     TDataMatrix m;
     ASSERT_EQ(ChargeSymbole(nom.c_str(), &m), 1);
-    EXPECT_EQ(Count(), 2u);  // negative, above 255
+    EXPECT_EQ(Count(), 2u);        // negative, above 255
     EXPECT_EQ(Lit(m), kSymboleA);  // -191 keeps its low 8 bits, 65
     write_bytes(nom, "Taille: 255\nForme: NUM\nNUM\n1\n");
     ASSERT_EQ(ChargeSymbole(nom.c_str(), &m), 1);
@@ -318,10 +328,11 @@ TEST_F(SymbolFilesTest, ReferenceForms)
         const char* texte;
         int forme;
     };
-    const Cas cas[] = {{"STD", kRefSTD}, {"  MAT", kRefMAT}, {"NUM.", kRefNUM}, {"TXT (texte)", kRefTXT},
-                       {"TXTX", kRefAucune}, {"txt", kRefAucune}, {"TX", kRefAucune}, {"MAT\t", kRefAucune},
-                       {"", kRefAucune}};
-    for (const auto& c : cas) EXPECT_EQ(ReconnRefLec(c.texte), c.forme) << c.texte;
+    const Cas cas[] = {{"STD", kRefSTD},         {"  MAT", kRefMAT},    {"NUM.", kRefNUM},
+                       {"TXT (texte)", kRefTXT}, {"TXTX", kRefAucune},  {"txt", kRefAucune},
+                       {"TX", kRefAucune},       {"MAT\t", kRefAucune}, {"", kRefAucune}};
+    for (const auto& c : cas)
+        EXPECT_EQ(ReconnRefLec(c.texte), c.forme) << c.texte;
     EXPECT_EQ(ReconnRefLec(nullptr), kRefAucune);
     EXPECT_EQ(PrendRefLec("Forme : NUM"), kRefNUM);
     EXPECT_EQ(PrendRefLec("NUM"), kRefAucune);

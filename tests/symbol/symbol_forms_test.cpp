@@ -123,14 +123,18 @@ TEST_F(SymbolFormsTest, RenderingBlocksAreTruncated)
     TDataMatrix un;
     Dessine(un, {"#"});
     ASSERT_EQ(un.TransfertVisu(plan.data()), 1);
-    for (unsigned char p : plan) ASSERT_EQ(p, 0);
+    for (unsigned char p : plan)
+        ASSERT_EQ(p, 0);
 
     TDataMatrix m(21);
-    for (unsigned k = 0; k < 21 * 21; ++k) m.pCellules[k] = (k % 2) ? kModuleNoir : kModuleIndefini;
+    for (unsigned k = 0; k < 21 * 21; ++k)
+        m.pCellules[k] = (k % 2) ? kModuleNoir : kModuleIndefini;
     ASSERT_EQ(m.TransfertVisu(plan.data()), 1);
     // Module j covers the columns c with floor(c * 21 / 256) = j: 13 columns for j = 0.
-    for (int c = 0; c < 13; ++c) EXPECT_EQ(plan[c], 255) << c;
-    for (int c = 13; c < 25; ++c) EXPECT_EQ(plan[c], 0) << c;
+    for (int c = 0; c < 13; ++c)
+        EXPECT_EQ(plan[c], 255) << c;
+    for (int c = 13; c < 25; ++c)
+        EXPECT_EQ(plan[c], 0) << c;
     EXPECT_EQ(plan[25], 255);
 
     TDataMatrix vide;
@@ -210,7 +214,7 @@ TEST_F(SymbolTextTest, TextTooLongForAMatrixIsRefused)
 {
     std::string longue(9000, 'x');
     TDataMatrix m;
-    Dessine(m, {"#."  , ".#"});
+    Dessine(m, {"#.", ".#"});
     EXPECT_EQ(m.MakeOutOfString(longue.data()), 0);
     EXPECT_EQ(m.uTaille, 0);
     EXPECT_EQ(m.pCellules, nullptr);

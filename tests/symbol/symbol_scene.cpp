@@ -10,7 +10,8 @@
 
 namespace symbol_test {
 
-void PrepareReading() {
+void PrepareReading()
+{
     static const bool started = [] {
         Iniimage(8);
         InitialiseLectureSymbole();
@@ -22,21 +23,31 @@ void PrepareReading() {
     symbol_report::OublieSignalements();
 }
 
-unsigned char* ImagePlane() { return image4; }
-unsigned char* MarkPlane() { return image5; }
+unsigned char* ImagePlane()
+{
+    return image4;
+}
+unsigned char* MarkPlane()
+{
+    return image5;
+}
 
-void MakeSymbol(TDataMatrix& symbol, unsigned n, std::uint32_t seed) {
+void MakeSymbol(TDataMatrix& symbol, unsigned n, std::uint32_t seed)
+{
     const std::vector<std::uint8_t> inner = RandomModules(n - 2, seed);
     symbol.Set(n - 2);
-    for (unsigned k = 0; k < inner.size(); ++k) symbol.pCellules[k] = inner[k];
+    for (unsigned k = 0; k < inner.size(); ++k)
+        symbol.pCellules[k] = inner[k];
     symbol.Encadrement();
 }
 
-void Render(const TDataMatrix& symbol, const RenderConditions& conditions) {
+void Render(const TDataMatrix& symbol, const RenderConditions& conditions)
+{
     RenderSymbol(symbol.pCellules, symbol.uTaille, conditions, ImagePlane());
 }
 
-TQuadrilatere Corners(const RenderConditions& c) {
+TQuadrilatere Corners(const RenderConditions& c)
+{
     TCoordonnee k[4];
     for (int i = 0; i < 4; ++i)
         k[i] = TCoordonnee(static_cast<std::int16_t>(std::lround(c.corners[i].x)),
@@ -44,7 +55,8 @@ TQuadrilatere Corners(const RenderConditions& c) {
     return TQuadrilatere(k[0], k[1], k[2], k[3]);
 }
 
-TQuadrilatere Labelled(const TQuadrilatere& q, int start, bool backwards) {
+TQuadrilatere Labelled(const TQuadrilatere& q, int start, bool backwards)
+{
     const TCoordonnee k[4] = {q.A, q.B, q.C, q.D};
     const auto at = [&](int step) { return k[((start + (backwards ? -step : step)) % 4 + 4) % 4]; };
     return TQuadrilatere(at(0), at(1), at(2), at(3));

@@ -51,7 +51,8 @@ TEST_F(Vectorisation, ShortChainsAreSkippedOrDropped)
     };
     for (const Case c : {Case{3, 0}, Case{4, 0}, Case{5, 1}, Case{30, 1}}) {
         Eff(contour);
-        for (int x = 0; x < c.points; ++x) Pixel(100 + x, 40);
+        for (int x = 0; x < c.points; ++x)
+            Pixel(100 + x, 40);
         ASSERT_EQ(Compose(), 1);
         ASSERT_EQ(wNbl, c.lines) << c.points;
         if (c.lines) {
@@ -62,7 +63,8 @@ TEST_F(Vectorisation, ShortChainsAreSkippedOrDropped)
 
 TEST_F(Vectorisation, StraightChainRunsFromHeadToTail)
 {
-    for (int x = 0; x < 30; ++x) Pixel(100 + x, 40);
+    for (int x = 0; x < 30; ++x)
+        Pixel(100 + x, 40);
     ASSERT_EQ(Compose(), 1);
     ASSERT_EQ(wNbl, 1);
     // Free following meets (100, 40) first and runs backwards east: the head is (129, 40).
@@ -73,8 +75,10 @@ TEST_F(Vectorisation, StraightChainRunsFromHeadToTail)
 
 TEST_F(Vectorisation, LShapedChainGivesTwoLinesMeetingAtTheCorner)
 {
-    for (int i = 0; i < 20; ++i) Pixel(50, 30 + i);
-    for (int i = 1; i <= 20; ++i) Pixel(50 + i, 49);
+    for (int i = 0; i < 20; ++i)
+        Pixel(50, 30 + i);
+    for (int i = 1; i <= 20; ++i)
+        Pixel(50 + i, 49);
     ASSERT_EQ(Compose(), 1);
     ASSERT_EQ(wNbl, 2);
     const LIGNE_AB& first = algnTableLignes[0].A == algnTableLignes[1].B ? algnTableLignes[1] : algnTableLignes[0];
@@ -103,7 +107,8 @@ TEST_F(Vectorisation, FullTableKeepsItsLinesSortedAndPassesOverflowOn)
     for (int y = 2; y < 254 && made < 1501; y += 2)
         for (int x = 2; x + 6 < 254 && made < 1501; x += 8, ++made) {
             const int length = made % 3 == 0 ? 7 : 6;
-            for (int i = 0; i < length && x + i < 254; ++i) Pixel(x + i, y);
+            for (int i = 0; i < length && x + i < 254; ++i)
+                Pixel(x + i, y);
         }
     ASSERT_EQ(made, 1501);
     ChaineurContours(contour, dir, chain, 1);
@@ -116,7 +121,8 @@ TEST_F(Vectorisation, FullTableKeepsItsLinesSortedAndPassesOverflowOn)
     }
     EXPECT_EQ(caught, 110);
     EXPECT_EQ(wNbl, 1500);
-    for (int i = 1; i < wNbl; ++i) ASSERT_GE(algnTableLignes[i - 1].lg, algnTableLignes[i].lg);
+    for (int i = 1; i < wNbl; ++i)
+        ASSERT_GE(algnTableLignes[i - 1].lg, algnTableLignes[i].lg);
     EXPECT_EQ(PaireLignesAdmise(3, 4), 1);
 }
 
@@ -124,8 +130,10 @@ TEST_F(Vectorisation, EqualLengthsKeepTheOrderOfTheScan)
 {
     for (int k = 0; k < 40; ++k) {
         const int y = 10 + 5 * (k / 8), x = 10 + 25 * (k % 8);
-        for (int i = 0; i < 8; ++i) Pixel(x + i, y);
-        if (k % 3 == 0) Pixel(x + 8, y);
+        for (int i = 0; i < 8; ++i)
+            Pixel(x + i, y);
+        if (k % 3 == 0)
+            Pixel(x + 8, y);
     }
     ASSERT_EQ(Compose(), 1);
     ASSERT_EQ(wNbl, 40);
@@ -143,8 +151,10 @@ TEST_F(Vectorisation, OverLongChainIsAnError)
 {
     // A serpent of more than 2047 pixels.
     for (int y = 10; y <= 30; y += 2) {
-        for (int x = 10; x <= 240; ++x) Pixel(x, y);
-        if (y < 30) Pixel(((y - 10) / 2) % 2 == 0 ? 240 : 10, y + 1);
+        for (int x = 10; x <= 240; ++x)
+            Pixel(x, y);
+        if (y < 30)
+            Pixel(((y - 10) / 2) % 2 == 0 ? 240 : 10, y + 1);
     }
     symbol_report::OublieSignalements();
     EXPECT_EQ(Compose(), 0);

@@ -17,13 +17,15 @@ public:
     void Affiche() override
     {
         for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) pixels[y * 256 + x] = fond(x, y);
+            for (int x = 0; x < 256; ++x)
+                pixels[y * 256 + x] = fond(x, y);
         ++repaints;
     }
     COLORREF Lecp(int x, int y) override { return inside(x, y) ? pixels[y * 256 + x] : 0; }
     void Ecp(int x, int y, COLORREF c) override
     {
-        if (inside(x, y)) pixels[y * 256 + x] = c;
+        if (inside(x, y))
+            pixels[y * 256 + x] = c;
     }
     static COLORREF fond(int x, int y) { return x < 128 ? RGB(10, 10, 10) : RGB(200, 200, 200); }
     static bool inside(int x, int y) { return x >= 0 && x < 256 && y >= 0 && y < 256; }
@@ -46,7 +48,8 @@ public:
     {
         int n = 0;
         for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) n += pixels[y * 256 + x] != fond(x, y);
+            for (int x = 0; x < 256; ++x)
+                n += pixels[y * 256 + x] != fond(x, y);
         return n;
     }
 
@@ -149,7 +152,13 @@ struct FigureCase {
 TEST(Figures, WalksInDrawingOrder)
 {
     const FigureCase cases[] = {
-        {1, 50, 60, 0, 0, {{48, 60}, {49, 60}, {50, 58}, {50, 59}, {50, 60}, {50, 61}, {50, 62}, {51, 60}, {52, 60}}, 9},
+        {1,
+         50,
+         60,
+         0,
+         0,
+         {{48, 60}, {49, 60}, {50, 58}, {50, 59}, {50, 60}, {50, 61}, {50, 62}, {51, 60}, {52, 60}},
+         9},
         {2, 7, 9, 0, 0, {{0, 9}, {1, 9}}, 256},
         {3, 7, 9, 0, 0, {{7, 0}, {7, 1}}, 256},
         {4, 3, 5, 1, 2, {{1, 2}, {1, 5}, {2, 2}, {2, 5}, {3, 2}, {3, 5}, {1, 3}, {3, 3}, {1, 4}, {3, 4}}, 10},

@@ -10,7 +10,8 @@ TEST(Choix, ChoiceCharacterFollowsTheLastAmpersandOrIsTheFirst)
         const char* line;
         char c;
     } cases[] = {{"&0->Mirex", '0'}, {"ABC", 'A'}, {"a&b&c", 'c'}, {"x&", 'x'}};
-    for (const auto& c : cases) EXPECT_EQ(CaractereChoix(c.line), c.c) << c.line;
+    for (const auto& c : cases)
+        EXPECT_EQ(CaractereChoix(c.line), c.c) << c.line;
 }
 
 TEST(Choix, TwelveLinesMakeTenButtons)
@@ -48,7 +49,8 @@ TEST(Choix, ThresholdFieldIsReadAndClamped)
         const char* text;
         int value;
     } cases[] = {{"300", 255}, {"-40", -40}, {"abc", 0}, {"", 0}, {"-99999999999", -255}, {"12x", 12}};
-    for (const auto& c : cases) EXPECT_EQ(LitSeuil(c.text, -255, 255), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(LitSeuil(c.text, -255, 255), c.value) << c.text;
 }
 
 }  // namespace

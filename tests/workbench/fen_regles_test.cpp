@@ -19,11 +19,12 @@ TEST(FenRegles, ExtensionsChooseTheLoaderIgnoringCase)
         const char* name;
         TypeFichier type;
     } cases[] = {
-        {"a.img", TypeFichier::Img}, {"dir.x/B.RVB", TypeFichier::Rvb}, {"s.seq", TypeFichier::Seq},
-        {"s.Snb", TypeFichier::Snb}, {"p.bmp", TypeFichier::Bmp},       {"p.txt", TypeFichier::Aucun},
+        {"a.img", TypeFichier::Img},           {"dir.x/B.RVB", TypeFichier::Rvb}, {"s.seq", TypeFichier::Seq},
+        {"s.Snb", TypeFichier::Snb},           {"p.bmp", TypeFichier::Bmp},       {"p.txt", TypeFichier::Aucun},
         {"dir.img/noext", TypeFichier::Aucun}, {"", TypeFichier::Aucun},
     };
-    for (const auto& c : cases) EXPECT_EQ(TypeCharge(c.name), c.type) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(TypeCharge(c.name), c.type) << c.name;
 }
 
 TEST(FenRegles, ModesCarryTheirFiltersAndTexts)

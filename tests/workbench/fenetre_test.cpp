@@ -40,9 +40,11 @@ public:
     void EvCommun(char) override
     {
         ++runs;
-        if (runs > 50) return;  // a runaway chain stops here and fails the count below
+        if (runs > 50)
+            return;  // a runaway chain stops here and fails the count below
         Fenetre->Visim(this, 1, destin);
-        if (shows_source_) Fenetre->Visim(this, 0, source);
+        if (shows_source_)
+            Fenetre->Visim(this, 0, source);
     }
 
 private:
@@ -72,7 +74,8 @@ protected:
     void TearDown() override
     {
         for (auto*& view : TAffimPtr)
-            if (view) view->ShutDownWindow();
+            if (view)
+                view->ShutDownWindow();
         frame->ShutDownWindow();
         screen.run_until_idle();
         modcoul = modseq = 0;
@@ -275,7 +278,8 @@ protected:
 
 TEST_F(Seuils, TypedValuesAreClampedAndThresholdTheSource)
 {
-    for (int i = 0; i < 65536; ++i) source[i] = static_cast<unsigned char>(i % 256);
+    for (int i = 0; i < 65536; ++i)
+        source[i] = static_cast<unsigned char>(i % 256);
     command(222);
     ASSERT_NE(TSeuilPtr, nullptr);
     const TRect w = TSeuilPtr->GetWindowRect();
@@ -325,7 +329,8 @@ using Fichiers = Atelier;
 std::vector<unsigned char> ramp()
 {
     std::vector<unsigned char> plane(65536);
-    for (int i = 0; i < 65536; ++i) plane[i] = static_cast<unsigned char>(i % 256 + i / 256);
+    for (int i = 0; i < 65536; ++i)
+        plane[i] = static_cast<unsigned char>(i % 256 + i / 256);
     return plane;
 }
 

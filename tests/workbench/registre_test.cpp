@@ -31,7 +31,8 @@ class Registre : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        while (iFonction > 0) Enleve_Fonction(TAB_FENETRE[iFonction - 1]);
+        while (iFonction > 0)
+            Enleve_Fonction(TAB_FENETRE[iFonction - 1]);
         calls.clear();
         CursorLog::seen.clear();
         pfnRegleCurseur = CursorLog::apply;
@@ -69,7 +70,8 @@ TEST_F(Registre, PushMakesTheEntryCurrentAndAppliesItsCursor)
 
 TEST_F(Registre, EleventhPushChangesOnlyTheFigureMode)
 {
-    for (int i = 0; i < 10; ++i) Ajoute_Fonction(handlers[i], 1, 4, owner(i));
+    for (int i = 0; i < 10; ++i)
+        Ajoute_Fonction(handlers[i], 1, 4, owner(i));
     CursorLog::seen.clear();
     Ajoute_Fonction(handlers[10], 3, 5, owner(10));
     EXPECT_EQ(modefig, 3);

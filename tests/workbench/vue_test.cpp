@@ -35,9 +35,11 @@ protected:
     }
     void TearDown() override
     {
-        while (iFonction > 0) Enleve_Fonction(TAB_FENETRE[iFonction - 1]);
+        while (iFonction > 0)
+            Enleve_Fonction(TAB_FENETRE[iFonction - 1]);
         for (auto*& view : TAffimPtr)
-            if (view) view->ShutDownWindow();
+            if (view)
+                view->ShutDownWindow();
         pfnRegleCurseur = nullptr;
         ClickUpBGSouris = ClickUpBDSouris = 0;
     }
@@ -96,8 +98,8 @@ TEST_F(Vues, MouseInTheSourceViewReachesTheCurrentHandlerAndTheStatusField)
     screen.run_until_idle();
     EXPECT_STREQ(TexteZone(ZONE_POSITION), "X=40   Y=50");
     ASSERT_GE(flags_seen.size(), 2u);
-    EXPECT_EQ(flags_seen[flags_seen.size() - 2], 2);   // left down
-    EXPECT_EQ(flags_seen.back(), 32);                  // left released
+    EXPECT_EQ(flags_seen[flags_seen.size() - 2], 2);  // left down
+    EXPECT_EQ(flags_seen.back(), 32);                 // left released
 }
 
 TEST_F(Vues, ReleaseInTheDestinationViewIsReportedWithTheNextSourceEvent)
@@ -116,7 +118,8 @@ TEST_F(Vues, ReleaseInTheDestinationViewIsReportedWithTheNextSourceEvent)
 
 TEST_F(Vues, LeftDragDrawsTheRectangleBandOverTheImage)
 {
-    for (int i = 0; i < 65536; ++i) image0[i] = 0;
+    for (int i = 0; i < 65536; ++i)
+        image0[i] = 0;
     TAffim* source_view = open(0, image0);
     Ajoute_Fonction(record, 4, CURSEUR_CROIX, source_view);
     screen.run_until_idle();
@@ -124,13 +127,13 @@ TEST_F(Vues, LeftDragDrawsTheRectangleBandOverTheImage)
     screen.run_until_idle();
     const std::map<COLORREF, char> legend{{RGB(0, 0, 0), '.'}, {RGB(255, 255, 255), 'W'}};
     EXPECT_EQ(screen.client_rows(*source_view, RECT{9, 9, 16, 15}, legend), (std::vector<std::string>{
-                                                                                 ".......",
-                                                                                 ".WWWWW.",
-                                                                                 ".W...W.",
-                                                                                 ".W...W.",
-                                                                                 ".WWWWW.",
-                                                                                 ".......",
-                                                                             }));
+                                                                                ".......",
+                                                                                ".WWWWW.",
+                                                                                ".W...W.",
+                                                                                ".W...W.",
+                                                                                ".WWWWW.",
+                                                                                ".......",
+                                                                            }));
 }
 
 }  // namespace

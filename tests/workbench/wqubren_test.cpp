@@ -41,7 +41,8 @@ protected:
         args.insert(args.begin(), "wqubren");
         arguments = args;
         pointers.clear();
-        for (auto& a : arguments) pointers.push_back(a.data());
+        for (auto& a : arguments)
+            pointers.push_back(a.data());
         pointers.push_back(nullptr);
         argc_ = static_cast<int>(arguments.size());
         argv_ = pointers.data();
@@ -64,7 +65,8 @@ protected:
     {
         std::vector<unsigned char> plane(65536);
         for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) plane[y * 256 + x] = static_cast<unsigned char>(x + 2 * y);
+            for (int x = 0; x < 256; ++x)
+                plane[y * 256 + x] = static_cast<unsigned char>(x + 2 * y);
         const std::string path = folder.file(name);
         EXPECT_EQ(WMN(path.c_str(), plane.data()), 1);
         return path;
@@ -106,13 +108,13 @@ TEST_F(Programme, StartsMaximisedWithTheApplicationsPopupBeforeConfiguration)
 TEST_F(Programme, ControlBarWithEightAndFourPlanes)
 {
     start(8);
-    EXPECT_EQ(bar_ids(), (std::vector<int>{202, 24332, 24334, 205, -1, -1, 212, 213, 214, 215, 216, 222, -1, -1,
-                                           242, 243, 244, 245, 246, 247, 248, 249, -1, -1, 282, 283, 284, -1, -1,
-                                           304}));
+    EXPECT_EQ(bar_ids(),
+              (std::vector<int>{202, 24332, 24334, 205, -1,  -1,  212, 213, 214, 215, 216, 222, -1, -1, 242,
+                                243, 244,   245,   246, 247, 248, 249, -1,  -1,  282, 283, 284, -1, -1, 304}));
     TearDown();
     start(4);
-    EXPECT_EQ(bar_ids(), (std::vector<int>{202, 24332, 24334, 205, -1, -1, 212, 213, 214, 215, 216, 222, -1, -1,
-                                           242, 243, 244, 245, -1, -1, 282, 283, 284, -1, -1, 304}));
+    EXPECT_EQ(bar_ids(), (std::vector<int>{202, 24332, 24334, 205, -1,  -1, 212, 213, 214, 215, 216, 222, -1,
+                                           -1,  242,   243,   244, 245, -1, -1,  282, 283, 284, -1,  -1,  304}));
 }
 
 TEST_F(Programme, CommandLineImageIsShownWithItsNameInTheStatusBar)
@@ -155,9 +157,9 @@ TEST_F(Programme, ColourImageShowsInColour)
 {
     std::vector<unsigned char> planes(3 * 65536);
     for (int i = 0; i < 65536; ++i) {
-        planes[i] = 40;               // image3, green
-        planes[65536 + i] = 200;      // image2, red
-        planes[2 * 65536 + i] = 90;   // image1, blue
+        planes[i] = 40;              // image3, green
+        planes[65536 + i] = 200;     // image2, red
+        planes[2 * 65536 + i] = 90;  // image1, blue
     }
     const std::string path = folder.file("couleur.rvb");
     {

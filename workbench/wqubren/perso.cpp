@@ -14,8 +14,7 @@ TFenPerso* FenetrePerso = nullptr;
 void InitialiseTextesProgramme()
 {
     strNcpy(TitreApplication, "Logiciel de traitement d'images", sizeof TitreApplication);
-    strNcpy(TexteAbout,
-            "Version : 2.4\n\nAtelier de traitement d'images\n\nRéécrit pour Linux, écran 640 x 480",
+    strNcpy(TexteAbout, "Version : 2.4\n\nAtelier de traitement d'images\n\nRéécrit pour Linux, écran 640 x 480",
             sizeof TexteAbout);
     strNcpy(FichierAide, "WQUBREN.HLP", sizeof FichierAide);
     strNcpy(szINIFileName, "qubren.ini", sizeof szINIFileName);
@@ -24,14 +23,16 @@ void InitialiseTextesProgramme()
 void DefinitRessourcesProgramme(HINSTANCE instance)
 {
     using platform::MenuTemplate;
-    platform::define_menu(
-        instance, "TheApplication",
-        {MenuTemplate{"&Transformation de HOUGH", CM_HOUGH, 0, {}}, MenuTemplate{"", 0, MF_SEPARATOR, {}},
-         MenuTemplate{"&Compression DCT", CM_COMP, 0, {}}, MenuTemplate{"", 0, MF_SEPARATOR, {}},
-         MenuTemplate{"C&ouleur", 0, MF_POPUP,
-                      {MenuTemplate{"&Transfo. colorimétriques", CM_COLOR, 0, {}},
-                       MenuTemplate{"Segmentation &Couleur RVB", CM_SEGCOUL, 0, {}},
-                       MenuTemplate{"Segmentation &Réduite rvb", CM_SEGREDUI, 0, {}}}}});
+    platform::define_menu(instance, "TheApplication",
+                          {MenuTemplate{"&Transformation de HOUGH", CM_HOUGH, 0, {}},
+                           MenuTemplate{"", 0, MF_SEPARATOR, {}}, MenuTemplate{"&Compression DCT", CM_COMP, 0, {}},
+                           MenuTemplate{"", 0, MF_SEPARATOR, {}},
+                           MenuTemplate{"C&ouleur",
+                                        0,
+                                        MF_POPUP,
+                                        {MenuTemplate{"&Transfo. colorimétriques", CM_COLOR, 0, {}},
+                                         MenuTemplate{"Segmentation &Couleur RVB", CM_SEGCOUL, 0, {}},
+                                         MenuTemplate{"Segmentation &Réduite rvb", CM_SEGREDUI, 0, {}}}}});
     platform::define_string(instance, 401, "Applications");
     platform::define_string(instance, CM_HOUGH, "Transformation de HOUGH");
     platform::define_string(instance, CM_COMP, "Compression d'images par DCT");
@@ -48,7 +49,8 @@ TAppPerso::TAppPerso()
 
 TAppPerso::~TAppPerso()
 {
-    if (ApplicationPerso == this) ApplicationPerso = nullptr;
+    if (ApplicationPerso == this)
+        ApplicationPerso = nullptr;
 }
 
 void TAppPerso::InitMainWindow()
@@ -66,13 +68,15 @@ TCadPerso::TCadPerso(TWindow* parent, const char* title, TWindow* client, bool t
 
 TCadPerso::~TCadPerso()
 {
-    if (CadrePerso == this) CadrePerso = nullptr;
+    if (CadrePerso == this)
+        CadrePerso = nullptr;
 }
 
 void TCadPerso::EvInitMenuPopup(HMENU popup, UINT index, bool sysMenu)
 {
     TCad::EvInitMenuPopup(popup, index, sysMenu);
-    if (!FenetrePerso || !FenetrePerso->pmnuApplications) return;
+    if (!FenetrePerso || !FenetrePerso->pmnuApplications)
+        return;
     // Outside colour mode the colour items are greyed; in it they follow command enabling.
     for (UINT id : {CM_COLOR, CM_SEGCOUL, CM_SEGREDUI}) {
         const bool enabled = modcoul && RouteHandlesCommand(id);
@@ -91,7 +95,8 @@ TFenPerso::~TFenPerso()
 {
     delete pmnuApplications;
     pmnuApplications = nullptr;
-    if (FenetrePerso == this) FenetrePerso = nullptr;
+    if (FenetrePerso == this)
+        FenetrePerso = nullptr;
 }
 
 void TFenPerso::SetupWindow()
@@ -100,6 +105,7 @@ void TFenPerso::SetupWindow()
     if (pmnuPrincipal) {
         pmnuPrincipal->InsertMenu(static_cast<UINT>(NumeroApplication), MF_BYPOSITION | MF_POPUP,
                                   menu_id(*pmnuApplications), "&Applications");
-        if (TWindow* frame = GetParentO()) DrawMenuBar(*frame);
+        if (TWindow* frame = GetParentO())
+            DrawMenuBar(*frame);
     }
 }

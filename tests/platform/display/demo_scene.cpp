@@ -37,13 +37,12 @@ LRESULT frame_proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
         return 0;
     case WM_COMMAND:
         if (wp == command_box)
-            s.last_box_answer = MessageBox(w, "Une boîte de message modale.", "Démonstration", MB_OKCANCEL | MB_ICONEXCLAMATION);
+            s.last_box_answer =
+                MessageBox(w, "Une boîte de message modale.", "Démonstration", MB_OKCANCEL | MB_ICONEXCLAMATION);
         else if (wp == command_quit)
             DestroyWindow(w);
         return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     default: return DefWindowProc(w, m, wp, lp);
     }
 }
@@ -108,7 +107,10 @@ bool register_class(const char* name, WNDPROC proc, int background)
 
 }  // namespace
 
-Scene* current() { return scene_ptr; }
+Scene* current()
+{
+    return scene_ptr;
+}
 
 bool open(Scene& scene)
 {
@@ -117,10 +119,13 @@ bool open(Scene& scene)
     register_class("DemoChild", child_proc, COLOR_BTNFACE);
     register_class("DemoPopup", popup_proc, COLOR_WINDOW);
     HINSTANCE app = platform::application_instance();
-    platform::define_menu(app, "DEMO",
-                          {{"&Fichier", 0, 0, {{"&Boîte\tCtrl+B", command_box, 0, {}}, {"", 0, MF_SEPARATOR, {}},
-                                               {"&Quitter", command_quit, 0, {}}}},
-                           {"&Aide", 0, 0, {{"&Index\bShift+F1", 302, MF_GRAYED, {}}}}});
+    platform::define_menu(
+        app, "DEMO",
+        {{"&Fichier",
+          0,
+          0,
+          {{"&Boîte\tCtrl+B", command_box, 0, {}}, {"", 0, MF_SEPARATOR, {}}, {"&Quitter", command_quit, 0, {}}}},
+         {"&Aide", 0, 0, {{"&Index\bShift+F1", 302, MF_GRAYED, {}}}}});
     scene.frame = CreateWindow("DemoFrame", "Démonstration", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 600, 420,
                                nullptr, LoadMenu(app, "DEMO"), app, nullptr);
     scene.child = CreateWindow("DemoChild", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 8, 8, 200, 100, scene.frame,

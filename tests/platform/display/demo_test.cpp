@@ -9,7 +9,10 @@
 
 namespace {
 
-POINT centre(RECT r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+POINT centre(RECT r)
+{
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 
 }  // namespace
 
@@ -26,14 +29,16 @@ TEST(DemoScene, AnswersMouseKeysTimersAndItsMenuWithABox)
     screen.click_client(scene.child, {150, 40});
     screen.run_until_idle();
     EXPECT_EQ(scene.clicks, 1);
-    EXPECT_EQ(screen.client_pixel(scene.child, 150, 40), RGB(255 - 192, 255 - 192, 255 - 192)) << "inverted face colour";
+    EXPECT_EQ(screen.client_pixel(scene.child, 150, 40), RGB(255 - 192, 255 - 192, 255 - 192))
+        << "inverted face colour";
     screen.type("ok");
     screen.advance(500);
     screen.advance(500);
     EXPECT_EQ(scene.clicks, 1);
     EXPECT_EQ(scene.typed, "ok");
     EXPECT_EQ(scene.ticks, 2);
-    EXPECT_EQ(screen.client_pixel(scene.child, 150, 40), RGB(192, 192, 192)) << "the frame's repaint took the child's too";
+    EXPECT_EQ(screen.client_pixel(scene.child, 150, 40), RGB(192, 192, 192))
+        << "the frame's repaint took the child's too";
 
     screen.answer_next_box(IDCANCEL);
     HMENU file = GetSubMenu(GetMenu(scene.frame), 0);

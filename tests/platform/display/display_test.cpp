@@ -52,7 +52,8 @@ TEST(Png, RowsOfTheSurfaceComeBackFromTheFile)
     ASSERT_EQ(raw_size, raw.size());
     EXPECT_EQ(raw[0], 0);  // no filter
     EXPECT_EQ((std::vector<unsigned char>(raw.begin() + 1, raw.begin() + 4)), (std::vector<unsigned char>{0xFF, 0, 0}));
-    EXPECT_EQ((std::vector<unsigned char>(raw.begin() + 17, raw.begin() + 20)), (std::vector<unsigned char>{0, 0xFF, 0x7F}));
+    EXPECT_EQ((std::vector<unsigned char>(raw.begin() + 17, raw.begin() + 20)),
+              (std::vector<unsigned char>{0, 0xFF, 0x7F}));
     EXPECT_FALSE(platform::write_png(folder.file("missing/dir/s.png"), s));
 }
 

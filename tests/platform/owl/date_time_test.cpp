@@ -30,7 +30,7 @@ TEST(DateAndTime, ValidityFollowsTheCalendar)
         int year;
         bool valid;
     } const cases[] = {
-        {29, 2, 2024, true}, {29, 2, 1900, false}, {29, 2, 2000, true}, {31, 4, 1997, false},
+        {29, 2, 2024, true}, {29, 2, 1900, false}, {29, 2, 2000, true},  {31, 4, 1997, false},
         {0, 1, 1997, false}, {1, 13, 1997, false}, {31, 12, 1997, true},
     };
     for (const Case& c : cases)

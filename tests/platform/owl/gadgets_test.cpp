@@ -28,8 +28,10 @@ protected:
     {
         commands.clear();
         HINSTANCE instance = platform::application_instance();
-        platform::define_bitmap(instance, MAKEINTRESOURCE(202), {std::vector<std::string>(20, std::string(20, '#')), {}});
-        platform::define_bitmap(instance, MAKEINTRESOURCE(205), {std::vector<std::string>(20, std::string(20, '#')), {}});
+        platform::define_bitmap(instance, MAKEINTRESOURCE(202),
+                                {std::vector<std::string>(20, std::string(20, '#')), {}});
+        platform::define_bitmap(instance, MAKEINTRESOURCE(205),
+                                {std::vector<std::string>(20, std::string(20, '#')), {}});
         platform::define_string(instance, 202, "Acquisition d'image par caméra");
         frame = new TDecoratedFrame(nullptr, "Cadre", new Client, true);
         frame->Attr.Style = WS_POPUP | WS_VISIBLE;

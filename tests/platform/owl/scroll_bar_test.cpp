@@ -41,11 +41,11 @@ TEST(OwlScrollBar, ClicksStepTheValueInANegativeRangeAndTellTheParent)
     EXPECT_EQ(strip.bar->Attr.H, 17);
     screen.click_client(strip.HWindow, {256 - 5, 38});  // right arrow, twice: a double click steps as well
     screen.click_client(strip.HWindow, {256 - 5, 38});
-    screen.click_client(strip.HWindow, {5, 38});  // left arrow
+    screen.click_client(strip.HWindow, {5, 38});   // left arrow
     screen.click_client(strip.HWindow, {40, 38});  // page area before the thumb
     ASSERT_TRUE(screen.run_until_idle());
-    EXPECT_EQ(strip.seen, (std::vector<std::string>{"1:251", "8:251", "1:252", "8:252", "0:251", "8:251", "2:241",
-                                                    "8:241"}));
+    EXPECT_EQ(strip.seen,
+              (std::vector<std::string>{"1:251", "8:251", "1:252", "8:252", "0:251", "8:251", "2:241", "8:241"}));
     strip.bar->SetPosition(-400);
     EXPECT_EQ(strip.bar->GetPosition(), -255);
 }

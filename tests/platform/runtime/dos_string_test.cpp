@@ -13,8 +13,8 @@ TEST(RunTimeStrings, ItoaWritesEachBase)
         int radix;
         const char* text;
     } const cases[] = {
-        {0, 10, "0"},   {-32768, 10, "-32768"}, {INT_MIN, 10, "-2147483648"}, {255, 16, "ff"},
-        {5, 2, "101"},  {-1, 16, "ffffffff"},   {35, 36, "z"},
+        {0, 10, "0"},         {-32768, 10, "-32768"}, {INT_MIN, 10, "-2147483648"}, {255, 16, "ff"}, {5, 2, "101"},
+        {-1, 16, "ffffffff"}, {35, 36, "z"},
     };
     char buffer[40];
     for (const Case& c : cases)

@@ -14,8 +14,8 @@ using test_support::write_bytes;
 
 std::size_t files_in(const std::filesystem::path& folder)
 {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
-                                                  std::filesystem::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
 }
 
 TEST(ReplacementFile, CommitReplacesTheTargetAndLeavesNoWorkFile)
@@ -73,7 +73,8 @@ TEST(ReplacementFile, KeepsTheTargetsPermissions)
 {
     test_support::TempFolder folder;
     write_bytes(folder.file("x.ini"), "old");
-    std::filesystem::permissions(folder.file("x.ini"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(folder.file("x.ini"),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     runtime::ReplacementFile replacement(folder.file("x.ini"));
     ASSERT_TRUE(replacement.commit());
     EXPECT_EQ(std::filesystem::status(folder.file("x.ini")).permissions(),

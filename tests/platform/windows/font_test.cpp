@@ -55,11 +55,11 @@ TEST(BitmapFont, BrokenFilesLeaveTheFontAsItWas)
 {
     std::vector<std::uint8_t> good = small_psf1();
     std::vector<std::vector<std::uint8_t>> broken = {
-        {},                                                       // empty
-        {0x36, 0x04},                                             // header cut short
-        {0x12, 0x34, 0x00, 16},                                   // not a font
+        {},                                                           // empty
+        {0x36, 0x04},                                                 // header cut short
+        {0x12, 0x34, 0x00, 16},                                       // not a font
         std::vector<std::uint8_t>(good.begin(), good.begin() + 100),  // glyphs cut short
-        {0x72, 0xB5, 0x4A, 0x86, 0, 0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0,
+        {0x72, 0xB5, 0x4A, 0x86, 0,  0, 0, 0, 32, 0, 0, 0, 0, 0, 0, 0,
          0xFF, 0xFF, 0xFF, 0x0F, 16, 0, 0, 0, 16, 0, 0, 0, 8, 0, 0, 0},  // PSF2 claiming far too many glyphs
     };
     for (const auto& bytes : broken) {

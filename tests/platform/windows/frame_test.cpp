@@ -27,10 +27,10 @@ TEST_F(WindowTest, MinMaxInfoCapsTheMaximisedSize)
         r = 0;
         return true;
     };
-    HWND view = CreateWindow("Logged", "IMAGE 0",
-                             WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
-                                 WS_MAXIMIZEBOX,
-                             0, 69, 264, 283, nullptr, nullptr, nullptr, nullptr);
+    HWND view =
+        CreateWindow("Logged", "IMAGE 0",
+                     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+                     0, 69, 264, 283, nullptr, nullptr, nullptr, nullptr);
     ShowWindow(view, SW_SHOWMAXIMIZED);
     RECT r;
     GetWindowRect(view, &r);

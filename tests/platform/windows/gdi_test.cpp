@@ -32,7 +32,8 @@ public:
     }
     HDC dc() const { return dc_; }
 
-    std::vector<std::string> rows(const std::map<COLORREF, char>& legend = {{white, '.'}, {black, '#'}, {red, 'r'}}) const
+    std::vector<std::string> rows(const std::map<COLORREF, char>& legend = {
+                                      {white, '.'}, {black, '#'}, {red, 'r'}}) const
     {
         std::vector<std::string> out;
         for (int y = 0; y < height_; ++y) {
@@ -66,11 +67,7 @@ TEST(Lines, LeaveOutTheirLastPixel)
     LineTo(c.dc(), 5, 3);  // vertical: y 0 to 2
     MoveTo(c.dc(), 0, 1);
     LineTo(c.dc(), 3, 4);  // diagonal: (0,1) (1,2) (2,3)
-    EXPECT_EQ(c.rows(), (Rows{"####.#",
-                              "#....#",
-                              ".#...#",
-                              "..#...",
-                              "......"}));
+    EXPECT_EQ(c.rows(), (Rows{"####.#", "#....#", ".#...#", "..#...", "......"}));
     EXPECT_EQ(GetCurrentPosition(c.dc()), MAKELONG(3, 4));
 }
 
@@ -83,11 +80,7 @@ TEST(Lines, XorPolylineDrawsEachCornerOnce)
     POINT square[5] = {{0, 0}, {3, 0}, {3, 3}, {0, 3}, {0, 0}};
     Polyline(c.dc(), square, 5);
     // White XOR white is black: a corner drawn twice would come back white.
-    EXPECT_EQ(c.rows(), (Rows{"####.",
-                              "#..#.",
-                              "#..#.",
-                              "####.",
-                              "....."}));
+    EXPECT_EQ(c.rows(), (Rows{"####.", "#..#.", "#..#.", "####.", "....."}));
     SelectObject(c.dc(), old);
     DeleteObject(pen);
 }
@@ -128,9 +121,9 @@ TEST(RasterOperations, EachOfTheSixteenOnKnownPixels)
         EXPECT_EQ(SetROP2(c.dc(), k.rop), R2_COPYPEN);
         MoveTo(c.dc(), 0, 0);
         LineTo(c.dc(), 2, 0);
-        COLORREF expected = RGB(k.f(GetRValue(pen_color), GetRValue(destination)),
-                                k.f(GetGValue(pen_color), GetGValue(destination)),
-                                k.f(GetBValue(pen_color), GetBValue(destination)));
+        COLORREF expected =
+            RGB(k.f(GetRValue(pen_color), GetRValue(destination)), k.f(GetGValue(pen_color), GetGValue(destination)),
+                k.f(GetBValue(pen_color), GetBValue(destination)));
         EXPECT_EQ(GetPixel(c.dc(), 0, 0), expected) << "ROP2 " << k.rop;
         EXPECT_EQ(GetPixel(c.dc(), 2, 0), white) << "the end pixel is never touched";
         SelectObject(c.dc(), old);
@@ -144,11 +137,7 @@ TEST(Shapes, RectangleOutlinesWithThePenAndFillsWithTheBrush)
     HBRUSH brush = CreateSolidBrush(red);
     HGDIOBJ old = SelectObject(c.dc(), brush);
     Rectangle(c.dc(), 0, 0, 5, 4);
-    EXPECT_EQ(c.rows(), (Rows{"#####.",
-                              "#rrr#.",
-                              "#rrr#.",
-                              "#####.",
-                              "......"}));
+    EXPECT_EQ(c.rows(), (Rows{"#####.", "#rrr#.", "#rrr#.", "#####.", "......"}));
     SelectObject(c.dc(), old);
     DeleteObject(brush);
 }
@@ -163,10 +152,7 @@ TEST(Shapes, RectangleWithNullPenIsOnePixelSmallerAndNullBrushLeavesTheInside)
     SelectObject(c.dc(), GetStockObject(BLACK_PEN));
     SelectObject(c.dc(), GetStockObject(NULL_BRUSH));
     Rectangle(c.dc(), 1, 1, 5, 4);
-    EXPECT_EQ(c.rows(), (Rows{"rrr..",
-                              "r####",
-                              ".#..#",
-                              ".####"}));
+    EXPECT_EQ(c.rows(), (Rows{"rrr..", "r####", ".#..#", ".####"}));
     SelectObject(c.dc(), old_pen);
     SelectObject(c.dc(), old_brush);
     DeleteObject(brush);
@@ -245,7 +231,10 @@ TEST(Text, RendersTheFontGlyphsInTextAndBackgroundColours)
     Canvas c(20, 18);
     SetTextColor(c.dc(), red);
     SetBkColor(c.dc(), black);
-    TextOut(c.dc(), 2, 1, "\xE9" "A", 2);  // é then A
+    TextOut(c.dc(), 2, 1,
+            "\xE9"
+            "A",
+            2);  // é then A
     const platform::BitmapFont& font = platform::system_font();
     for (int ch = 0; ch < 2; ++ch) {
         const auto& glyph = font.glyph(ch == 0 ? 0xE9 : 'A');

@@ -4,7 +4,11 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-POINT point_of(LPARAM l) { return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(l))), static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(l)))}; }
+POINT point_of(LPARAM l)
+{
+    return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(l))),
+                 static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(l)))};
+}
 
 }  // namespace
 

@@ -5,7 +5,10 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-POINT centre(RECT r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+POINT centre(RECT r)
+{
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 
 }  // namespace
 
@@ -14,9 +17,13 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        platform::define_menu(platform::application_instance(), "COMMANDS",
-                              {{"&Fichier", 0, 0, {{"&Ouvrir\tCtrl+O", 100, 0, {}}, {"", 0, MF_SEPARATOR, {}}, {"&Quitter", 101, MF_GRAYED, {}}}},
-                               {"&Aide", 0, 0, {{"&Index\bShift+F1", 302, 0, {}}, {"&A propos", 304, 0, {}}}}});
+        platform::define_menu(
+            platform::application_instance(), "COMMANDS",
+            {{"&Fichier",
+              0,
+              0,
+              {{"&Ouvrir\tCtrl+O", 100, 0, {}}, {"", 0, MF_SEPARATOR, {}}, {"&Quitter", 101, MF_GRAYED, {}}}},
+             {"&Aide", 0, 0, {{"&Index\bShift+F1", 302, 0, {}}, {"&A propos", 304, 0, {}}}}});
         bar = LoadMenu(platform::application_instance(), "commands");
         ASSERT_NE(bar, nullptr);
         f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 400, 300}, bar);

@@ -20,9 +20,12 @@ TEST_F(MessageBoxTest, HeadlessBoxesAnswerWithTheirDefaultButton)
         UINT style;
         int answer;
     } const cases[] = {
-        {MB_OK | MB_ICONEXCLAMATION, IDOK},     {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
-        {MB_YESNO, IDYES},                      {MB_YESNO | MB_DEFBUTTON2, IDNO},
-        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL}, {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDRETRY},
+        {MB_OK | MB_ICONEXCLAMATION, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNO, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDRETRY},
         {MB_RETRYCANCEL, IDRETRY},
     };
     for (const Case& c : cases)
@@ -54,9 +57,8 @@ TEST_F(MessageBoxTest, ScriptedAnswersAreTakenInOrderThenTheDefault)
 
 TEST_F(MessageBoxTest, APresenterChoosesTheAnswerAndTheBoxIsStillLogged)
 {
-    windows::set_message_box_presenter([](const windows::MessageBoxRecord& box) {
-        return box.text == "retry?" ? IDRETRY : IDCANCEL;
-    });
+    windows::set_message_box_presenter(
+        [](const windows::MessageBoxRecord& box) { return box.text == "retry?" ? IDRETRY : IDCANCEL; });
     EXPECT_EQ(MessageBox(nullptr, "retry?", "c", MB_RETRYCANCEL | MB_DEFBUTTON2), IDRETRY);
     ASSERT_EQ(windows::message_box_log().size(), 1u);
     EXPECT_EQ(windows::message_box_log()[0].answer, IDRETRY);

@@ -18,10 +18,11 @@ TEST_F(WindowTest, AScriptedBoxIsLoggedAndDisablesItsOwnerWhileShown)
     screen.run_until_idle();
     screen.answer_next_box(IDNO);
     log.clear();
-    EXPECT_EQ(MessageBox(f, "C:\\IMAGES\\A.IMG", "Impossible d'ouvrir en lecture :", MB_YESNO | MB_ICONEXCLAMATION), IDNO);
+    EXPECT_EQ(MessageBox(f, "C:\\IMAGES\\A.IMG", "Impossible d'ouvrir en lecture :", MB_YESNO | MB_ICONEXCLAMATION),
+              IDNO);
     EXPECT_EQ(MessageBox(f, "", "Carte d'acquisition absente", MB_OK | MB_ICONEXCLAMATION), IDOK) << "default button";
-    EXPECT_EQ(captions(screen.boxes()),
-              (std::vector<std::string>{"Impossible d'ouvrir en lecture :|C:\\IMAGES\\A.IMG", "Carte d'acquisition absente|"}));
+    EXPECT_EQ(captions(screen.boxes()), (std::vector<std::string>{"Impossible d'ouvrir en lecture :|C:\\IMAGES\\A.IMG",
+                                                                  "Carte d'acquisition absente|"}));
     auto enables = of(WM_ENABLE);
     ASSERT_EQ(enables.size(), 4u);
     EXPECT_EQ(enables[0].wParam, FALSE);
@@ -64,6 +65,7 @@ TEST_F(WindowTest, TheBoxIsDrawnOnTheScreenAndAClickOnAButtonAnswersIt)
     EXPECT_EQ(MessageBox(f, "Placer le blanc de référence sous la caméra", "Acquisition", MB_OKCANCEL), IDCANCEL);
     EXPECT_GT(box_rect.Width(), 160);
     EXPECT_EQ(caption_pixel, GetSysColor(COLOR_ACTIVECAPTION));
-    EXPECT_FALSE(IsWindow(WindowFromPoint({(box_rect.left + box_rect.right) / 2, (box_rect.top + box_rect.bottom) / 2})) &&
-                 WindowFromPoint({(box_rect.left + box_rect.right) / 2, (box_rect.top + box_rect.bottom) / 2}) != f);
+    EXPECT_FALSE(
+        IsWindow(WindowFromPoint({(box_rect.left + box_rect.right) / 2, (box_rect.top + box_rect.bottom) / 2})) &&
+        WindowFromPoint({(box_rect.left + box_rect.right) / 2, (box_rect.top + box_rect.bottom) / 2}) != f);
 }

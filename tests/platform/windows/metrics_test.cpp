@@ -10,9 +10,14 @@ TEST(SystemMetrics, WindowsThreeOneVgaTable)
         int index;
         int value;
     } const cases[] = {
-        {SM_CXSCREEN, 640}, {SM_CYSCREEN, 480}, {SM_CYCAPTION, 20}, {SM_CXFRAME, 4},  {SM_CYFRAME, 4},
-        {SM_CXBORDER, 1},   {SM_CYBORDER, 1},   {SM_CYMENU, 18},    {SM_CXVSCROLL, 17}, {SM_CYHSCROLL, 17},
-        {SM_CXSIZE, 18},    {SM_CYSIZE, 18},    {SM_CYFULLSCREEN, 460}, {-1, 0},       {SM_CMETRICS, 0},
+        {SM_CXSCREEN, 640},     {SM_CYSCREEN, 480},
+        {SM_CYCAPTION, 20},     {SM_CXFRAME, 4},
+        {SM_CYFRAME, 4},        {SM_CXBORDER, 1},
+        {SM_CYBORDER, 1},       {SM_CYMENU, 18},
+        {SM_CXVSCROLL, 17},     {SM_CYHSCROLL, 17},
+        {SM_CXSIZE, 18},        {SM_CYSIZE, 18},
+        {SM_CYFULLSCREEN, 460}, {-1, 0},
+        {SM_CMETRICS, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetSystemMetrics(c.index), c.value) << "index " << c.index;

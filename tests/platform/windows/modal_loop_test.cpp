@@ -33,7 +33,8 @@ TEST_F(WindowTest, AModalLoopTakesScriptedAnswersThenTheDefaultButton)
 
 TEST_F(WindowTest, AModalLoopThatNobodyCanEndGivesUpAfterCancel)
 {
-    HWND dialog = CreateWindow("Logged", "Dialogue", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    HWND dialog =
+        CreateWindow("Logged", "Dialogue", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
     platform::run_modal_loop(dialog, nullptr, [] { return false; });
     std::vector<WPARAM> commands;
     for (const Logged& l : of(WM_COMMAND))

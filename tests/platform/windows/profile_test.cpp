@@ -21,23 +21,22 @@ std::string get(const char* section, const char* key, const char* file = "p.ini"
     return out;
 }
 
-const char* const kProfile =
-    "top=ignored\r\n"
-    "[Options]\r\n"
-    "Seuil=12\r\n"
-    "  espace avant = valeur\r\n"
-    "vide=\r\n"
-    "; commentaire=oui\r\n"
-    "sans egal\r\n"
-    "[options]\r\n"
-    "Seuil=99\r\n"
-    "autre=2\r\n"
-    "[Lecture de symbole]\r\n"
-    "ABCD.A=10,20\r\n"
-    "[pas ferme\r\n"
-    "x=1\r\n"
-    "[]\r\n"
-    "perdu=1";
+const char* const kProfile = "top=ignored\r\n"
+                             "[Options]\r\n"
+                             "Seuil=12\r\n"
+                             "  espace avant = valeur\r\n"
+                             "vide=\r\n"
+                             "; commentaire=oui\r\n"
+                             "sans egal\r\n"
+                             "[options]\r\n"
+                             "Seuil=99\r\n"
+                             "autre=2\r\n"
+                             "[Lecture de symbole]\r\n"
+                             "ABCD.A=10,20\r\n"
+                             "[pas ferme\r\n"
+                             "x=1\r\n"
+                             "[]\r\n"
+                             "perdu=1";
 
 TEST(ProfileRead, FormatRulesTable)
 {
@@ -48,15 +47,15 @@ TEST(ProfileRead, FormatRulesTable)
         const char* key;
         const char* expected;
     } const cases[] = {
-        {"OPTIONS", "seuil", "12"},          // names and keys ignore case; first entry wins
-        {"options", "autre", "2"},           // found in a later section of the same name
+        {"OPTIONS", "seuil", "12"},              // names and keys ignore case; first entry wins
+        {"options", "autre", "2"},               // found in a later section of the same name
         {"options", "espace avant", " valeur"},  // key trimmed, value as it stands
         {"options", "vide", ""},
         {"options", "; commentaire", "def"},
-        {"options", "top", "def"},           // lines before any header belong to nothing
+        {"options", "top", "def"},  // lines before any header belong to nothing
         {"Lecture de symbole", "ABCD.A", "10,20"},
-        {"", "perdu", "def"},                // an empty name selects nothing; no final line end
-        {"Lecture de symbole", "x", "1"},    // "[pas ferme" is no header
+        {"", "perdu", "def"},              // an empty name selects nothing; no final line end
+        {"Lecture de symbole", "x", "1"},  // "[pas ferme" is no header
         {"absent", "seuil", "def"},
     };
     for (const Case& c : cases)

@@ -48,10 +48,10 @@ TEST_F(ScrollBarTest, ClicksOnArrowsAndPageAreasSendTheirCodeThenTheEnd)
         UINT message;
         UINT code;
     } cases[] = {
-        {{387, 80}, 50, WM_VSCROLL, SB_LINEUP},     {{387, 272}, 50, WM_VSCROLL, SB_LINEDOWN},
-        {{387, 100}, 50, WM_VSCROLL, SB_PAGEUP},    {{387, 200}, 50, WM_VSCROLL, SB_PAGEDOWN},
-        {{387, 150}, 0, WM_VSCROLL, SB_PAGEDOWN},   {{110, 287}, 0, WM_HSCROLL, SB_LINELEFT},
-        {{370, 287}, 0, WM_HSCROLL, SB_LINERIGHT},  {{300, 287}, 0, WM_HSCROLL, SB_PAGERIGHT},
+        {{387, 80}, 50, WM_VSCROLL, SB_LINEUP},    {{387, 272}, 50, WM_VSCROLL, SB_LINEDOWN},
+        {{387, 100}, 50, WM_VSCROLL, SB_PAGEUP},   {{387, 200}, 50, WM_VSCROLL, SB_PAGEDOWN},
+        {{387, 150}, 0, WM_VSCROLL, SB_PAGEDOWN},  {{110, 287}, 0, WM_HSCROLL, SB_LINELEFT},
+        {{370, 287}, 0, WM_HSCROLL, SB_LINERIGHT}, {{300, 287}, 0, WM_HSCROLL, SB_PAGERIGHT},
     };
     for (const Case& c : cases) {
         HWND f = frame(kScrolled);

@@ -35,7 +35,8 @@ protected:
 
     HWND frame(DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT r = {100, 50, 400, 300}, HMENU menu = nullptr)
     {
-        return CreateWindow("Logged", "Cadre", style, r.left, r.top, r.Width(), r.Height(), nullptr, menu, nullptr, nullptr);
+        return CreateWindow("Logged", "Cadre", style, r.left, r.top, r.Width(), r.Height(), nullptr, menu, nullptr,
+                            nullptr);
     }
     HWND child(HWND parent, RECT r, UINT id = 7)
     {
@@ -46,16 +47,37 @@ protected:
     // Messages of the log, in order, limited to those named.
     std::vector<std::string> names(const std::vector<UINT>& wanted, HWND only = nullptr) const
     {
-        static const std::map<UINT, std::string> n = {
-            {WM_CREATE, "CREATE"}, {WM_NCCREATE, "NCCREATE"}, {WM_DESTROY, "DESTROY"}, {WM_NCDESTROY, "NCDESTROY"},
-            {WM_SIZE, "SIZE"}, {WM_MOVE, "MOVE"}, {WM_PAINT, "PAINT"}, {WM_TIMER, "TIMER"}, {WM_USER, "USER"},
-            {WM_USER + 1, "USER1"}, {WM_USER + 2, "USER2"}, {WM_GETMINMAXINFO, "GETMINMAXINFO"},
-            {WM_SHOWWINDOW, "SHOWWINDOW"}, {WM_ACTIVATE, "ACTIVATE"}, {WM_SETFOCUS, "SETFOCUS"},
-            {WM_KEYDOWN, "KEYDOWN"}, {WM_KEYUP, "KEYUP"}, {WM_CHAR, "CHAR"}, {WM_SYSKEYDOWN, "SYSKEYDOWN"},
-            {WM_SYSKEYUP, "SYSKEYUP"}, {WM_SYSCHAR, "SYSCHAR"}, {WM_COMMAND, "COMMAND"},
-            {WM_INITMENU, "INITMENU"}, {WM_INITMENUPOPUP, "INITMENUPOPUP"}, {WM_MENUSELECT, "MENUSELECT"},
-            {WM_ENTERIDLE, "ENTERIDLE"}, {WM_LBUTTONDOWN, "LBUTTONDOWN"}, {WM_LBUTTONUP, "LBUTTONUP"},
-            {WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"}, {WM_MOUSEMOVE, "MOUSEMOVE"}, {WM_DROPFILES, "DROPFILES"}};
+        static const std::map<UINT, std::string> n = {{WM_CREATE, "CREATE"},
+                                                      {WM_NCCREATE, "NCCREATE"},
+                                                      {WM_DESTROY, "DESTROY"},
+                                                      {WM_NCDESTROY, "NCDESTROY"},
+                                                      {WM_SIZE, "SIZE"},
+                                                      {WM_MOVE, "MOVE"},
+                                                      {WM_PAINT, "PAINT"},
+                                                      {WM_TIMER, "TIMER"},
+                                                      {WM_USER, "USER"},
+                                                      {WM_USER + 1, "USER1"},
+                                                      {WM_USER + 2, "USER2"},
+                                                      {WM_GETMINMAXINFO, "GETMINMAXINFO"},
+                                                      {WM_SHOWWINDOW, "SHOWWINDOW"},
+                                                      {WM_ACTIVATE, "ACTIVATE"},
+                                                      {WM_SETFOCUS, "SETFOCUS"},
+                                                      {WM_KEYDOWN, "KEYDOWN"},
+                                                      {WM_KEYUP, "KEYUP"},
+                                                      {WM_CHAR, "CHAR"},
+                                                      {WM_SYSKEYDOWN, "SYSKEYDOWN"},
+                                                      {WM_SYSKEYUP, "SYSKEYUP"},
+                                                      {WM_SYSCHAR, "SYSCHAR"},
+                                                      {WM_COMMAND, "COMMAND"},
+                                                      {WM_INITMENU, "INITMENU"},
+                                                      {WM_INITMENUPOPUP, "INITMENUPOPUP"},
+                                                      {WM_MENUSELECT, "MENUSELECT"},
+                                                      {WM_ENTERIDLE, "ENTERIDLE"},
+                                                      {WM_LBUTTONDOWN, "LBUTTONDOWN"},
+                                                      {WM_LBUTTONUP, "LBUTTONUP"},
+                                                      {WM_LBUTTONDBLCLK, "LBUTTONDBLCLK"},
+                                                      {WM_MOUSEMOVE, "MOUSEMOVE"},
+                                                      {WM_DROPFILES, "DROPFILES"}};
         std::vector<std::string> out;
         for (const Logged& l : log) {
             if (only != nullptr && l.window != only)
