@@ -9,6 +9,7 @@
 #include "imaging/neighbourhood.h"
 #include "imaging/planes.h"
 #include "imaging/point_ops.h"
+#include "imaging/statistics.h"
 #include "platform/runtime/dir.h"
 #include "platform/runtime/dos_file.h"
 #include "platform/windows/kernel.h"
@@ -19,7 +20,9 @@
 #include "workbench/bandeaux.h"
 #include "workbench/fen_regles.h"
 #include "workbench/outils.h"
+#include "workbench/previsu.h"
 #include "workbench/souris.h"
+#include "workbench/util.h"
 #include "workbench/vue.h"
 #include "workbench/zones.h"
 
@@ -123,6 +126,14 @@ bool TFen::Find(TEventInfo& info)
         OnCommand(CM_HELPINDEX, &TFen::CmHelpIndex),
         OnCommand(CM_HELPHELP, &TFen::CmHelpHelp),
         OnCommand(CM_ABOUT, &TFen::CmAbout),
+        OnCommand(CM_HISTO, &TFen::CmHisto),
+        OnCommand(CM_FEN, &TFen::CmFen),
+        OnCommand(CM_PRLIG, &TFen::CmPrlig),
+        OnCommand(CM_PRCOL, &TFen::CmPrcol),
+        OnCommand(CM_PERSPEC, &TFen::CmPerspec),
+        OnCommand(CM_STAT, &TFen::CmStat),
+        OnCommand(CM_COVAR, &TFen::CmCovar),
+        OnCommand(CM_VISU, &TFen::CmVisu),
         OnCommandAndId(CM_SOURCE0 + 0, &TFen::CmSource),
         OnCommandAndId(CM_SOURCE0 + 1, &TFen::CmSource),
         OnCommandAndId(CM_SOURCE0 + 2, &TFen::CmSource),
@@ -188,6 +199,8 @@ void TFen::Visim(TWindow* parent, int slot, unsigned char* plane)
         view->SetCaption(title.c_str());
         view->Affiche();
     }
+    if (TPrevisuPtr)
+        TPrevisuPtr->MiseAJour();
     if (!fModeAuto)
         return;
     if (TUtilPtr)
@@ -348,6 +361,85 @@ void TFen::EvLButtonDown(UINT, TPoint&)
 void TFen::EvLButtonUp(UINT, TPoint&)
 {
     EtatBGSouris = 0;
+}
+
+void TFen::NewUtil(int kind)
+{
+    const char* title = TitreMesure(kind);
+    if (!title)
+        return;
+    auto* util = new TUtil(this, title, kind, kind > 3 ? 1 : 0);
+    util->Create();
+    util->Show(SW_SHOWNORMAL);
+}
+
+void TFen::CmHisto()
+{
+    if (CmHelp(11))
+        return;
+    // FIXME: in colour mode the colour histogram strip answers, once the one-choice strips exist.
+    if (modcoul)
+        return;
+    NewUtil(7);
+    Montre();
+}
+
+void TFen::CmFen()
+{
+    if (CmHelp(11))
+        return;
+    NewUtil(1);
+    Montre();
+}
+
+void TFen::CmPrlig()
+{
+    if (CmHelp(11))
+        return;
+    NewUtil(2);
+    Montre();
+}
+
+void TFen::CmPrcol()
+{
+    if (CmHelp(11))
+        return;
+    NewUtil(3);
+    Montre();
+}
+
+void TFen::CmPerspec()
+{
+    if (CmHelp(11))
+        return;
+    NewUtil(4);
+    Montre();
+}
+
+void TFen::CmStat()
+{
+    if (CmHelp(11))
+        return;
+    Stat_image(source);
+    NewUtil(5);
+}
+
+void TFen::CmCovar()
+{
+    if (CmHelp(11))
+        return;
+    {
+        CurseurAttente attente;
+        Covariance(cov, 8, source);
+    }
+    NewUtil(6);
+}
+
+void TFen::CmVisu()
+{
+    if (CmHelp(12))
+        return;
+    OuvreUnique(TPrevisuPtr, [this] { return new TPrevisu(this); });
 }
 
 void TFen::EvTimer(UINT)
