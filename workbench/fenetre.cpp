@@ -18,9 +18,13 @@
 #include "source/strutil.h"
 #include "source/wsysutil.h"
 #include "workbench/bandeaux.h"
+#include "workbench/convfilt.h"
+#include "workbench/deux_valeurs.h"
 #include "workbench/fen_regles.h"
+#include "workbench/geom.h"
 #include "workbench/outils.h"
 #include "workbench/previsu.h"
+#include "workbench/pseudo.h"
 #include "workbench/souris.h"
 #include "workbench/util.h"
 #include "workbench/vue.h"
@@ -134,6 +138,11 @@ bool TFen::Find(TEventInfo& info)
         OnCommand(CM_STAT, &TFen::CmStat),
         OnCommand(CM_COVAR, &TFen::CmCovar),
         OnCommand(CM_VISU, &TFen::CmVisu),
+        OnCommand(CM_COOCUR, &TFen::CmCoocur),
+        OnCommand(CM_GEOM, &TFen::CmGeom),
+        OnCommand(CM_PSEUDO, &TFen::CmPseudo),
+        OnCommand(CM_FILT, &TFen::CmFilt),
+        OnCommand(CM_MOYEN, &TFen::CmMoyen),
         OnCommandAndId(CM_SOURCE0 + 0, &TFen::CmSource),
         OnCommandAndId(CM_SOURCE0 + 1, &TFen::CmSource),
         OnCommandAndId(CM_SOURCE0 + 2, &TFen::CmSource),
@@ -440,6 +449,41 @@ void TFen::CmVisu()
     if (CmHelp(12))
         return;
     OuvreUnique(TPrevisuPtr, [this] { return new TPrevisu(this); });
+}
+
+void TFen::CmCoocur()
+{
+    if (CmHelp(11))
+        return;
+    OuvreUnique(TConvocurPtr, [this] { return new TConvocur(this); });
+}
+
+void TFen::CmGeom()
+{
+    if (CmHelp(12))
+        return;
+    OuvreUnique(TGeomPtr, [this] { return new TGeom(this); });
+}
+
+void TFen::CmPseudo()
+{
+    if (CmHelp(12))
+        return;
+    OuvreUnique(TPseudoPtr, [this] { return new TPseudo(this); });
+}
+
+void TFen::CmFilt()
+{
+    if (CmHelp(16))
+        return;
+    OuvreUnique(TConvfiltPtr, [this] { return new TConvfilt(this); });
+}
+
+void TFen::CmMoyen()
+{
+    if (CmHelp(16))
+        return;
+    OuvreUnique(TConvglisPtr, [this] { return new TConvglis(this); });
 }
 
 void TFen::EvTimer(UINT)

@@ -15,7 +15,8 @@ constexpr int CM_ACQUI = 202, CM_FILEOPEN = 24332, CM_FILESAVEAS = 24334, CM_TRA
               CM_NEGAT = 223, CM_TACHE = 226, CM_EFFAC = 228, CM_MIRE = 229, CM_MODEAUTO = 231, CM_INTEG = 292,
               CM_CONNEX = 293, CM_HELPINDEX = 302, CM_HELPHELP = 303, CM_ABOUT = 304, CM_SOURCE0 = 242;
 constexpr int CM_HISTO = 212, CM_FEN = 213, CM_PRLIG = 214, CM_PRCOL = 215, CM_PERSPEC = 216, CM_STAT = 217,
-              CM_COVAR = 219, CM_VISU = 230;
+              CM_COOCUR = 218, CM_COVAR = 219, CM_GEOM = 225, CM_PSEUDO = 227, CM_VISU = 230, CM_FILT = 262,
+              CM_MOYEN = 266;
 constexpr UINT ID_TIMER_MEMOIRE = 12345;
 
 class TFen : public TWindow {
@@ -69,6 +70,11 @@ public:
     void CmStat();
     void CmCovar();
     void CmVisu();
+    void CmCoocur();
+    void CmGeom();
+    void CmPseudo();
+    void CmFilt();
+    void CmMoyen();
 
     TMenu* pmnuPrincipal = nullptr;
     TMenu *pmnuImage = nullptr, *pmnuMesures = nullptr, *pmnuOutils = nullptr, *pmnuTraitements = nullptr;

@@ -10,3 +10,6 @@ std::string TexteReel(double value, int digits = 6);
 
 // The real at the head of a typed text; a text that is no number reads as 0.
 float LitReel(const char* text);
+
+// The integer part of a real, held inside the int range (0 for a NaN): typed reals can be anything.
+int PartieEntiere(double value);

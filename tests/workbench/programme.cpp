@@ -16,6 +16,8 @@ void Programme::start(int planes, std::vector<std::string> args)
     board::use_virtual_clock(12 * 360000L, 1);
     modcoul = modseq = 0;
     pseudo = 0;
+    seuinf = 0;
+    seusup = 255;
     windows::clear_message_box_log();
     ASSERT_EQ(DemarrageCarte(planes), 1);
     InitialiseTextesProgramme();
