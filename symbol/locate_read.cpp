@@ -61,18 +61,12 @@ unsigned ProprietesDuQuadrilatere(const TQuadrilatere& q, std::uint16_t propriet
 const char* LocateReadStageName(LocateReadStatus status)
 {
     switch (status) {
-    case LocateReadStatus::kRead:
-        return "";
-    case LocateReadStatus::kNoContour:
-        return "contours";
-    case LocateReadStatus::kNoL:
-        return "L";
-    case LocateReadStatus::kCorners:
-        return "coins";
-    case LocateReadStatus::kCount:
-        return "fréquence";
-    case LocateReadStatus::kReading:
-        return "lecture";
+    case LocateReadStatus::kRead: return "";
+    case LocateReadStatus::kNoContour: return "contours";
+    case LocateReadStatus::kNoL: return "L";
+    case LocateReadStatus::kCorners: return "coins";
+    case LocateReadStatus::kCount: return "fréquence";
+    case LocateReadStatus::kReading: return "lecture";
     }
     return "";
 }
@@ -127,8 +121,7 @@ int CorrectQuadrilateral(TQuadrilatere* q, unsigned char* plane, const LineFinde
         EstimateurImageCoinDroit(plane, s.corner_threshold, PlanSuiv(plane, 2));
         RechercheCoins(*q, PlanSuiv(plane, 2), q, 4);
         return 1;
-    default:
-        return 1;
+    default: return 1;
     }
 }
 
@@ -178,8 +171,7 @@ LocateReadStatus ReadLocatedSymbol(const TQuadrilatere& q, unsigned char* source
         if (s.fallback_count != 0 && s.fallback_count < xTailleMaxSymbole) {
             result->forced_count = s.fallback_count;
             echec = LocateReadStatus::kReading;
-            if (LectureSymboleConnuPerspHF(q, symbol, source, destination, mot, s.fallback_count,
-                                           kLecturePerspective))
+            if (LectureSymboleConnuPerspHF(q, symbol, source, destination, mot, s.fallback_count, kLecturePerspective))
                 return result->status = LocateReadStatus::kRead;
         }
     }

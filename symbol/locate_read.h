@@ -30,10 +30,10 @@ struct LineFinderSettings {
 
 // The reader's settings; the defaults are those of its options ("Lecture de symbole").
 struct ReaderSettings {
-    bool clock_support = true;          // "support horloge": read on the measured grid (mode 3), else mode 2
-    std::uint16_t properties = 248;     // "Propriétés de lecture de symbole (bit-wise)"
-    unsigned count = 0;                 // 0: measured; else read with this count (mode 2)
-    unsigned fallback_count = 0;        // taken when the measured reading fails; 0 when none is proposed
+    bool clock_support = true;       // "support horloge": read on the measured grid (mode 3), else mode 2
+    std::uint16_t properties = 248;  // "Propriétés de lecture de symbole (bit-wise)"
+    unsigned count = 0;              // 0: measured; else read with this count (mode 2)
+    unsigned fallback_count = 0;     // taken when the measured reading fails; 0 when none is proposed
 };
 
 struct LocateReadSettings {
@@ -56,10 +56,10 @@ const char* LocateReadStageName(LocateReadStatus status);
 
 struct LocateReadResult {
     LocateReadStatus status = LocateReadStatus::kNoContour;
-    bool overflow = false;                     // the line table filled up; the lines found so far were used
-    TQuadrilatere found = QuadrilatereErreur;  // the L's parallelogram
+    bool overflow = false;                       // the line table filled up; the lines found so far were used
+    TQuadrilatere found = QuadrilatereErreur;    // the L's parallelogram
     TQuadrilatere corners = QuadrilatereErreur;  // after the re-fit: the quadrilateral read
-    std::uint16_t texels_total = 0;            // texture validation of the last candidate
+    std::uint16_t texels_total = 0;              // texture validation of the last candidate
     std::uint16_t texels_symbol = 0;
     std::uint16_t texel_period = 0;
     unsigned measured_count = 0;  // the count measured, 0 when the measure failed

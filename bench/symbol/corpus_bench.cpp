@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,10 +32,14 @@ struct Condition {
 };
 
 constexpr Condition kConditions[] = {
-    {"droit_net", 5, 0, 0, 2, 0, 40, 210},         {"tourne", 180, 0, 0, 2, 0, 40, 210},
-    {"flou", 180, 0, 1.0, 3, 0, 40, 210},          {"bruit", 180, 0, 0.6, 8, 0, 40, 210},
-    {"eclairage", 180, 0, 0.6, 3, 0.35, 40, 210},  {"contraste_faible", 180, 0, 0.6, 3, 0, 100, 160},
-    {"perspective_20", 180, 20, 0.6, 3, 0, 40, 210}, {"perspective_40", 180, 40, 0.6, 3, 0, 40, 210},
+    {"droit_net", 5, 0, 0, 2, 0, 40, 210},
+    {"tourne", 180, 0, 0, 2, 0, 40, 210},
+    {"flou", 180, 0, 1.0, 3, 0, 40, 210},
+    {"bruit", 180, 0, 0.6, 8, 0, 40, 210},
+    {"eclairage", 180, 0, 0.6, 3, 0.35, 40, 210},
+    {"contraste_faible", 180, 0, 0.6, 3, 0, 100, 160},
+    {"perspective_20", 180, 20, 0.6, 3, 0, 40, 210},
+    {"perspective_40", 180, 40, 0.6, 3, 0, 40, 210},
     {"camera", 180, 30, 1.0, 5, 0.3, 60, 190},
 };
 constexpr int kImagesPerCondition = 12;
@@ -68,6 +75,21 @@ symbol_test::CameraConditions Image(const Condition& c, int k, std::uint32_t see
     return camera;
 }
 
+// Largest distance from a found corner to the nearest true one.
+double CornerError(const TQuadrilatere& q, const std::array<symbol_test::Point, 4>& truth)
+{
+    if (!q.Existe())
+        return -1;
+    double worst = 0;
+    for (const TCoordonnee& f : {q.A, q.B, q.C, q.D}) {
+        double best = 1e9;
+        for (const symbol_test::Point& t : truth)
+            best = std::min(best, std::hypot(f.x - t.x, f.y - t.y));
+        worst = std::max(worst, best);
+    }
+    return worst;
+}
+
 bool SameMatrix(const TDataMatrix& a, const TDataMatrix& b)
 {
     if (a.uTaille != b.uTaille || a.uTaille == 0)
@@ -92,17 +114,25 @@ void BM_Corpus(benchmark::State& state, int index)
         const symbol_test::CameraConditions camera = Image(c, k++, seed);
         TDataMatrix symbol, read;
         symbol_test::MakeSymbol(symbol, camera.n, seed);
-        symbol_test::Render(symbol, symbol_test::CameraScene(camera));
+        const symbol_test::RenderConditions scene = symbol_test::CameraScene(camera);
+        symbol_test::Render(symbol, scene);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         const LocateReadResult result = LocateAndReadSymbol(symbol_test::ImagePlane(), {}, &read);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
-        measured += SameMatrix(read, symbol);
+        const bool exact = SameMatrix(read, symbol);
+        measured += exact;
         ++stages[static_cast<int>(result.status)];
+        // CORPUS_DETAILS=1: one line per image, for finding where a condition fails.
+        if (std::getenv("CORPUS_DETAILS"))
+            std::printf("%s #%d n=%u turn=%.0f tilt=%.0f: %s%s L-corner error %.1f, re-fit error %.1f, measured %u\n",
+                        c.name, k - 1, camera.n, camera.turn_degrees, camera.tilt_degrees, exact ? "exact" : "stage ",
+                        LocateReadStageName(result.status), CornerError(result.found, scene.corners),
+                        CornerError(result.corners, scene.corners), result.measured_count);
         LocateReadSettings with_count;
         with_count.reader.count = camera.n;
-        symbol_test::Render(symbol, symbol_test::CameraScene(camera));
+        symbol_test::Render(symbol, scene);
         LocateAndReadSymbol(symbol_test::ImagePlane(), with_count, &read);
         given += SameMatrix(read, symbol);
         state.ResumeTiming();

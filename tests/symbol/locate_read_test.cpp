@@ -31,9 +31,9 @@ TEST_F(LocateRead, BadPlanesStopAtTheirStage)
         int kind;  // 0 uniform grey, 1 saturated, 2 noise
         LocateReadStatus status;
     };
-    for (const Case& c : {Case{"blank", 0, LocateReadStatus::kNoContour},
-                          Case{"saturated", 1, LocateReadStatus::kNoContour},
-                          Case{"noise", 2, LocateReadStatus::kNoL}}) {
+    for (const Case& c :
+         {Case{"blank", 0, LocateReadStatus::kNoContour}, Case{"saturated", 1, LocateReadStatus::kNoContour},
+          Case{"noise", 2, LocateReadStatus::kNoL}}) {
         SCOPED_TRACE(c.name);
         std::uint32_t state = 7;
         for (int i = 0; i < 65536; ++i) {
