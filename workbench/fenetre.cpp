@@ -18,14 +18,17 @@
 #include "source/strutil.h"
 #include "source/wsysutil.h"
 #include "workbench/bandeaux.h"
+#include "workbench/caracterisation.h"
 #include "workbench/convfilt.h"
 #include "workbench/deux_valeurs.h"
+#include "workbench/curseurs.h"
 #include "workbench/fen_regles.h"
 #include "workbench/geom.h"
 #include "workbench/outils.h"
 #include "workbench/previsu.h"
 #include "workbench/pseudo.h"
 #include "workbench/souris.h"
+#include "workbench/unique.h"
 #include "workbench/util.h"
 #include "workbench/vue.h"
 #include "workbench/zones.h"
@@ -39,13 +42,6 @@ int argc_ = 0;
 char** argv_ = nullptr;
 
 namespace {
-
-// The wait cursor while a long operation runs, the arrow again after it.
-class CurseurAttente {
-public:
-    CurseurAttente() { ::SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
-    ~CurseurAttente() { ::SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
-};
 
 const TRect RECT_AUTO(0, 0, 0, 0);
 
@@ -153,6 +149,7 @@ bool TFen::Find(TEventInfo& info)
         OnCommand(CM_PSEUDO, &TFen::CmPseudo),
         OnCommand(CM_FILT, &TFen::CmFilt),
         OnCommand(CM_MOYEN, &TFen::CmMoyen),
+        OnCommand(CM_CARAC, &TFen::CmCarac),
         OnCommandAndId(CM_SOURCE0 + 0, &TFen::CmSource),
         OnCommandAndId(CM_SOURCE0 + 1, &TFen::CmSource),
         OnCommandAndId(CM_SOURCE0 + 2, &TFen::CmSource),
@@ -497,6 +494,13 @@ void TFen::CmMoyen()
     if (CmHelp(16))
         return;
     OuvreUnique(TConvglisPtr, [this] { return new TConvglis(this); });
+}
+
+void TFen::CmCarac()
+{
+    if (CmHelp(17))
+        return;
+    OuvreUnique(TConvcaracPtr, [this] { return new TConvcarac(this); });
 }
 
 void TFen::EvTimer(UINT)

@@ -17,7 +17,7 @@ constexpr int CM_ACQUI = 202, CM_FILEOPEN = 24332, CM_FILESAVEAS = 24334, CM_TRA
               CM_CONNEX = 293, CM_HELPINDEX = 302, CM_HELPHELP = 303, CM_ABOUT = 304, CM_SOURCE0 = 242;
 constexpr int CM_HISTO = 212, CM_FEN = 213, CM_PRLIG = 214, CM_PRCOL = 215, CM_PERSPEC = 216, CM_STAT = 217,
               CM_COOCUR = 218, CM_COVAR = 219, CM_GEOM = 225, CM_PSEUDO = 227, CM_VISU = 230, CM_FILT = 262,
-              CM_MOYEN = 266;
+              CM_MOYEN = 266, CM_CARAC = 272;
 constexpr UINT ID_TIMER_MEMOIRE = 12345;
 
 class TFen : public TWindow {
@@ -76,6 +76,7 @@ public:
     void CmPseudo();
     void CmFilt();
     void CmMoyen();
+    void CmCarac();
 
     TMenu* pmnuPrincipal = nullptr;
     TMenu *pmnuImage = nullptr, *pmnuMesures = nullptr, *pmnuOutils = nullptr, *pmnuTraitements = nullptr;
@@ -92,21 +93,6 @@ public:
 protected:
     // A box on this window: the message in the caption, the text empty or a file name.
     void Boite(const char* caption, const char* text = "", UINT type = MB_OK);
-
-    // A window of which one instance at most exists: the open one is given the focus and
-    // activated; otherwise `cree` makes it with this window as parent, it is kept and shown.
-    template <typename T, typename Cree>
-    void OuvreUnique(T*& instance, Cree cree)
-    {
-        if (instance) {
-            instance->SetFocus();
-            ::SetActiveWindow(*instance);
-            return;
-        }
-        instance = cree();
-        instance->Create();
-        instance->Show(SW_SHOWNORMAL);
-    }
 
 private:
     void ChangeMode(const struct ModeImage& mode);

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(Filtres, ConvolutionStripOpensOnceInTheBottomStripWithTheIdentity)
 {
-    EXPECT_FALSE(greyed(3, 262));
+    EXPECT_FALSE(greyed(262));
     command(262);
     TConvfilt* f = TConvfiltPtr;
     ASSERT_NE(f, nullptr);
@@ -106,7 +106,7 @@ TEST_F(Filtres, AutomaticModeBeforeAnyChoiceAppliesTheIdentity)
 
 TEST_F(Filtres, SlidingMeanOrdersAreKeptBetweenOneAndTwenty)
 {
-    EXPECT_FALSE(greyed(3, 266));
+    EXPECT_FALSE(greyed(266));
     command(266);
     TConvglis* g = TConvglisPtr;
     ASSERT_NE(g, nullptr);
@@ -136,7 +136,7 @@ TEST_F(Filtres, CooccurrenceOfTheFarthestDisplacementCountsOneCell)
 {
     std::memset(source, 7, 65536);
     source[0] = 3;
-    EXPECT_FALSE(greyed(1, 218));
+    EXPECT_FALSE(greyed(218));
     command(218);
     TConvocur* c = TConvocurPtr;
     ASSERT_NE(c, nullptr);

@@ -50,7 +50,7 @@ TEST_F(Apercu, OpensInTheBottomStripAndShowsEveryFourthPixel)
 {
     TPrevisu* previsu = open();
     ASSERT_NE(previsu, nullptr);
-    EXPECT_FALSE(greyed(2, 230));
+    EXPECT_FALSE(greyed(230));
     EXPECT_STREQ(previsu->GetCaption(), "VISUALISATION ET COPIE DE PLANS");
     EXPECT_EQ(previsu->GetWindowRect(), TRect(0, 351, 640, 458));
     for (int y = 0; y < 256; ++y)

@@ -52,11 +52,30 @@ void Programme::command(UINT id)
     screen.run_until_idle();
 }
 
-bool Programme::greyed(int popup, UINT id)
+namespace {
+
+// The popup, at any depth under the menu, that holds the command; null when none does.
+HMENU PopupDe(HMENU menu, UINT id)
 {
-    HMENU bar = GetMenu(*CadrePerso);
-    CadrePerso->SendMessage(WM_INITMENUPOPUP, handle_number(GetSubMenu(bar, popup)), static_cast<LPARAM>(popup));
-    return (GetMenuState(bar, id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (HMENU sub = GetSubMenu(menu, i)) {
+            if (HMENU found = PopupDe(sub, id))
+                return found;
+        } else if (GetMenuItemID(menu, i) == id) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Programme::greyed(UINT id)
+{
+    HMENU popup = PopupDe(GetMenu(*CadrePerso), id);
+    EXPECT_NE(popup, nullptr) << id;
+    CadrePerso->SendMessage(WM_INITMENUPOPUP, handle_number(popup), 0);
+    return (GetMenuState(popup, id, MF_BYCOMMAND) & MF_GRAYED) != 0;
 }
 
 void Programme::type_into(TEdit* field, const std::string& text)

@@ -23,8 +23,8 @@ protected:
 
     // A menu command, as the frame receives it, then everything it queued.
     void command(UINT id);
-    // Whether the menu item is greyed once its popup (by position on the menu bar) opens.
-    bool greyed(int popup, UINT id);
+    // Whether the menu item is greyed once the popup that holds it opens.
+    bool greyed(UINT id);
     // Empties a field, types the text into it and presses Return.
     void type_into(TEdit* field, const std::string& text);
     // A click at a point of a window's client area, and a left drag between two of its points.

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(OutilsImage, PseudoColourBlockSetsTheRangeAndShowsTheRampThroughTheTable)
 {
-    EXPECT_FALSE(greyed(2, 227));
+    EXPECT_FALSE(greyed(227));
     command(227);
     TPseudo* p = TPseudoPtr;
     ASSERT_NE(p, nullptr);
@@ -96,7 +96,7 @@ TEST_F(OutilsImage, ABlockReachingPastThePlaneTakesOnlyItsPartInside)
 
 TEST_F(OutilsImage, GeometryZoomsTheDrawnBlockToTheWholePlane)
 {
-    EXPECT_FALSE(greyed(2, 225));
+    EXPECT_FALSE(greyed(225));
     TGeom* g = open_geom();
     ASSERT_NE(g, nullptr);
     EXPECT_STREQ(g->GetCaption(), "TRANSFORMATIONS GEOMETRIQUES");

@@ -44,7 +44,7 @@ TEST_F(Mesures, EachCommandOpensItsKindOnTheRightOfTheViews)
                  {216, 4, "PERSPECTIVE"}, {217, 5, "STATISTIQUES DE L'IMAGE"}, {219, 6, "MATRICE DE COVARIANCE"},
                  {212, 7, "HISTOGRAMME"}};
     for (const auto& c : cases) {
-        EXPECT_FALSE(greyed(1, c.id)) << c.title;
+        EXPECT_FALSE(greyed(c.id)) << c.title;
         TUtil* util = open(c.id);
         ASSERT_NE(util, nullptr) << c.title;
         EXPECT_EQ(util->type, c.kind);
