@@ -27,6 +27,12 @@ public:
     explicit TFenPerso(TWindow* parent);
     ~TFenPerso() override;
     void SetupWindow() override;
+    bool Find(TEventInfo& info) override;
+
+    void CmHough();
+    void CmColor();
+    void CmSegcoul();
+    void CmSegredui();
 };
 
 extern TAppPerso* ApplicationPerso;
