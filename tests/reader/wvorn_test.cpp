@@ -98,7 +98,7 @@ TEST_F(ProgrammeVorn, TheConfigurationPopupShowsTheOptionsChecked)
 
 TEST_F(ProgrammeVorn, OptionsSavedAreReadBackKeyByKey)
 {
-    const std::string symboles = folder.file("mes symboles");
+    const std::string symboles = "données/mes symboles";
     ini({"[localisations]", "rapports=rapport.txt", "accueil=accueil*.img", "répertoire=images",
          "nom traceur=trace.txt", "symboles=" + symboles, "images=/donnees/images", "scripts=scripts\\lots",
          "nom copie physique=copie.img", "[options]", "traçage=1", "ruban=0", "sauvegarde automatique=1",
