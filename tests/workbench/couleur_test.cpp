@@ -109,16 +109,17 @@ TEST_F(Couleur, ReducedCoordinatesFromATypedMinimumSum)
     deux_taches();
     command(422);
     const auto rouge = copie(image2);
-    screen.answer_next_dialog([](HWND) {});  // cancelled: nothing runs
+    screen.type("100");
+    cancel_next_dialog();  // nothing runs
     choix(TConvcolorPtr, 2);
     EXPECT_EQ(copie(image2), rouge);
-    screen.type("abc\r");  // no number: nothing runs
+    answer_input("abc");  // no number: nothing runs
     choix(TConvcolorPtr, 2);
     EXPECT_EQ(copie(image2), rouge);
     image2[0] = 100;
     image3[0] = 50;
     image1[0] = 50;
-    screen.type("100\r");
+    answer_input("100");
     choix(TConvcolorPtr, 2);
     EXPECT_EQ(image2[0], 128);  // 100 x 256 / 200
     EXPECT_EQ(image3[0], 64);

@@ -87,6 +87,19 @@ void Programme::type_into(TEdit* field, const std::string& text)
     screen.run_until_idle();
 }
 
+void Programme::answer_input(const std::string& text)
+{
+    for (int i = 0; i < 40; ++i)
+        screen.key(VK_BACK);
+    screen.type(text);
+    screen.key(VK_RETURN);
+}
+
+void Programme::cancel_next_dialog()
+{
+    screen.key(VK_ESCAPE);
+}
+
 void Programme::click(HWND window, POINT at, int button)
 {
     screen.click(screen.to_screen(window, at), button);

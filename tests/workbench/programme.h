@@ -27,6 +27,9 @@ protected:
     bool greyed(UINT id);
     // Empties a field, types the text into it and presses Return.
     void type_into(TEdit* field, const std::string& text);
+    // Keys for the next input dialog: its field emptied, the text typed, then Return; or Escape.
+    void answer_input(const std::string& text);
+    void cancel_next_dialog();
     // A click at a point of a window's client area, and a left drag between two of its points.
     void click(HWND window, POINT at, int button = 0);
     void drag(HWND window, POINT from, POINT to, int button = 0);

@@ -6,6 +6,7 @@
 #include "platform/windows/resources.h"
 #include "source/profile.h"
 #include "source/strutil.h"
+#include "workbench/compression.h"
 #include "workbench/convseg.h"
 #include "workbench/couleur.h"
 #include "workbench/hough_dialogue.h"
@@ -117,9 +118,8 @@ void TFenPerso::SetupWindow()
 bool TFenPerso::Find(TEventInfo& info)
 {
     static const TResponseTable table{
-        OnCommand(CM_HOUGH, &TFenPerso::CmHough),
-        OnCommand(CM_COLOR, &TFenPerso::CmColor),
-        OnCommand(CM_SEGCOUL, &TFenPerso::CmSegcoul),
+        OnCommand(CM_HOUGH, &TFenPerso::CmHough),       OnCommand(CM_COMP, &TFenPerso::CmComp),
+        OnCommand(CM_COLOR, &TFenPerso::CmColor),       OnCommand(CM_SEGCOUL, &TFenPerso::CmSegcoul),
         OnCommand(CM_SEGREDUI, &TFenPerso::CmSegredui),
     };
     return table.Find(*this, info) || TFen::Find(info);
@@ -130,6 +130,13 @@ void TFenPerso::CmHough()
     if (CmHelp(30))
         return;
     OuvreUnique(TConvhoughPtr, [this] { return new TConvhough(this); });
+}
+
+void TFenPerso::CmComp()
+{
+    if (CmHelp(31))
+        return;
+    OuvreUnique(TChoixcompPtr, [this] { return new TChoixcomp(this); });
 }
 
 void TFenPerso::CmColor()

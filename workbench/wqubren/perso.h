@@ -30,6 +30,7 @@ public:
     bool Find(TEventInfo& info) override;
 
     void CmHough();
+    void CmComp();
     void CmColor();
     void CmSegcoul();
     void CmSegredui();
