@@ -83,6 +83,9 @@ public:
     void TDilatation(std::uint8_t seuil, int mode);
     int Freeman();
     int Vectorisation(int L);
+    // The second half of the detection: lines of the chain of L codes in freeman, the four sides,
+    // their correction and the corner search on the work plane.
+    TQuadrilatere QuadrilatereDeChaine(int L);
     void Correction();
 
     // Commands 400 to 405, 407, 412 and 413 on the engine's own planes.
@@ -117,7 +120,6 @@ private:
     std::uint16_t CompteGranulaire(int tx, int ty) const;
     template <typename Cumul>
     void Remplissage(int x, int y, std::uint8_t ancienne, std::uint8_t nouvelle, Cumul cumul);
-    TQuadrilatere Quadrilatere(int L);
     bool Cotes(int n, std::int64_t LongueurTotale);
     void DessineSegment(std::uint8_t aiguillage, const TVecteur& P1, const TVecteur& P2);
 };

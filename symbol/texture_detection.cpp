@@ -214,5 +214,5 @@ TQuadrilatere TTexture::Detection()
     Trace("Freeman: ", L, 262);
     if (L <= 1)
         return QuadrilatereErreur;
-    return Quadrilatere(L);
+    return QuadrilatereDeChaine(L);
 }

@@ -183,7 +183,7 @@ bool TTexture::Cotes(int n, std::int64_t LongueurTotale)
     return true;
 }
 
-TQuadrilatere TTexture::Quadrilatere(int L)
+TQuadrilatere TTexture::QuadrilatereDeChaine(int L)
 {
     const int n = Vectorisation(L);
     Trace("Nombre de droites: ", n, 268);
