@@ -375,4 +375,15 @@ TEST_F(TextureDetection, CorrectionCompletesASkewedCornerIntoAParallelogram)
     ExpectProches(c, {{40, 40}, {147.63f, 40}, {147.63f, 155}, {40, 155}}, 0.01f);
 }
 
+TEST_F(TextureDetection, CorrectionReplacesTheSideBetweenTwoBadCorners)
+{
+    // A right trapezoid: B and C square, D and A not; the side DA moves to the middle of where
+    // the two good sides' projections put it.
+    Cotes(*banc, {{40, 40}, {140, 40}, {140, 140}, {60, 140}});
+    banc->Correction();
+    ExpectProches(Debuts(*banc), {{51.05f, 40}, {140, 40}, {140, 140}, {51.05f, 140}}, 0.05f);
+    EXPECT_NEAR(banc->Droite[3].vecteur[2].x, 51.05f, 0.05f);
+    EXPECT_NEAR(banc->Droite[3].vecteur[2].y, 40, 0.05f);
+}
+
 }  // namespace
