@@ -20,6 +20,8 @@ void Atelier::SetUp()
     fen = new TFen(nullptr);
     frame = new TFrameWindow(nullptr, "Atelier", fen);
     frame->AssignMenu("COMMANDS");
+    frame->Attr.X = 0;
+    frame->Attr.Y = 0;
     frame->Attr.W = 640;
     frame->Attr.H = 480;
     frame->Create();
