@@ -7,7 +7,6 @@
 TGroupBox::TGroupBox(TWindow* parent, int id, const char* text, int x, int y, int w, int h, TModule* module)
     : TControl(parent, id, text, x, y, w, h, module)
 {
-    SetBkgndColor(GetSysColor(COLOR_BTNFACE));
 }
 
 void TGroupBox::Paint(TDC& dc, bool, TRect&)

@@ -9,5 +9,7 @@ class TGroupBox : public TControl {
 public:
     TGroupBox(TWindow* parent, int id, const char* text, int x, int y, int w, int h, TModule* module = nullptr);
     void Paint(TDC& dc, bool erase, TRect& rect) override;
+    // The inside is left as the parent drew it: the controls of the group show through.
+    bool EvEraseBkgnd(HDC dc) override { return true; }
     UINT EvGetDlgCode(const MSG* msg) override;
 };

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "temp_folder.h"
+
 namespace {
 
 using Plan = std::vector<unsigned char>;
@@ -38,6 +40,7 @@ TEST(PlansDessin, ReductionRefusesLengthsOutsideThePlane)
 
 TEST(PlansDessin, PolygonIsOpenOrClosedAndNeedsTwoPoints)
 {
+    test_support::TempFolder folder;  // a segment leaving the image is traced
     Plan s(65536, 200), open(65536, 200), closed(65536, 200);
     const TCoordonnee t[3] = {{10, 10}, {50, 10}, {10, 50}};
     EXPECT_EQ(DessinePolygone(s.data(), t, 3, open.data(), 0), 1);
