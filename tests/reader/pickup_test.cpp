@@ -179,6 +179,32 @@ TEST_F(Pickup, ClicksOnTheSourceViewAddPointsButDragsAndReleasesDoNot)
     EXPECT_NE(Indique_Fonction(), line);
 }
 
+TEST_F(Pickup, ClickedCornersShowTheirSidesOnTheSourceViewUntilTheQuadrilateralIsComplete)
+{
+    Quad* quad = open(new Quad(fen, "Coins"));
+    quad->SetAffichagePolygone(SW_SHOW, 8, 8);
+    screen.run_until_idle();
+    const TCoordonnee corners[4] = {{40, 50}, {200, 60}, {190, 210}, {50, 190}};
+    auto view_at = [&](int x, int y) { return screen.client_pixel(*TAffimPtr[0], x, y); };
+    const COLORREF plain = view_at(120, 55);
+    click_source(corners[0].x, corners[0].y);
+    click_source(corners[1].x, corners[1].y);
+    EXPECT_EQ(view_at(120, 55), RGB(255, 255, 255));  // the side AB, light over the dark part
+    click_source(corners[2].x, corners[2].y);
+    EXPECT_EQ(view_at(195, 135), RGB(0, 0, 0));  // and BC, dark over the light part of the picture
+    click_source(corners[3].x, corners[3].y);
+    EXPECT_EQ(quads, 1);
+    EXPECT_EQ(quad->qABCD, TQuadrilatere(corners[0], corners[1], corners[2], corners[3]));
+    EXPECT_EQ(view_at(120, 55), plain);  // the temporary sides are gone
+    EXPECT_EQ(quad->apCoordonnees[2]->Text(), "190;210");
+    // The letters stand left of their fields.
+    int ink = 0;
+    for (int y = 8; y < 8 + 24; ++y)
+        for (int x = 8; x < 24; ++x)
+            ink += screen.client_pixel(*quad, x, y) == RGB(0, 0, 0);
+    EXPECT_GT(ink, 10);
+}
+
 TEST_F(Pickup, TraceDrawsTheFigureIntoTheNextPlaneAndNamesIt)
 {
     command(249);  // source plane 7: the drawing lands in plane 0

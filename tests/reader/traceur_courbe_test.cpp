@@ -47,10 +47,12 @@ protected:
     }
     int ink(TRect r) const
     {
+        HDC dc = GetDC(*plotter);
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
-                n += screen.client_pixel(*plotter, x, y) == kNoir;
+                n += GetPixel(dc, x, y) == kNoir;
+        ReleaseDC(*plotter, dc);
         return n;
     }
 
