@@ -46,6 +46,8 @@ DisplaySession::DisplaySession(const DisplaySettings& settings) : settings_(sett
     if (!settings.headless)
         presenter_.start(settings.scale, error_, settings.title);
     set_outside_programs_logged_only(!presenter_.running());
+    // Headless, nobody reads the boxes: they are cancelled and written on the error stream.
+    windows::set_unattended_report(presenter_.running() ? nullptr : stderr);
 }
 
 DisplaySession::~DisplaySession()
@@ -54,6 +56,7 @@ DisplaySession::~DisplaySession()
         save_screenshot(settings_.screenshot);
     presenter_.stop();
     windows::set_message_box_presenter(nullptr);
+    windows::set_unattended_report(nullptr);
     set_exit_when_idle(false);
 }
 

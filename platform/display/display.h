@@ -26,8 +26,8 @@ struct DisplaySettings {
 DisplaySettings display_settings_from_environment(const std::string& title = std::string());
 
 // From construction to destruction: the real clock, message boxes drawn as windows, the presenter
-// (unless headless or it cannot start), outside programs started only when on screen; at the end the
-// screenshot, when asked.
+// (unless headless or it cannot start), outside programs started only when on screen; headless, boxes and
+// dialogs nobody answers cancelled and written on the error stream; at the end the screenshot, when asked.
 class DisplaySession {
 public:
     explicit DisplaySession(const DisplaySettings& settings);

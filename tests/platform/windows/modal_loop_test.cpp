@@ -1,4 +1,9 @@
 #include "platform/windows/modal_loop.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/windows/message_box.h"
 #include "platform/windows/screen.h"
 #include "window_fixture.h"
 
@@ -41,6 +46,26 @@ TEST_F(WindowTest, AModalLoopThatNobodyCanEndGivesUpAfterCancel)
     for (const Logged& l : of(WM_COMMAND))
         commands.push_back(l.wParam);
     EXPECT_EQ(commands, (std::vector<WPARAM>{IDOK, IDCANCEL}));
+}
+
+TEST_F(WindowTest, AnUnattendedProgramCancelsADialogAndSaysSo)
+{
+    std::FILE* report = std::tmpfile();
+    ASSERT_NE(report, nullptr);
+    windows::set_unattended_report(report);
+    HWND dialog =
+        CreateWindow("Logged", "Fréquence", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    platform::run_modal_loop(dialog, nullptr, [] { return false; });
+    windows::set_unattended_report(nullptr);
+    std::vector<WPARAM> commands;
+    for (const Logged& l : of(WM_COMMAND))
+        commands.push_back(l.wParam);
+    EXPECT_EQ(commands, (std::vector<WPARAM>{IDCANCEL}));
+    std::rewind(report);
+    char line[128] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, report), nullptr);
+    EXPECT_EQ(std::string(line), "dialog \"Fr\xC3\xA9quence\": Cancel\n");
+    std::fclose(report);
 }
 
 TEST_F(WindowTest, TheScreenShowsWhatAModalLoopDrewBeforeItWaits)
