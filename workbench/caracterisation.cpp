@@ -110,8 +110,7 @@ TConvcarac::TConvcarac(TWindow* parent)
 TConvcarac::~TConvcarac()
 {
     Enleve_Fonction(this);
-    if (TConvcaracPtr == this)
-        TConvcaracPtr = nullptr;
+    LibereInstance(TConvcaracPtr, this);
 }
 
 void TConvcarac::NonSelectionne()

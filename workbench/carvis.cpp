@@ -7,6 +7,7 @@
 #include "platform/windows/scroll_bars.h"
 #include "workbench/caracterisation.h"
 #include "workbench/nombres.h"
+#include "workbench/unique.h"
 
 TCarvis* TCarvisPtr = nullptr;
 
@@ -120,8 +121,7 @@ TCarvis::TCarvis(TWindow* parent, const char* caption, int kind)
 
 TCarvis::~TCarvis()
 {
-    if (TCarvisPtr == this)
-        TCarvisPtr = nullptr;
+    LibereInstance(TCarvisPtr, this);
 }
 
 void TCarvis::Paint(TDC& dc, bool, TRect&)

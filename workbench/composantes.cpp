@@ -85,8 +85,7 @@ TConvcarobj::TConvcarobj(TWindow* parent)
 
 TConvcarobj::~TConvcarobj()
 {
-    if (TConvcarobjPtr == this)
-        TConvcarobjPtr = nullptr;
+    LibereInstance(TConvcarobjPtr, this);
 }
 
 void TConvcarobj::EvCommun(char c)
@@ -132,8 +131,7 @@ TSeuilPoly::TSeuilPoly(TWindow* parent) : TSeuil(parent, "SEUILLAGE APPROXIMATIO
 
 TSeuilPoly::~TSeuilPoly()
 {
-    if (TSeuilPolyPtr == this)
-        TSeuilPolyPtr = nullptr;
+    LibereInstance(TSeuilPolyPtr, this);
 }
 
 void TSeuilPoly::EvCommun(int distance)
@@ -156,8 +154,7 @@ TSeuilFFT::TSeuilFFT(TWindow* parent)
 
 TSeuilFFT::~TSeuilFFT()
 {
-    if (TSeuilFFTPtr == this)
-        TSeuilFFTPtr = nullptr;
+    LibereInstance(TSeuilFFTPtr, this);
 }
 
 void TSeuilFFT::ChangeEtendue()

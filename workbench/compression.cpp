@@ -80,8 +80,7 @@ TChoixcomp::TChoixcomp(TWindow* parent)
 
 TChoixcomp::~TChoixcomp()
 {
-    if (TChoixcompPtr == this)
-        TChoixcompPtr = nullptr;
+    LibereInstance(TChoixcompPtr, this);
 }
 
 void TChoixcomp::EvCommun(char c)
@@ -133,8 +132,7 @@ TConvcomp::TConvcomp(TWindow* parent)
 TConvcomp::~TConvcomp()
 {
     Enleve_Fonction(this);
-    if (TConvcompPtr == this)
-        TConvcompPtr = nullptr;
+    LibereInstance(TConvcompPtr, this);
 }
 
 void TConvcomp::EvCommun(char c)

@@ -11,6 +11,7 @@
 #include "workbench/compression.h"
 #include "workbench/nombres.h"
 #include "workbench/souris.h"
+#include "workbench/unique.h"
 
 TCompvis* TCompvisPtr = nullptr;
 
@@ -113,8 +114,7 @@ TCompvis::TCompvis(TWindow* parent, const char* caption, int kind)
 
 TCompvis::~TCompvis()
 {
-    if (TCompvisPtr == this)
-        TCompvisPtr = nullptr;
+    LibereInstance(TCompvisPtr, this);
 }
 
 void TCompvis::EvSize(UINT sizeType, TSize& size)

@@ -8,6 +8,7 @@
 #include "source/edit_controls.h"
 #include "workbench/choix.h"
 #include "workbench/fenetre.h"
+#include "workbench/unique.h"
 
 TConvfilt* TConvfiltPtr = nullptr;
 
@@ -40,8 +41,7 @@ TConvfilt::TConvfilt(TWindow* parent) : TFrameWindow(parent, "FILTRAGE CONVOLUTI
 
 TConvfilt::~TConvfilt()
 {
-    if (TConvfiltPtr == this)
-        TConvfiltPtr = nullptr;
+    LibereInstance(TConvfiltPtr, this);
 }
 
 void TConvfilt::SetupWindow()

@@ -12,6 +12,7 @@
 #include "workbench/fenetre.h"
 #include "workbench/registre.h"
 #include "workbench/souris.h"
+#include "workbench/unique.h"
 
 TConvseg* TConvsegPtr = nullptr;
 
@@ -43,8 +44,7 @@ TConvseg::TConvseg(TWindow* parent)
 TConvseg::~TConvseg()
 {
     Enleve_Fonction(this);
-    if (TConvsegPtr == this)
-        TConvsegPtr = nullptr;
+    LibereInstance(TConvsegPtr, this);
 }
 
 std::int16_t* TConvseg::Bornes(int i)

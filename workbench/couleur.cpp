@@ -67,8 +67,7 @@ TConvcolor::TConvcolor(TWindow* parent)
 
 TConvcolor::~TConvcolor()
 {
-    if (TConvcolorPtr == this)
-        TConvcolorPtr = nullptr;
+    LibereInstance(TConvcolorPtr, this);
 }
 
 bool TConvcolor::DemandeSeuil(const char* title, int& value)
@@ -118,8 +117,7 @@ TConvsegredui::TConvsegredui(TWindow* parent)
 
 TConvsegredui::~TConvsegredui()
 {
-    if (TConvsegreduiPtr == this)
-        TConvsegreduiPtr = nullptr;
+    LibereInstance(TConvsegreduiPtr, this);
 }
 
 void TConvsegredui::EvCommun(char c)
@@ -195,8 +193,7 @@ TSeuilC::TSeuilC(TWindow* parent) : TSeuil(parent, "SEUILLAGE HISTOGRAMME COULEU
 
 TSeuilC::~TSeuilC()
 {
-    if (TSeuilCPtr == this)
-        TSeuilCPtr = nullptr;
+    LibereInstance(TSeuilCPtr, this);
 }
 
 void TSeuilC::EvCommun(int seuil)

@@ -8,6 +8,7 @@
 #include "source/edit_controls.h"
 #include "workbench/choix.h"
 #include "workbench/fenetre.h"
+#include "workbench/unique.h"
 
 TConvglis* TConvglisPtr = nullptr;
 TConvocur* TConvocurPtr = nullptr;
@@ -64,8 +65,7 @@ TConvglis::TConvglis(TWindow* parent)
 
 TConvglis::~TConvglis()
 {
-    if (TConvglisPtr == this)
-        TConvglisPtr = nullptr;
+    LibereInstance(TConvglisPtr, this);
 }
 
 // Automatic mode reads the fields again.
@@ -93,8 +93,7 @@ TConvocur::TConvocur(TWindow* parent)
 
 TConvocur::~TConvocur()
 {
-    if (TConvocurPtr == this)
-        TConvocurPtr = nullptr;
+    LibereInstance(TConvocurPtr, this);
 }
 
 void TConvocur::Execute()

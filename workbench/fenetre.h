@@ -18,6 +18,8 @@ constexpr int CM_ACQUI = 202, CM_FILEOPEN = 24332, CM_FILESAVEAS = 24334, CM_TRA
 constexpr int CM_HISTO = 212, CM_FEN = 213, CM_PRLIG = 214, CM_PRCOL = 215, CM_PERSPEC = 216, CM_STAT = 217,
               CM_COOCUR = 218, CM_COVAR = 219, CM_GEOM = 225, CM_PSEUDO = 227, CM_VISU = 230, CM_FILT = 262,
               CM_MOYEN = 266, CM_CARAC = 272;
+constexpr int CM_DIFF = 224, CM_MODIF = 252, CM_QUANTIF = 253, CM_PLANBIT = 254, CM_RESOL = 255, CM_CONTO = 263,
+              CM_COMPASS = 264, CM_MEDIAN = 265, CM_MORPHO = 273;
 constexpr UINT ID_TIMER_MEMOIRE = 12345;
 
 class TFen : public TWindow {
@@ -77,6 +79,15 @@ public:
     void CmFilt();
     void CmMoyen();
     void CmCarac();
+    void CmDiff();
+    void CmModif();
+    void CmQuantif();
+    void CmPlanbit();
+    void CmResol();
+    void CmConto();
+    void CmCompass();
+    void CmMedian();
+    void CmMorpho();
 
     TMenu* pmnuPrincipal = nullptr;
     TMenu *pmnuImage = nullptr, *pmnuMesures = nullptr, *pmnuOutils = nullptr, *pmnuTraitements = nullptr;

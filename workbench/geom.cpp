@@ -12,6 +12,7 @@
 #include "workbench/nombres.h"
 #include "workbench/registre.h"
 #include "workbench/souris.h"
+#include "workbench/unique.h"
 #include "workbench/vue.h"
 
 float angle = 0;
@@ -68,8 +69,7 @@ TGeom::TGeom(TWindow* parent) : TFrameWindow(parent, "TRANSFORMATIONS GEOMETRIQU
 TGeom::~TGeom()
 {
     Enleve_Fonction(this);
-    if (TGeomPtr == this)
-        TGeomPtr = nullptr;
+    LibereInstance(TGeomPtr, this);
 }
 
 void TGeom::SetupWindow()

@@ -13,8 +13,7 @@ TConvhough::TConvhough(TWindow* parent) : TChoixMenu(parent, "TRANSFORMATION DE 
 
 TConvhough::~TConvhough()
 {
-    if (TConvhoughPtr == this)
-        TConvhoughPtr = nullptr;
+    LibereInstance(TConvhoughPtr, this);
 }
 
 void TConvhough::EvCommun(char c)
@@ -39,8 +38,7 @@ TSeuilH::TSeuilH(TWindow* parent) : TSeuil(parent, "SEUILLAGE TRANSFORMATION DE 
 
 TSeuilH::~TSeuilH()
 {
-    if (TSeuilHPtr == this)
-        TSeuilHPtr = nullptr;
+    LibereInstance(TSeuilHPtr, this);
 }
 
 void TSeuilH::EvCommun(int seuil)

@@ -7,6 +7,7 @@
 #include "platform/windows/metrics.h"
 #include "workbench/choix.h"
 #include "workbench/fenetre.h"
+#include "workbench/unique.h"
 #include "workbench/zones.h"
 
 TPrevisu* TPrevisuPtr = nullptr;
@@ -37,8 +38,7 @@ TPrevisu::TPrevisu(TWindow* parent) : TFrameWindow(parent, "VISUALISATION ET COP
 
 TPrevisu::~TPrevisu()
 {
-    if (TPrevisuPtr == this)
-        TPrevisuPtr = nullptr;
+    LibereInstance(TPrevisuPtr, this);
 }
 
 void TPrevisu::SetupWindow()

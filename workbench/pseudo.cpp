@@ -14,6 +14,7 @@
 #include "workbench/image_dib.h"
 #include "workbench/registre.h"
 #include "workbench/souris.h"
+#include "workbench/unique.h"
 #include "workbench/vue.h"
 
 TPseudo* TPseudoPtr = nullptr;
@@ -53,8 +54,7 @@ TPseudo::~TPseudo()
     if (TAffimPtr[1])
         TAffimPtr[1]->Affiche();
     Enleve_Fonction(this);
-    if (TPseudoPtr == this)
-        TPseudoPtr = nullptr;
+    LibereInstance(TPseudoPtr, this);
 }
 
 void TPseudo::SetupWindow()

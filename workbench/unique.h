@@ -18,3 +18,12 @@ void OuvreUnique(T*& instance, Cree cree)
     instance->Create();
     instance->Show(SW_SHOWNORMAL);
 }
+
+// Clears the single-instance pointer when it designates the window going away,
+// so that a window replaced in the meantime is never forgotten by mistake.
+template <typename T>
+void LibereInstance(T*& instance, const T* self)
+{
+    if (instance == self)
+        instance = nullptr;
+}

@@ -10,6 +10,7 @@
 #include "platform/owl/scroller.h"
 #include "programme.h"
 #include "source/edit_controls.h"
+#include "workbench/operations_choix.h"
 #include "workbench/registre.h"
 #include "workbench/souris.h"
 #include "workbench/util_dessin.h"
@@ -150,6 +151,14 @@ TEST_F(Mesures, HistogramOfAUniformPlaneIsOneFullBar)
     EXPECT_EQ(pixel(util, 149, 100), BLANC);
     EXPECT_EQ(pixel(util, 200, 45), RGB(0, 0, 255));  // the cumulative curve at the top
     EXPECT_EQ(pixel(util, 100, 299), BLANC);
+}
+
+TEST_F(Mesures, HistogramInColourModeIsTheColourHistogramStrip)
+{
+    command(283);
+    command(212);
+    EXPECT_EQ(TUtilPtr, nullptr);
+    EXPECT_NE(TConvhiscouPtr, nullptr);
 }
 
 TEST_F(Mesures, PerspectiveOfAUniformPlaneIsAFlatSheet)

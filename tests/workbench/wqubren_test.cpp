@@ -54,6 +54,18 @@ TEST_F(Wqubren, StartsMaximisedWithTheApplicationsPopupBeforeConfiguration)
     EXPECT_STREQ(pZ2->GetText(), "Mode N/B");
 }
 
+TEST_F(Wqubren, ImagesExitClosesTheFrameAndEndsTheProgram)
+{
+    start(8);
+    HWND frame = *CadrePerso;
+    screen.key('I', {VK_MENU});
+    screen.type("x");
+    screen.run_until_idle();
+    EXPECT_FALSE(IsWindow(frame));
+    MSG quit{};
+    EXPECT_TRUE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
 TEST_F(Wqubren, ControlBarWithEightAndFourPlanes)
 {
     start(8);
@@ -176,6 +188,20 @@ TEST_F(Wqubren, F1HeldInAMenuMarksTheNextCommandAsAHelpRequest)
     EXPECT_EQ(modcoul, 0);
     CadrePerso->SendMessage(WM_COMMAND, 283);
     EXPECT_EQ(modcoul, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Wqubren, ToolWindowItemsAreOffered)
+{
+    start(8);
+    for (UINT id : {212u, 213u, 214u, 215u, 216u, 217u, 218u, 219u, 225u, 227u, 230u, 262u, 266u, 272u, 402u, 412u})
+        EXPECT_FALSE(greyed(id)) << id;
+    CadrePerso->SendMessage(WM_COMMAND, 283);
+    for (UINT id : {212u, 422u, 432u, 442u})
+        EXPECT_FALSE(greyed(id)) << id;
 }
 
 }  // namespace
