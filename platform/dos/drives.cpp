@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kDeepestPath = 63;
 
 struct Drive {
-    std::string root;                 // host folder; empty: no such drive
+    std::string root;                  // host folder; empty: no such drive
     std::vector<std::string> folders;  // the current directory, names as on disk
 };
 

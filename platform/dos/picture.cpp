@@ -13,7 +13,7 @@ constexpr int kBand = (kScreenHeight - 400) / 2;
 
 // The mouse driver's arrow: 'X' black outline, '#' white.
 constexpr const char* kPointer[] = {
-    "X",         "XX",        "X#X",       "X##X",     "X###X",    "X####X",   "X#####X",   "X######X",
+    "X",         "XX",         "X#X",     "X##X",     "X###X",    "X####X",    "X#####X",   "X######X",
     "X#######X", "X####XXXXX", "X##X##X", "X#X.X##X", "XX..X##X", "X....X##X", ".....X##X", "......XX",
 };
 

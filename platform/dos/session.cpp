@@ -90,7 +90,6 @@ std::uint8_t extended_scan(WPARAM key)
     }
 }
 
-
 }  // namespace
 
 struct DosSession::State {
@@ -132,8 +131,8 @@ LRESULT DosSession::State::screen_proc(HWND window, UINT message, WPARAM wParam,
         break;
     case WM_CHAR:
     case WM_SYSCHAR: {
-        const char c =
-            static_cast<char>(cp850_from_code_point(platform::code_point_from_ansi(static_cast<unsigned char>(wParam))));
+        const char c = static_cast<char>(
+            cp850_from_code_point(platform::code_point_from_ansi(static_cast<unsigned char>(wParam))));
         type_keys(std::string_view(&c, 1));
         return 0;
     }
@@ -183,8 +182,8 @@ DosSession::DosSession(const platform::DisplaySettings& settings) : state_(std::
     monitor_class.lpszClassName = kMonitorClass;
     RegisterClass(&monitor_class);
 
-    state_->monitor = CreateWindow(kMonitorClass, "Moniteur", WS_POPUP | WS_CAPTION | WS_BORDER, kScreenWidth + kGap,
-                                   0, board::kSide, board::kSide, nullptr, nullptr, nullptr, nullptr);
+    state_->monitor = CreateWindow(kMonitorClass, "Moniteur", WS_POPUP | WS_CAPTION | WS_BORDER, kScreenWidth + kGap, 0,
+                                   board::kSide, board::kSide, nullptr, nullptr, nullptr, nullptr);
     RECT client{};
     GetClientRect(state_->monitor, &client);
     const int width = 2 * board::kSide - client.Width();

@@ -108,9 +108,9 @@ TEST(DosShortNames, WildcardsMatchNameAndExtensionApart)
         const char* name;
         bool match;
     } cases[] = {
-        {"*.IMG", "photo.img", true},  {"*.IMG", "photo", false},   {"*.*", "photo", true},
-        {"PH*.*", "photo.rvb", true},  {"?.IMG", "ab.img", false},  {"*", "photo.img", false},
-        {"*.I?G", "x.IMG", true},      {"*.*", "..", true},         {"photo.img", "PHOTO.IMG", true},
+        {"*.IMG", "photo.img", true}, {"*.IMG", "photo", false},  {"*.*", "photo", true},
+        {"PH*.*", "photo.rvb", true}, {"?.IMG", "ab.img", false}, {"*", "photo.img", false},
+        {"*.I?G", "x.IMG", true},     {"*.*", "..", true},        {"photo.img", "PHOTO.IMG", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dos::matches_pattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;

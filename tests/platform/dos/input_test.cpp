@@ -51,10 +51,8 @@ TEST_F(DosInput, AKeyTypedWhileAButtonIsHeldWaitsInTheBuffer)
     dos::press_button();
     dos::type_keys("x");
     dos::release_button();
-    while ((dos::mouse_read().buttons & dos::kLeftButton) == 0) {
-    }
-    while ((dos::mouse_read().buttons & dos::kLeftButton) != 0) {
-    }
+    while ((dos::mouse_read().buttons & dos::kLeftButton) == 0) {}
+    while ((dos::mouse_read().buttons & dos::kLeftButton) != 0) {}
     ASSERT_TRUE(dos::kbhit());
     EXPECT_EQ(dos::getch(), 'x');
 }
@@ -72,8 +70,7 @@ TEST_F(DosInput, WaitingForInputThatCannotComeEndsTheRun)
     dos::click(5, 5);
     dos::mouse_read();
     dos::type_keys("k");
-    EXPECT_THROW(
-        for (;;) dos::getch(), dos::InputEnded);
+    EXPECT_THROW(for (;;) dos::getch(), dos::InputEnded);
 }
 
 TEST_F(DosInput, TheKeyboardBufferHoldsFifteenKeystrokes)
