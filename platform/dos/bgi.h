@@ -16,6 +16,25 @@ constexpr int grOk = 0;
 constexpr int grNoInitGraph = -1;
 constexpr int grNotDetected = -2;
 
+enum COLORS {
+    BLACK,
+    BLUE,
+    GREEN,
+    CYAN,
+    RED,
+    MAGENTA,
+    BROWN,
+    LIGHTGRAY,
+    DARKGRAY,
+    LIGHTBLUE,
+    LIGHTGREEN,
+    LIGHTCYAN,
+    LIGHTRED,
+    LIGHTMAGENTA,
+    YELLOW,
+    WHITE
+};
+
 constexpr int SOLID_LINE = 0;
 constexpr int DOTTED_LINE = 1;
 constexpr int CENTER_LINE = 2;

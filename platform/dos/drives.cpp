@@ -14,7 +14,7 @@ namespace dos {
 
 namespace {
 
-constexpr std::size_t kDeepestPath = 63;
+constexpr std::size_t kDeepestPath = 62;
 
 struct Drive {
     std::string root;                  // host folder; empty: no such drive
@@ -238,6 +238,18 @@ int mkdir(const char* path)
     if (entry_named(parent, name, existing))
         return -1;
     return ::mkdir((parent + "/" + name).c_str(), 0777) == 0 ? 0 : -1;
+}
+
+std::string host_file(const char* dos_name)
+{
+    const std::string name = dos_name != nullptr ? dos_name : "";
+    const auto cut = name.find_last_of("\\/:");
+    if (cut == std::string::npos)
+        return name;
+    HostDirectory where;
+    if (!find_directory(name.substr(0, cut + 1), where))
+        return std::string();
+    return where.host + "/" + name.substr(cut + 1);
 }
 
 bool find_directory(const std::string& dos_path, HostDirectory& out)

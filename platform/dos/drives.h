@@ -5,7 +5,7 @@
 // map the other letters. Each drive keeps its current directory; the current
 // directory of the current drive is the process's own, so that files opened
 // by a bare name land there. Only 8.3 names are seen, case ignored, and a
-// path deeper than DOS allowed (63 characters) is refused.
+// path deeper than DOS allowed (62 characters) is refused.
 
 #include <string>
 #include <vector>
@@ -30,6 +30,11 @@ int getcurdir(int drive, char* directory);
 int chdir(const char* path);
 // 0, or -1 when the parent does not exist, the name is no 8.3 name or exists already.
 int mkdir(const char* path);
+
+// The host path of a file named the DOS way: a drive or a leading backslash is taken from that
+// drive's folder, a relative name stays relative to the current directory; empty when its
+// directory does not exist.
+std::string host_file(const char* dos_name);
 
 // A DOS path's folder on the host and the DOS form of its directory; false when it names no directory.
 struct HostDirectory {

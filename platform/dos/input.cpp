@@ -128,6 +128,8 @@ void poll_input(Device device)
         apply(in, in.steps.front());
         in.steps.pop_front();
         in.looks_without_step = 0;
+    } else if (in_timer_tick()) {
+        // A look from the tick handler is the program at work, not waiting.
     } else if (in.looks_without_step < kLooksBeforeInputEnds) {
         ++in.looks_without_step;
     } else if (!in.pump) {

@@ -73,6 +73,11 @@ int ticks_run()
     return timer().ticks;
 }
 
+bool in_timer_tick()
+{
+    return timer().in_tick;
+}
+
 void reset_timer()
 {
     timer() = Timer{};

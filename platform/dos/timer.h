@@ -22,6 +22,8 @@ void enable();
 // One waiting step: runs the tick handler when a tick is due.
 void timer_step();
 int ticks_run();
+// True while the tick handler runs: its looks at the keyboard are no waiting.
+bool in_timer_tick();
 void reset_timer();
 
 }  // namespace dos

@@ -101,6 +101,16 @@ TEST_F(DosFiles, MakingADirectoryWantsAShortNewName)
     EXPECT_TRUE(fs::is_directory(root / "images" / "jour2"));
 }
 
+TEST_F(DosFiles, FileNamesWithADriveOrARootLandInTheDrivesFolder)
+{
+    ASSERT_EQ(dos::chdir("IMAGES"), 0);
+    EXPECT_EQ(dos::host_file("X.IMG"), "X.IMG");
+    EXPECT_EQ(dos::host_file("\\x.img"), (root / "x.img").string());
+    EXPECT_EQ(dos::host_file("C:jour1\\x.img"), (root / "images" / "jour1" / "x.img").string());
+    EXPECT_EQ(dos::host_file("C:\\IMAGES\\x.img"), (root / "images" / "x.img").string());
+    EXPECT_EQ(dos::host_file("absent\\x.img"), "");
+}
+
 TEST(DosShortNames, WildcardsMatchNameAndExtensionApart)
 {
     struct Case {
