@@ -76,9 +76,8 @@ char Lecteur_conv()
 
 char Entmode_conv()
 {
-    return Choix_liste("MODE CHOISI ?",
-                       {"0 -> 1 IMAGE", "1 -> 4 IMAGES", "2 -> 16 IMAGES", "3 -> N/B", "4 -> COULEUR"}, "01234", 360,
-                       128, 20);
+    return Choix_liste("MODE CHOISI ?", {"0 -> 1 IMAGE", "1 -> 4 IMAGES", "2 -> 16 IMAGES", "3 -> N/B", "4 -> COULEUR"},
+                       "01234", 360, 128, 20);
 }
 
 char Hiscou_conv()
@@ -89,8 +88,7 @@ char Hiscou_conv()
 
 char Anima_conv(int mode)
 {
-    return Choix_liste("ANIMATION D'IMAGES", {"0 -->", "1 <--", "2 ->", "3 <-", "4 STOP"}, "01234", 360, 100, 20,
-                       mode);
+    return Choix_liste("ANIMATION D'IMAGES", {"0 -->", "1 <--", "2 ->", "3 <-", "4 STOP"}, "01234", 360, 100, 20, mode);
 }
 
 char Compass_conv()

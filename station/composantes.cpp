@@ -160,6 +160,20 @@ void Polygone(const Objet_choisi& o)
     Eff_fen(1, 370, 638, 400);
 }
 
+void Garde_raies(scomplex* coefficients, std::uint16_t* modules, int N, int raies)
+{
+    const int impair = raies % 2, m = raies / 2;
+    for (int k = 0; k < N; ++k) {
+        if (k >= m + impair && k < N - m) {
+            coefficients[k] = scomplex{0, 0};
+            modules[k] = 0;
+        } else {
+            const float module = modf_m(coefficients[k]);
+            modules[k] = static_cast<std::uint16_t>(module < 65535.0f ? module : 65535.0f);
+        }
+    }
+}
+
 void Fourier(const Objet_choisi& o)
 {
     Eff_fen(1, 360, 638, 420);
@@ -181,12 +195,9 @@ void Fourier(const Objet_choisi& o)
         const char r = Choix_oui_non("Seuillage de la FFT ?");
         if (r == 27)
             break;
-        int m = N / 2, impair = 0;
-        if (r == 'o' || r == 'O') {
-            m = static_cast<int>(lire_nombre(" Nombre de raies à conserver ? : ", 100, 360, 500, 420, 1, N));
-            impair = m % 2;
-            m /= 2;
-        }
+        int raies = N;
+        if (r == 'o' || r == 'O')
+            raies = static_cast<int>(lire_nombre(" Nombre de raies à conserver ? : ", 100, 360, 500, 420, 1, N));
         {
             auto x = tableau<float>(N, "TAB1_X");
             auto y = tableau<float>(N, "TAB1_Y");
@@ -198,15 +209,7 @@ void Fourier(const Objet_choisi& o)
         fft(N, entree.get(), sortie.get());
         {
             auto modules = tableau<std::uint16_t>(N, "sort");
-            for (int k = 0; k < N; ++k) {
-                if (k >= m + impair && k < N - m) {
-                    sortie[k] = scomplex{0, 0};
-                    modules[k] = 0;
-                } else {
-                    const float module = modf_m(sortie[k]);
-                    modules[k] = static_cast<std::uint16_t>(module < 65535.0f ? module : 65535.0f);
-                }
-            }
+            Garde_raies(sortie.get(), modules.get(), N, raies);
             Trace1_int(modules.get(), "FFT DU CONTOUR DE L'OBJET", N);
         }
         ifft(N, sortie.get(), entree.get());

@@ -4,7 +4,10 @@
 // its components in the destination plane, each as a bit layer (128 object, 64 envelope, skeleton
 // or polygon edges, 32 contour, 16 box or base layer, 1 envelope under the concavities).
 
+#include "imaging/complex_m.h"
 #include "imaging/object_measures.h"
+
+#include <cstdint>
 #include "station/caracterisation.h"
 
 struct Objet_choisi {
@@ -21,4 +24,7 @@ void Mesure_objet(Objet_choisi& o, const Tables_objets& t);
 void Composantes(Objet_choisi& o);
 // The polygon and the Fourier descriptors of the contour.
 void Polygone(const Objet_choisi& o);
+// Keeps `raies` lines of an N-point spectrum, the odd one among the low frequencies: the others are
+// cleared in the coefficients and in the magnitudes; the kept magnitudes are truncated to 16 bits.
+void Garde_raies(scomplex* coefficients, std::uint16_t* modules, int N, int raies);
 void Fourier(const Objet_choisi& o);

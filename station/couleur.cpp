@@ -98,8 +98,8 @@ struct Gamme {
     int min = 0, max = 0;
 };
 
-Gamme bloc_statistique(const char* titre, int couleur, int x_titre, int haut, const unsigned char* plan_couleur,
-                       int x, int y)
+Gamme bloc_statistique(const char* titre, int couleur, int x_titre, int haut, const unsigned char* plan_couleur, int x,
+                       int y)
 {
     unsigned char valeurs[256];
     copie_fenetre(plan_couleur, x, y, valeurs);

@@ -41,8 +41,8 @@ void barre_annuler(const Geometrie& g)
 
 }  // namespace
 
-char Choix_uni(const char* titre, const char* items, const char* touches, int y, int nombre, int largeur,
-               int hauteur, int mode)
+char Choix_uni(const char* titre, const char* items, const char* touches, int y, int nombre, int largeur, int hauteur,
+               int mode)
 {
     const Geometrie g{y, nombre, largeur, hauteur, (640 - nombre * largeur) / 2};
     const int pas = largeur / 8 + 1;
@@ -72,8 +72,8 @@ char Choix_uni(const char* titre, const char* items, const char* touches, int y,
                 Att_lache_bouton(s);
                 reponse = touches[choisi];
             }
-        } else if (s.bouton == 1 && s.posy >= y + 13 + hauteur && s.posy <= y + 12 + 2 * hauteur &&
-                   s.posx >= g.x0 && s.posx <= g.x0 + nombre * largeur - 1) {
+        } else if (s.bouton == 1 && s.posy >= y + 13 + hauteur && s.posy <= y + 12 + 2 * hauteur && s.posx >= g.x0 &&
+                   s.posx <= g.x0 + nombre * largeur - 1) {
             Att_lache_bouton(s);
             reponse = 27;
         } else if (s.bouton == 2) {
@@ -109,8 +109,8 @@ char Choix_uni(const char* titre, const char* items, const char* touches, int y,
     return reponse;
 }
 
-char Choix_liste(const char* titre, std::initializer_list<const char*> items, const char* touches, int y,
-                 int largeur, int hauteur, int mode)
+char Choix_liste(const char* titre, std::initializer_list<const char*> items, const char* touches, int y, int largeur,
+                 int hauteur, int mode)
 {
     const std::size_t pas = static_cast<std::size_t>(largeur / 8 + 1);
     std::vector<char> bloc(pas * items.size(), '\0');

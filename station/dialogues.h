@@ -14,12 +14,12 @@ extern std::uint8_t indic_visu;
 // Mode 0 draws and waits, 1 polls once (drawing only when indic_visu is 1), 2 draws and polls once.
 // The answer: the key typed (its case kept; an extended key gives its scan code) or the clicked
 // item's key, 27 for ESC, "ANNULER" or the right button, 0 for a poll with no answer.
-char Choix_uni(const char* titre, const char* items, const char* touches, int y, int nombre, int largeur,
-               int hauteur, int mode);
+char Choix_uni(const char* titre, const char* items, const char* touches, int y, int nombre, int largeur, int hauteur,
+               int mode);
 // The pattern of every dialog of the station: the item texts copied into one block at the stride
 // of the cell width, then Choix_uni.
-char Choix_liste(const char* titre, std::initializer_list<const char*> items, const char* touches, int y,
-                 int largeur, int hauteur, int mode = 0);
+char Choix_liste(const char* titre, std::initializer_list<const char*> items, const char* touches, int y, int largeur,
+                 int hauteur, int mode = 0);
 char Choix_oui_non(const char* question);
 char Choix_ligne_colonne(const char* question);
 

@@ -42,6 +42,6 @@ char Parametre_conv()
         return 27;
     Eff_fen_dial();
     return Choix_liste("PARAMETRE CHOISI ?",
-                       {"ACQUIS. COULEUR", "INTEGRATION", "VOIE CAMERA", "CONNEXITE", "PARITE DE TRAME"}, "aivcp",
-                       360, 128, 20);
+                       {"ACQUIS. COULEUR", "INTEGRATION", "VOIE CAMERA", "CONNEXITE", "PARITE DE TRAME"}, "aivcp", 360,
+                       128, 20);
 }

@@ -35,7 +35,7 @@ void Fonction()
 {
     static const char* const touches[10] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"};
     static const int x_touches[10] = {24, 88, 152, 216, 280, 344, 408, 472, 536, 596};
-    static const char* const noms[10] = {"OPERA.", "MESURE", "UTIL.", "DISQUE", "GEOM.",
+    static const char* const noms[10] = {"OPERA.", "MESURE", "UTIL.", "DISQUE",  "GEOM.",
                                          "SEUIL.", "HISTO.", "STAT.", "SEQUEN.", "PARAM."};
     static const int x_noms[10] = {8, 76, 140, 204, 264, 326, 396, 460, 520, 584};
     dos::setcolor(dos::WHITE);

@@ -293,8 +293,7 @@ void Touche_F(int n)
     case 3: F3_util(); break;
     case 4: F4_disque(); break;
     case 5:
-        while (Transgeom() != 27) {
-        }
+        while (Transgeom() != 27) {}
         break;
     case 6:
         if (Seuil_conv(-255, 255) == 0)

@@ -15,6 +15,7 @@ struct Input {
     bool mouse_seen = true;  // the program read the mouse since its last step
     int looks_without_step = 0;
     std::function<void(bool)> pump;
+    bool person = false;
 };
 
 Input& input()
@@ -132,7 +133,7 @@ void poll_input(Device device)
         // A look from the tick handler is the program at work, not waiting.
     } else if (in.looks_without_step < kLooksBeforeInputEnds) {
         ++in.looks_without_step;
-    } else if (!in.pump) {
+    } else if (!in.person) {
         in.looks_without_step = 0;
         if (in.steps.empty())
             throw InputEnded("the input is used up");
@@ -145,6 +146,11 @@ void poll_input(Device device)
 void set_input_pump(std::function<void(bool idle)> pump)
 {
     input().pump = std::move(pump);
+}
+
+void set_person_present(bool present)
+{
+    input().person = present;
 }
 
 }  // namespace dos

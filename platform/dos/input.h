@@ -52,9 +52,10 @@ void clear_input();
 // then takes the next step when its device is ready for it.
 void poll_input(Device device);
 
-// The real screen's pump, run at each look with `idle` true while nothing happens; with a pump set
-// the input never ends.
+// The real screen's pump, run at each look with `idle` true while nothing happens.
 void set_input_pump(std::function<void(bool idle)> pump);
+// A person is at the real screen: waiting never ends the run.
+void set_person_present(bool present);
 
 // How many looks with nothing happening count as waiting for input that cannot come.
 constexpr int kLooksBeforeInputEnds = 5000;

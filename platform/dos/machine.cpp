@@ -20,6 +20,7 @@ void reset_machine()
     reset_mouse();
     clear_input();
     set_input_pump(nullptr);
+    set_person_present(false);
     reset_timer();
     reset_drives();
 }

@@ -108,6 +108,7 @@ struct DosSession::State {
     void end()
     {
         set_input_pump(nullptr);
+        set_person_present(false);
         display.reset();
     }
 };
@@ -197,6 +198,7 @@ DosSession::DosSession(const platform::DisplaySettings& settings) : state_(std::
     refresh();
     state_->display = std::make_unique<platform::DisplaySession>(settings);
     if (state_->display->on_screen()) {
+        set_person_present(true);
         set_input_pump([this](bool idle) {
             platform::run_until_idle();
             if (state_->close_asked)

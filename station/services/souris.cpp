@@ -40,8 +40,7 @@ void limite_souris_graphique(int xmin, int xmax, int ymin, int ymax, int x, int 
 
 void Att_lache_bouton(etat_souris& s)
 {
-    while (lire_souris(s) != 0) {
-    }
+    while (lire_souris(s) != 0) {}
 }
 
 char Att_sour_clav()

@@ -107,8 +107,9 @@ TEST_F(ImagingDos, WithoutAColourCameraColourAcquisitionIsRefused)
     ASSERT_TRUE(start());
     modcoul = 1;
     camcoul = 0;
+    const int frames = board::frames_grabbed();
     EXPECT_EQ(Acqui(), 3);
-    EXPECT_EQ(board::frames_grabbed(), 0);
+    EXPECT_EQ(board::frames_grabbed(), frames);
     modcoul = 0;
 }
 
