@@ -1,10 +1,14 @@
 #include "catalogue_tools/catalogue_conversion.h"
 
+#include "catalogue_tools/moulinette.h"
+
+#include "platform/runtime/dir.h"
 #include "platform/runtime/dos_file.h"
 #include "source/command_line.h"
 #include "source/console_tools.h"
 #include "source/file_split.h"
 #include "source/filutil.h"
+#include "source/profile_file.h"
 #include "source/profile_parser.h"
 
 #include <cstdio>
@@ -57,8 +61,43 @@ bool InSplitRange(int value)
     return value >= 1 && value <= 9;
 }
 
+std::string PartName(const char* source, int number)
+{
+    std::string part(std::strlen(source) + 8, '\0');
+    SplitTextFileTellFileName(source, static_cast<unsigned>(number), part.data());
+    part.resize(std::strlen(part.c_str()));
+    return part;
+}
+
+// A name without a folder, as the run writes it: in the current folder. The
+// profile scan would look for a bare name in the Windows directory instead.
+std::string WhereWritten(const char* name)
+{
+    return *name != '\0' && runtime::split_path(name).dir.empty() ? std::string("./") + name : std::string(name);
+}
+
+// Refuses, before anything is written, a part, headers list or target that
+// is one of the files the run reads.
+bool OutputsNameAnInput(const CatalogueConversion& run, const std::string& source, const std::string& headers)
+{
+    // The series list and the settings are found as the profile functions find them.
+    const std::string series = profile_file::path_of(run.seriesFile);
+    const std::string ini = run.ini != nullptr ? profile_file::path_of(run.ini) : std::string();
+    const char* target = run.target;
+    if (OutputIsAnInput(headers.c_str(), {source.c_str(), series.c_str(), ini.c_str(), target}) ||
+        OutputIsAnInput(target, {source.c_str(), series.c_str(), ini.c_str()}))
+        return true;
+    if (!run.split || run.partNumber != 1)
+        return OutputIsAnInput(target, {PartName(source.c_str(), run.partNumber).c_str()});
+    for (int k = 1; k <= run.parts && k <= 9; ++k)
+        if (OutputIsAnInput(PartName(source.c_str(), k).c_str(),
+                            {series.c_str(), ini.c_str(), target, headers.c_str()}))
+            return true;
+    return false;
+}
+
 // Splits the source when the first part is asked for; a refused or failed split stops the run.
-bool SplitWhenAsked(const CatalogueConversion& run)
+bool SplitWhenAsked(const CatalogueConversion& run, const char* source)
 {
     if (!run.split)
         return true;
@@ -72,7 +111,7 @@ bool SplitWhenAsked(const CatalogueConversion& run)
         Erreur("Splitting must be from 1 to 9 : ", std::to_string(run.parts).c_str(), 91);
         return false;
     }
-    return SplitINITextFile(run.source, static_cast<unsigned>(run.parts)) != 0;
+    return SplitINITextFile(source, static_cast<unsigned>(run.parts)) != 0;
 }
 
 }  // namespace
@@ -92,7 +131,10 @@ std::uint16_t ConvertCatalogue(const CatalogueConversion& run)
     std::uint32_t lines = 0;
     std::uint32_t longest = 0;
     if (!StatFile(run.source, &characters, &lines, &longest)) {
-        Erreur("Unable to processtat on source file ", run.source, 59);
+        // A source that neither the command line nor the settings name is shown by where it was looked for.
+        const std::string shown =
+            *run.source != '\0' ? run.source : std::string("(none named in ") + (run.ini ? run.ini : "") + ")";
+        Erreur("Unable to processtat on source file ", shown.c_str(), 59);
         return 0;
     }
     ModuleTrace(run, "Done stat", 70);
@@ -100,31 +142,20 @@ std::uint16_t ConvertCatalogue(const CatalogueConversion& run)
         return 0;
     const std::size_t fieldSize = longest + 1;
 
+    // The files this run writes and reads back, found where it writes them.
+    const std::string source = WhereWritten(run.source);
+    const std::string part = run.split ? PartName(source.c_str(), run.partNumber) : source;
+    const std::string headers = WhereWritten(run.headersFile);
+    if (OutputsNameAnInput(run, source, headers))
+        return 0;
+
     ModuleTrace(run, "Ready for splitting", 88);
-    if (!SplitWhenAsked(run))
+    if (!SplitWhenAsked(run, source.c_str()))
         return 0;
     ModuleTrace(run, "Splitted", 92);
 
-    std::string part(run.source);
-    if (run.split) {
-        part.resize(part.size() + 8);
-        SplitTextFileTellFileName(run.source, static_cast<unsigned>(run.partNumber), part.data());
-        part.resize(std::strlen(part.c_str()));
-        if (dos_access(part.c_str(), 4) != 0) {
-            Erreur("Unable to read part file ", part.c_str(), 93);
-            return 0;
-        }
-    }
-    if (!ExtractAllHeaders(part.c_str(), run.headersFile)) {
-        Erreur("Unable to write headers file : ", run.headersFile, 94);
-        return 0;
-    }
-
-    std::uint32_t headerLines = 0;
-    if (!StatFile(run.headersFile, &characters, &headerLines, &longest) || headerLines == 0) {
-        Erreur("No item in source file ", part.c_str(), 95);
-        return 0;
-    }
+    // A part that is missing or holds no item gives an empty list, so an empty result.
+    ExtractAllHeaders(part.c_str(), headers.c_str());
 
     std::FILE* target = dos_fopen(run.target, "wt");
     if (target == nullptr) {
@@ -133,11 +164,13 @@ std::uint16_t ConvertCatalogue(const CatalogueConversion& run)
     }
     ArticleScan scan{ArticleSource{part.c_str(), run.seriesFile, fieldSize, run.undecipherableRecord}, run.formatter,
                      target, false};
-    const int scanned = ScanWindowProfileFile(run.headersFile, &scan, ScanWPFGetDataFieldsAndFormatThe, ScanWPFSayYes,
+    const int scanned = ScanWindowProfileFile(headers.c_str(), &scan, ScanWPFGetDataFieldsAndFormatThe, ScanWPFSayYes,
                                               ScanWPFSayYes, run.tapeTitle);
     const bool written = std::ferror(target) == 0;
     if (std::fclose(target) != 0 || !written) {
-        Erreur("Unable to write result file");
+        // Articles cut short by a full disk would pass for the whole result.
+        dos_remove(run.target);
+        Erreur("Unable to write result file ", run.target, 117);
         return 0;
     }
     return scanned && !scan.stopped ? 1 : 0;

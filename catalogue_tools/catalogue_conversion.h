@@ -13,6 +13,7 @@ struct CatalogueConversion {
     const char* target = "";
     const char* headersFile = "";
     const char* seriesFile = "";
+    const char* ini = nullptr;  // the settings file, when one was read
     const char* undecipherableRecord = "Undecipherable section ";
     ArticleFormatter formatter = nullptr;
     const char* tapeTitle = "";
@@ -23,7 +24,8 @@ struct CatalogueConversion {
     bool lineLengthNamed = true;       // the "Lines too long" message gives the length
 };
 
-// 1 when every item was converted, 0 after an error message.
+// 1 when every listed item was converted, 0 after an error message (the
+// articles written before a formatter's error stay in the target).
 std::uint16_t ConvertCatalogue(const CatalogueConversion& run);
 
 // The part number of "/split=" and the switch "/trace+" or "/trace-" (both blanked).

@@ -10,6 +10,8 @@
 #include "platform/runtime/dos_string.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -54,29 +56,48 @@ const VelmoraType* ChosenType()
     return nullptr;
 }
 
+const char* IniFile(const char* ini)
+{
+    return ini != nullptr && *ini != '\0' ? ini : kDefaultIniFile;
+}
+
+std::string Setting(const char* section, const char* key, const char* iniFile)
+{
+    char value[kSettingSize];
+    GetPrivateString(section, key, "", value, kSettingSize, iniFile);
+    return value;
+}
+
+// The series list and the default source: a target must be neither.
+std::vector<std::string> KamblorfInputs(const char* ini)
+{
+    const char* iniFile = IniFile(ini);
+    std::vector<std::string> inputs{Setting("files", "series", iniFile)};
+    if (const VelmoraType* type = ChosenType())
+        inputs.push_back(Setting("files", type->sourceKey, iniFile));
+    return inputs;
+}
+
 std::uint16_t kamblorf(const char* source, const char* target, const char* ini)
 {
-    const char* iniFile = ini != nullptr && *ini != '\0' ? ini : kDefaultIniFile;
-    char seriesFile[kSettingSize];
-    GetPrivateString("files", "series", "", seriesFile, kSettingSize, iniFile);
+    const char* iniFile = IniFile(ini);
+    const std::string seriesFile = Setting("files", "series", iniFile);
     const VelmoraType* type = ChosenType();
     if (type == nullptr) {
         MErreur("Specify Velmora type (vid,rec or tap)", 56);
         return 0;
     }
-    char defaultSource[kSettingSize];
-    char headersFile[kSettingSize];
-    char defaultTarget[kSettingSize];
-    GetPrivateString("files", type->sourceKey, "", defaultSource, kSettingSize, iniFile);
-    GetPrivateString(kReformater, type->headersKey, "", headersFile, kSettingSize, iniFile);
-    GetPrivateString(kReformater, type->accessKey, "", defaultTarget, kSettingSize, iniFile);
+    const std::string defaultSource = Setting("files", type->sourceKey, iniFile);
+    const std::string headersFile = Setting(kReformater, type->headersKey, iniFile);
+    const std::string defaultTarget = Setting(kReformater, type->accessKey, iniFile);
 
     CatalogueConversion run;
     run.module = szModuleName;
-    run.source = *source != '\0' ? source : defaultSource;
-    run.target = *target != '\0' ? target : defaultTarget;
-    run.headersFile = headersFile;
-    run.seriesFile = seriesFile;
+    run.source = *source != '\0' ? source : defaultSource.c_str();
+    run.target = *target != '\0' ? target : defaultTarget.c_str();
+    run.ini = iniFile;
+    run.headersFile = headersFile.c_str();
+    run.seriesFile = seriesFile.c_str();
     run.formatter = type->formatter;
     run.tapeTitle = "Scan and format videon fields";
     run.split = true;
@@ -92,5 +113,6 @@ std::uint16_t kamblorf(const char* source, const char* target, const char* ini)
 int main(int argc, char** argv)
 {
     fTracage = 0;
-    return Moulinette(argc, argv, kamblorf, mfLooseArguments | mfSwitchAlone | mfOptionalSource, kUsage);
+    return Moulinette(argc, argv, kamblorf, mfLooseArguments | mfSwitchAlone | mfOptionalSource, kUsage,
+                      KamblorfInputs);
 }

@@ -2,11 +2,14 @@
 #include "catalogue_tools/terminal_console.h"
 
 #include "platform/runtime/dos_file.h"
+#include "platform/runtime/dos_path.h"
 #include "source/command_line.h"
 #include "source/console_tools.h"
+#include "source/profile_file.h"
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -42,11 +45,15 @@ int ModuleRefusal(const char* text, std::uint16_t ref)
     return Refused();
 }
 
+// The third argument when it names a file: a switch standing third is not an INI file either.
+const char* IniArgument(int argc, char** argv)
+{
+    return argc >= 4 && IsDosFileName(argv[3]) ? argv[3] : nullptr;
+}
+
 int RunRoutine(ToolRoutine routine, const char* source, const char* target, int argc, char** argv)
 {
-    // A switch standing third is not an INI file either.
-    const char* ini = argc >= 4 && IsDosFileName(argv[3]) ? argv[3] : nullptr;
-    return routine(source, target, ini) != 0 ? 0 : 1;
+    return routine(source, target, IniArgument(argc, argv)) != 0 ? 0 : 1;
 }
 
 bool Exists(const char* path)
@@ -54,11 +61,50 @@ bool Exists(const char* path)
     return dos_access(path, 0) == 0;
 }
 
+// Only a plain file is removed to make room for a new result: a device such
+// as /dev/null is written as it is, and a folder stays and is refused.
+bool IsRegularFile(const char* path)
+{
+    struct stat info;
+    return ::stat(runtime::resolve_path(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+void RemoveEarlierResult(const char* path)
+{
+    if (dos_access(path, 2) == 0 && IsRegularFile(path))
+        dos_remove(path);
+}
+
+// A file that could not be removed, or a folder, stands where the result would go.
+bool InTheWay(const char* path)
+{
+    return Exists(path) && (IsRegularFile(path) || dos_is_directory(path));
+}
+
 // The older driver's target test: a target that may be written is removed, so
 // that a run that fails later leaves no earlier result behind.
 bool ClearTarget(const char* path)
 {
-    return IsPossibleTarget(path) && (!Exists(path) || dos_remove(path) == 0);
+    if (!IsPossibleTarget(path))
+        return false;
+    RemoveEarlierResult(path);
+    return !InTheWay(path);
+}
+
+// True, after the message, when the target is one of the files the run reads.
+// The INI file and the files its settings name are read where the profile
+// functions find them (a bare name in the Windows directory).
+bool TargetIsAnInput(const char* target, const char* source, int argc, char** argv, SettingInputs inputs)
+{
+    const char* ini = IniArgument(argc, argv);
+    if (OutputIsAnInput(target, {source, ini != nullptr ? profile_file::path_of(ini).c_str() : nullptr}))
+        return true;
+    if (inputs == nullptr)
+        return false;
+    for (const std::string& input : inputs(ini))
+        if (OutputIsAnInput(target, {profile_file::path_of(input.c_str()).c_str()}))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -75,7 +121,7 @@ bool IsDosFileName(const char* path)
 
 int IsPossibleSource(const char* path)
 {
-    return IsDosFileName(path) && dos_access(path, 4) == 0 ? 1 : 0;
+    return IsDosFileName(path) && dos_access(path, 4) == 0 && !dos_is_directory(path) ? 1 : 0;
 }
 
 int IsPossibleTarget(const char* path)
@@ -92,7 +138,18 @@ int IsPossibleTarget(const char* path)
     return 1;
 }
 
-int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage)
+bool OutputIsAnInput(const char* output, std::initializer_list<const char*> inputs)
+{
+    for (const char* input : inputs) {
+        if (input != nullptr && dos_same_file(output, input)) {
+            Erreur("Output file is also an input file : ", output, 116);
+            return true;
+        }
+    }
+    return false;
+}
+
+int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage, SettingInputs inputs)
 {
     StartTool(argc, argv);
     const char* source = "";
@@ -133,10 +190,12 @@ int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, 
         if ((*source == '\0' || *target == '\0') && (flags & mfLooseArguments) == 0)
             return ModuleRefusal("Too many not-file arguments.", 107);
     }
+    // Checked before anything is removed, whatever the tool does with its target.
+    if (*target != '\0' && TargetIsAnInput(target, source, argc, argv, inputs))
+        return Refused();
     if (*target != '\0' && (flags & mfKeepTarget) == 0) {
-        if (dos_access(target, 2) == 0)
-            dos_remove(target);
-        if (Exists(target)) {
+        RemoveEarlierResult(target);
+        if (InTheWay(target)) {
             Erreur("Unable to write on target file : ", target, 115);
             return Refused();
         }
@@ -144,19 +203,41 @@ int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, 
     return RunRoutine(routine, source, target, argc, argv);
 }
 
-int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage)
+namespace {
+
+// The older driver's checks; each refusal prints its message.
+bool OlderDriverAccepts(int argc, char** argv, std::uint16_t flags, SettingInputs inputs)
+{
+    if (argc <= 2) {
+        Erreur("Missing arguments");
+        return false;
+    }
+    if (argc >= 5 && (flags & mfLooseArguments) == 0) {
+        Erreur("Too many arguments.");
+        return false;
+    }
+    if (!IsPossibleSource(argv[1])) {
+        Erreur("Wrong source file. You asked:", argv[1], 28);
+        return false;
+    }
+    if (TargetIsAnInput(argv[2], argv[1], argc, argv, inputs))
+        return false;
+    if ((flags & mfKeepTarget) == 0 && !ClearTarget(argv[2]) && (flags & mfSwitchAlone) == 0) {
+        Erreur("Wrong target file. You asked:", argv[2], 34);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage,
+                       SettingInputs inputs)
 {
     StartTool(argc, argv);
-    if (argc <= 2)
-        Erreur("Missing arguments");
-    else if (argc >= 5 && (flags & mfLooseArguments) == 0)
-        Erreur("Too many arguments.");
-    else if (!IsPossibleSource(argv[1]))
-        Erreur("Wrong source file. You asked:", argv[1], 28);
-    else if ((flags & mfKeepTarget) == 0 && !ClearTarget(argv[2]) && (flags & mfSwitchAlone) == 0)
-        Erreur("Wrong target file. You asked:", argv[2], 34);
-    else
-        return RunRoutine(routine, argv[1], argv[2], argc, argv);
-    Erreur(usage);
-    return Refused();
+    if (!OlderDriverAccepts(argc, argv, flags, inputs)) {
+        Erreur(usage);
+        return Refused();
+    }
+    return RunRoutine(routine, argv[1], argv[2], argc, argv);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 // A tool's routine: source, target (each "" when not given) and the INI path
 // (null when not given). Returns 1 when the work was done, 0 on a failure.
@@ -14,24 +17,36 @@ enum MoulinetteFlag : std::uint16_t {
     mfOptionalSource = 8,  // the source file is optional
 };
 
+// The files a tool's routine reads besides its source and INI file, as its
+// settings in that INI file (null when none given) name them.
+using SettingInputs = std::vector<std::string> (*)(const char* ini);
+
 // The conversion driver: classifies the command line, refuses what it cannot
 // use, prints the usage text when arguments are missing, prepares the target
 // and runs the routine. Returns the program's exit status: 0 when the routine
-// did its work, 1 on a refusal or a failure.
-int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage);
+// did its work, 1 on a refusal or a failure. A target that is the same file
+// as the source, the INI file or one of `inputs` is refused before anything
+// is removed.
+int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage,
+               SettingInputs inputs = nullptr);
 
 // The older, shorter driver of the single-type reformatters: source and target
 // both required, every refusal followed by the usage text.
-int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage);
+int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage,
+                       SettingInputs inputs = nullptr);
 
 // Whether a command-line word may name a file at all. Switches ("/split=2",
 // "/trace-") and words with characters DOS never allowed in a file name are
 // not files, so they are never probed, created or read as one.
 bool IsDosFileName(const char* path);
 
-// 1 when the file exists and may be read.
+// 1 when the file exists and may be read (a folder is no source).
 int IsPossibleSource(const char* path);
 
 // 1 when the file exists and may be written, or does not exist and could be
 // created (it is created and removed again to find out).
 int IsPossibleTarget(const char* path);
+
+// True, after an error message, when the output is the same file as one of
+// the inputs (null inputs are skipped): writing it would destroy that input.
+bool OutputIsAnInput(const char* output, std::initializer_list<const char*> inputs);

@@ -20,7 +20,7 @@ const char kUsage[] = "  Trabisko.EXE is supposed to split an Ini M$-Windows fil
                       "Names of the parts will be .\\file.in1, .\\file.in2...\n"
                       "Files are loaded and stored in Windows directory if no path specified.\n";
 
-std::uint16_t trabisko(const char* source, const char* target, const char* ini)
+std::uint16_t trabisko(const char* source, const char*, const char*)
 {
     char split[7];
     CatchCommandLineString(iUserArguments, aszUserArguments, "split", "1", split, sizeof split, 1);
@@ -37,5 +37,6 @@ std::uint16_t trabisko(const char* source, const char* target, const char* ini)
 int main(int argc, char** argv)
 {
     fTracage = 0;
-    return Moulinette(argc, argv, trabisko, mfLooseArguments | mfSwitchAlone, kUsage);
+    // Only the source is used: a second file argument is kept, never removed.
+    return Moulinette(argc, argv, trabisko, mfKeepTarget | mfLooseArguments | mfSwitchAlone, kUsage);
 }

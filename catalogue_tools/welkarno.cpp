@@ -12,12 +12,9 @@ const char kUsage[] = "  Welkarno.EXE is create a file out of the list of header
                       "  Welkarno.exe .\\data.ini .header.lst\n"
                       "File is loaded and stored in Windows directory if no path specified.\n";
 
-std::uint16_t welkarno(const char* source, const char* target, const char* ini)
+std::uint16_t welkarno(const char* source, const char* target, const char*)
 {
-    if (ExtractAllHeaders(source, target))
-        return 1;
-    Erreur("Unable to extract the headers of ", source, 12);
-    return 0;
+    return static_cast<std::uint16_t>(ExtractAllHeaders(source, target));
 }
 
 }  // namespace

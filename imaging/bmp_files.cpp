@@ -6,6 +6,8 @@
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
 #include "platform/runtime/dos_file.h"
+#include "platform/runtime/dos_path.h"
+#include "platform/runtime/replacement_file.h"
 
 namespace {
 
@@ -124,7 +126,10 @@ int Ecr_bmp(const char* name, unsigned char* p)
 {
     std::uint8_t headers[kHeaders];
     make_headers(headers);
-    std::FILE* f = dos_fopen(name, "wb");
+    // Written beside the file and put in its place once whole: a full disk
+    // leaves the earlier file as it was and no file cut short.
+    runtime::ReplacementFile file(runtime::resolve_path(name));
+    std::FILE* f = file.stream();
     if (f == nullptr)
         return 0;
     bool written = std::fwrite(headers, 1, kHeaders, f) == kHeaders;
@@ -141,8 +146,7 @@ int Ecr_bmp(const char* name, unsigned char* p)
         pack_row(y, p, row.data());
         written = std::fwrite(row.data(), 1, row.size(), f) == row.size();
     }
-    const bool closed = std::fclose(f) == 0;
-    return written && closed ? 1 : 0;
+    return written && file.commit() ? 1 : 0;
 }
 
 int Lec_bmp(const char* name, unsigned char* p)

@@ -4,6 +4,8 @@
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
 #include "platform/runtime/dos_file.h"
+#include "platform/runtime/dos_path.h"
+#include "platform/runtime/replacement_file.h"
 
 namespace {
 
@@ -19,7 +21,10 @@ std::vector<unsigned char*> file_planes(unsigned char* p)
 
 int WMN(const char* name, unsigned char* p)
 {
-    std::FILE* f = dos_fopen(name, "wb");
+    // Written beside the file and put in its place once whole: a full disk
+    // leaves the earlier file as it was and no file cut short.
+    runtime::ReplacementFile file(runtime::resolve_path(name));
+    std::FILE* f = file.stream();
     if (f == nullptr)
         return 0;
     bool written = true;
@@ -29,8 +34,7 @@ int WMN(const char* name, unsigned char* p)
                 written && std::fwrite(plane + half * timage_2, 1, timage_2, f) == static_cast<std::size_t>(timage_2);
     }
     // A full disk shows only at the close: that too is a failed write.
-    const bool closed = std::fclose(f) == 0;
-    return written && closed ? 1 : 0;
+    return written && file.commit() ? 1 : 0;
 }
 
 int RMN(const char* name, unsigned char* p)

@@ -237,16 +237,20 @@ int32_t Animaseq(FILE* f, int32_t n, unsigned char* plane)
             nbimage1 = n;
         }
     } else {
-        // Stepping wraps at the end link: a number past the last image is refused.
+        // Every step must move. Stepping wraps at the end link, so a number past the
+        // last image is refused; a record in the middle that calls itself the first
+        // (previous size 0) keeps Recule where it is, and such a file is corrupt.
         while (nbimage1 < n) {
-            if (Avance(f, nbimage1 < n - 1))
-                return -1;
-            if (nbimage1 == 0)
+            const int32_t before = nbimage1;
+            if (Avance(f, nbimage1 < n - 1) || nbimage1 <= before)
                 return -1;
         }
         while (nbimage1 > n) {
+            const int32_t before = nbimage1;
             if (Recule(f, nbimage1 > n + 1))
                 return -1;
+            if (nbimage1 >= before)
+                return lost(f);
         }
     }
     if (chaine[1] == 0)

@@ -46,6 +46,10 @@ int measure(const char* name, unsigned parts, std::uint16_t too_long_ref, std::u
         return 0;
     if (!StatFile(name, &m.chars, &m.lines, &m.longest))
         return 0;
+    // A source named like one of its parts would be emptied by that part's creation.
+    for (unsigned k = 1; k <= parts; ++k)
+        if (dos_same_file(part_name(name, k).c_str(), name))
+            return report("Source file named as one of its parts", 572);
     quota = m.lines / parts;
     if (quota > 65535)
         return report("File too long (split more may cure)", too_long_ref);
@@ -54,13 +58,43 @@ int measure(const char* name, unsigned parts, std::uint16_t too_long_ref, std::u
     return 1;
 }
 
-std::FILE* create_part(const char* name, unsigned k)
-{
-    std::FILE* part = dos_fopen(part_name(name, k).c_str(), "wt");
-    if (part == nullptr)
-        report("Cannot create a part file", 570);
-    return part;
-}
+// One part file being written. A part whose writing fails is removed, so that
+// no half-written part passes for a whole one.
+class Part {
+public:
+    Part(const char* name, unsigned k) : name_(part_name(name, k)), stream_(dos_fopen(name_.c_str(), "wt"))
+    {
+        if (stream_ == nullptr)
+            report("Cannot create a part file", 570);
+    }
+    ~Part()
+    {
+        if (stream_ != nullptr) {
+            std::fclose(stream_);
+            dos_remove(name_.c_str());
+        }
+    }
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+
+    bool created() const { return stream_ != nullptr; }
+    void write(const char* line) { std::fprintf(stream_, "%s\n", line); }
+    // 1 when every line reached the file; else reported, removed, 0.
+    int close()
+    {
+        const bool written = std::ferror(stream_) == 0;
+        const bool closed = std::fclose(stream_) == 0;
+        stream_ = nullptr;
+        if (written && closed)
+            return 1;
+        dos_remove(name_.c_str());
+        return report("Cannot write a part file", 571);
+    }
+
+private:
+    std::string name_;
+    std::FILE* stream_;
+};
 
 }  // namespace
 
@@ -84,28 +118,28 @@ int SplitTextFile(const char* name, unsigned parts, std::uint32_t* longest)
     std::FILE* source = dos_fopen(name, "rt");
     if (source == nullptr)
         return 0;
-    for (unsigned k = 1; k <= parts; ++k) {
-        std::FILE* part = create_part(name, k);
-        if (part == nullptr) {
-            std::fclose(source);
-            return 0;
+    int result = 1;
+    for (unsigned k = 1; k <= parts && result; ++k) {
+        Part part(name, k);
+        if (!part.created()) {
+            result = 0;
+            break;
         }
         for (std::uint32_t copied = 0; k == parts || copied < quota; ++copied) {
             if (fgetlaline(source, n, line.data()) == nullptr) {
-                if (k == parts)
-                    break;
-                std::fclose(part);
-                std::fclose(source);
-                return report("Disfunction in splitting", 563);
+                if (k != parts)
+                    result = report("Disfunction in splitting", 563);
+                break;
             }
-            std::fprintf(part, "%s\n", line.data());
+            part.write(line.data());
         }
-        std::fclose(part);
+        if (result)
+            result = part.close();
     }
     std::fclose(source);
-    if (longest != nullptr)
+    if (result && longest != nullptr)
         *longest = m.longest;
-    return 1;
+    return result;
 }
 
 int SplitINITextFile(const char* name, unsigned parts)
@@ -125,14 +159,14 @@ int SplitINITextFile(const char* name, unsigned parts)
     std::uint32_t read = 0;
     unsigned last = 0;
     for (unsigned i = 1; !ended; ++i) {
-        std::FILE* part = create_part(name, i);
-        if (part == nullptr) {
+        Part part(name, i);
+        if (!part.created()) {
             std::fclose(source);
             return 0;
         }
         last = i;
         if (has_carried)
-            std::fprintf(part, "%s\n", carried.c_str());
+            part.write(carried.c_str());
         has_carried = false;
         while (read < i * quota || i >= parts) {
             if (fgetlaline(source, n, line.data()) == nullptr) {
@@ -140,7 +174,7 @@ int SplitINITextFile(const char* name, unsigned parts)
                 break;
             }
             ++read;
-            std::fprintf(part, "%s\n", line.data());
+            part.write(line.data());
         }
         // Past the quota, go on to the next header so that no section is cut.
         while (!ended) {
@@ -154,14 +188,17 @@ int SplitINITextFile(const char* name, unsigned parts)
                 has_carried = true;
                 break;
             }
-            std::fprintf(part, "%s\n", line.data());
+            part.write(line.data());
         }
-        std::fclose(part);
+        if (!part.close()) {
+            std::fclose(source);
+            return 0;
+        }
     }
     std::fclose(source);
-    // Up to the ninth part, not only to this split's count: an earlier split
-    // into more parts leaves parts that would otherwise pass for current ones.
-    for (unsigned k = last + 1; k <= 9; ++k) {
+    // Parts of an earlier split into more parts, up to this split's count only:
+    // any other file with a part's name is not ours to remove.
+    for (unsigned k = last + 1; k <= parts; ++k) {
         std::string stale = part_name(name, k);
         if (dos_access(stale.c_str(), 6) == 0)
             dos_remove(stale.c_str());

@@ -10,6 +10,9 @@
 // no extension -> .1).
 char* SplitTextFileTellFileName(const char* name, unsigned k, char* out);
 // 1 on success; *longest receives the longest-line measure when not null.
+// A source named like one of its parts is refused before any part is made; a
+// part that cannot be written whole is reported and removed.
 int SplitTextFile(const char* name, unsigned parts, std::uint32_t* longest);
-// Cuts only in front of a section header; older parts above the last written are removed.
+// Cuts only in front of a section header; parts of an earlier split, from the
+// first not written up to the count asked for, are removed.
 int SplitINITextFile(const char* name, unsigned parts);

@@ -34,24 +34,72 @@ bool same(const std::string& a, const std::string& b)
     return stricmp(a.c_str(), b.c_str()) == 0;
 }
 
-// The registries live for the whole run; they are never destroyed, so no
-// hook is merged while the program's other statics are being torn down.
-TIListImp<THook3er>& flat_hooks()
+// One registry per hook kind. They live for the whole run; they are never
+// destroyed, so no hook is merged while the program's other statics are being torn down.
+template <typename Hook>
+TIListImp<Hook>& registry()
 {
-    static auto* registry = new TIListImp<THook3er>(false);
-    return *registry;
-}
-
-TIListImp<THook2er>& sectioned_hooks()
-{
-    static auto* registry = new TIListImp<THook2er>(false);
-    return *registry;
+    static auto* hooks = new TIListImp<Hook>(false);
+    return *hooks;
 }
 
 template <typename Hook>
 int named(const Hook& hook, void* file)
 {
     return stricmp(hook.file, static_cast<const char*>(file)) == 0;
+}
+
+template <typename Hook>
+Hook* find_hook(const char* file)
+{
+    if (file == nullptr)
+        return nullptr;
+    return registry<Hook>().FirstThat(named<Hook>, const_cast<char*>(file));
+}
+
+template <typename Hook>
+int hook_file(const char* file)
+{
+    if (file == nullptr)
+        return 0;
+    if (find_hook<Hook>(file) != nullptr)
+        return Erreur("File is already hooked :", file, 450);
+    registry<Hook>().Add(new Hook(file));
+    return 1;
+}
+
+bool nothing_kept(const THook3er& hook)
+{
+    return hook.entries.IsEmpty();
+}
+
+bool nothing_kept(const THook2er& hook)
+{
+    return hook.sections.IsEmpty();
+}
+
+int flush(THook3er& hook)
+{
+    return Hook3edFileFlush(hook.entries, hook.file);
+}
+
+int flush(THook2er& hook)
+{
+    return Hook2edFileFlush(hook.sections, hook.file);
+}
+
+// The hook leaves its registry first; what it kept is merged into its file; a
+// failed merge leaves the entries to the destructor, which reports them.
+template <typename Hook>
+int unhook_file(const char* file)
+{
+    Hook* hook = find_hook<Hook>(file);
+    if (hook == nullptr)
+        return Erreur("File is not hooked :", text_of(file), 458);
+    registry<Hook>().Detach(hook);
+    int merged = nothing_kept(*hook) ? 1 : flush(*hook);
+    delete hook;
+    return merged;
 }
 
 std::string header_name(const std::string& line)
@@ -99,8 +147,9 @@ bool merge(std::vector<Entry>& entries, const char* file)
         return false;
     };
     for (const runtime::RawLine& line : lines) {
-        if (IsAnySection(line.text.c_str(), nullptr, 0)) {
-            std::string name = header_name(line.text);
+        const std::string text = profile_file::as_read(line);
+        if (IsAnySection(text.c_str(), nullptr, 0)) {
+            std::string name = header_name(text);
             if (hooked && same(name, current))
                 continue;  // a repeated header inside a hooked section merges into it
             if (hooked)
@@ -110,8 +159,8 @@ bool merge(std::vector<Entry>& entries, const char* file)
             out.push_back(line);
             continue;
         }
-        if (hooked && line.text.find('=') != std::string::npos) {
-            std::string key = entry_key(line.text);
+        if (hooked && text.find('=') != std::string::npos) {
+            std::string key = entry_key(text);
             auto match = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
                 return !entry.written && same(entry.section, current) && same(entry.key, key);
             });
@@ -164,6 +213,17 @@ std::vector<Entry> flatten(TIListImp<TProfileSection>& sections)
         },
         &entries);
     return entries;
+}
+
+// Merges a hook's list into the file; the list is emptied only when the new file replaced the old one.
+template <typename List>
+int merge_and_empty(List& list, const char* file)
+{
+    std::vector<Entry> entries = flatten(list);
+    if (!merge(entries, file))
+        return 0;
+    list.Flush(true);
+    return 1;
 }
 
 // Entries a merge could not write are appended to the trace file as a
@@ -228,9 +288,7 @@ int IsHooked(const char* file)
 
 THook3er* FindHook3er(const char* file)
 {
-    if (file == nullptr)
-        return nullptr;
-    return flat_hooks().FirstThat(named<THook3er>, const_cast<char*>(file));
+    return find_hook<THook3er>(file);
 }
 
 int IsHook3ed(const char* file)
@@ -240,23 +298,12 @@ int IsHook3ed(const char* file)
 
 int Hook3(const char* file)
 {
-    if (file == nullptr)
-        return 0;
-    if (IsHook3ed(file))
-        return Erreur("File is already hooked :", file, 450);
-    flat_hooks().Add(new THook3er(file));
-    return 1;
+    return hook_file<THook3er>(file);
 }
 
 int UnHook3(const char* file)
 {
-    THook3er* hook = FindHook3er(file);
-    if (hook == nullptr)
-        return Erreur("File is not hooked :", text_of(file), 458);
-    flat_hooks().Detach(hook);
-    int merged = hook->entries.IsEmpty() ? 1 : Hook3edFileFlush(hook->entries, hook->file);
-    delete hook;
-    return merged;
+    return unhook_file<THook3er>(file);
 }
 
 int Hook3PrivateString(const char* section, const char* key, const char* value, THook3er* hook)
@@ -279,18 +326,12 @@ int Hook3PrivateString(const char* section, const char* key, const char* value, 
 
 int Hook3edFileFlush(TIListImp<T3Strings>& list, const char* file)
 {
-    std::vector<Entry> entries = flatten(list);
-    if (!merge(entries, file))
-        return 0;
-    list.Flush(true);
-    return 1;
+    return merge_and_empty(list, file);
 }
 
 THook2er* FindHook2er(const char* file)
 {
-    if (file == nullptr)
-        return nullptr;
-    return sectioned_hooks().FirstThat(named<THook2er>, const_cast<char*>(file));
+    return find_hook<THook2er>(file);
 }
 
 int IsHook2ed(const char* file)
@@ -300,23 +341,12 @@ int IsHook2ed(const char* file)
 
 int Hook2(const char* file)
 {
-    if (file == nullptr)
-        return 0;
-    if (IsHook2ed(file))
-        return Erreur("File is already hooked :", file, 450);
-    sectioned_hooks().Add(new THook2er(file));
-    return 1;
+    return hook_file<THook2er>(file);
 }
 
 int UnHook2(const char* file)
 {
-    THook2er* hook = FindHook2er(file);
-    if (hook == nullptr)
-        return Erreur("File is not hooked :", text_of(file), 458);
-    sectioned_hooks().Detach(hook);
-    int merged = hook->sections.IsEmpty() ? 1 : Hook2edFileFlush(hook->sections, hook->file);
-    delete hook;
-    return merged;
+    return unhook_file<THook2er>(file);
 }
 
 int Hook2PrivateString(const char* section, const char* key, const char* value, THook2er* hook)
@@ -347,11 +377,7 @@ int Hook2PrivateString(const char* section, const char* key, const char* value, 
 
 int Hook2edFileFlush(TIListImp<TProfileSection>& sections, const char* file)
 {
-    std::vector<Entry> entries = flatten(sections);
-    if (!merge(entries, file))
-        return 0;
-    sections.Flush(true);
-    return 1;
+    return merge_and_empty(sections, file);
 }
 
 int Pre_WriteHook3edPrivateString(const char* section, const char* key, const char* value, const char* file)

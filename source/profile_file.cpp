@@ -7,6 +7,7 @@
 #include "platform/runtime/replacement_file.h"
 
 #include <cstdio>
+#include <string>
 
 namespace profile_file {
 
@@ -38,6 +39,13 @@ bool write(const std::string& path, const Lines& lines)
         std::fwrite(line.ending.data(), 1, line.ending.size(), replacement.stream());
     }
     return replacement.commit();
+}
+
+std::string as_read(const runtime::RawLine& line)
+{
+    std::string text = line.text;
+    std::erase(text, '\r');
+    return text;
 }
 
 std::string line_end(const Lines& lines)

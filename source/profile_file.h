@@ -21,6 +21,10 @@ enum class State { Missing, Unusable, Read };
 State read(const std::string& path, Lines& lines);
 bool write(const std::string& path, const Lines& lines);
 
+// The line as the own parser reads it: the file is read in text mode there,
+// which drops every CR, so a stray CR inside a line is no part of a name or key.
+std::string as_read(const runtime::RawLine& line);
+
 // The line end of new lines.
 std::string line_end(const Lines& lines);
 // Adds a new line, first ending a last line that had no line end.

@@ -1,5 +1,6 @@
 #include "source/profile_parser.h"
 
+#include "source/erreur.h"
 #include "source/filutil.h"
 #include "source/profile_path.h"
 #include "source/ruban.h"
@@ -198,8 +199,12 @@ int ExtractAllHeaders(const char* file, const char* listFile)
         return 1;
     };
     int result = ScanWindowProfileFile(file, list, write_header, ScanWPFSayYes, ScanWPFSayYes, "Extracting headers");
-    std::fclose(list);
-    return result;
+    const bool written = std::ferror(list) == 0;
+    if (std::fclose(list) == 0 && written)
+        return result;
+    // A list cut short by a full disk would pass for the whole list.
+    dos_remove(listFile);
+    return ModuleStringMerge("STRUTIL", "Unable to write the headers list", 480, Erreur);
 }
 
 void Dos_GetPrivateString(const char* section, const char* key, const char* fallback, char* output, int size,

@@ -30,7 +30,8 @@ int IsAnySection(const char* line, char* name, unsigned size);
 // Value copied with leading blanks skipped and trailing blanks cut.
 int IsEntry(const char* line, const char* key, char* value, unsigned size);
 int ExistSection(const char* section, const char* file);
-// One "[%s]" line per section occurrence, in file order; 0 when the list cannot be created.
+// One "[%s]" line per section occurrence, in file order; 0 when the list cannot
+// be created, and 0 after a report (the list removed) when it cannot be written whole.
 int ExtractAllHeaders(const char* file, const char* listFile);
 
 void Dos_GetPrivateString(const char* section, const char* key, const char* fallback, char* output, int size,

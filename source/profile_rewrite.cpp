@@ -12,17 +12,17 @@ using profile_file::State;
 
 bool is_header(const runtime::RawLine& line)
 {
-    return IsAnySection(line.text.c_str(), nullptr, 0) != 0;
+    return IsAnySection(profile_file::as_read(line).c_str(), nullptr, 0) != 0;
 }
 
 bool is_header_of(const runtime::RawLine& line, const char* section)
 {
-    return IsSection(line.text.c_str(), section) != 0;
+    return IsSection(profile_file::as_read(line).c_str(), section) != 0;
 }
 
 bool is_entry_of(const runtime::RawLine& line, const char* key)
 {
-    return IsEntry(line.text.c_str(), key, nullptr, 0) != 0;
+    return IsEntry(profile_file::as_read(line).c_str(), key, nullptr, 0) != 0;
 }
 
 std::string entry_line(const char* key, const char* value)

@@ -24,7 +24,7 @@
 #include "workbench/zones.h"
 
 TFen* Fenetre = nullptr;
-TOpenSaveDialog::TData FileData;
+TOpenSaveDialog::TData FileData(0, nullptr, nullptr, nullptr, nullptr, 1024);
 char TableFich[8][80] = {};
 std::int16_t F1Pressed = 0;
 char TitreApplication[256] = {}, TexteAbout[256] = {}, FichierAide[256] = {};
@@ -42,6 +42,16 @@ public:
 
 const TRect RECT_AUTO(0, 0, 0, 0);
 
+// Whether a file may be written: an existing file that is no folder and may be
+// written, or a new name in a folder that may be written.
+bool PeutEcrire(const char* name)
+{
+    if (dos_access(name, 0) == 0)
+        return dos_access(name, 2) == 0 && !dos_is_directory(name);
+    const std::string folder = runtime::split_path(name).dir;
+    return dos_access(folder.empty() ? "." : folder.c_str(), 2) == 0;
+}
+
 }  // namespace
 
 TFen::TFen(TWindow* parent) : TWindow(parent, nullptr, nullptr)
@@ -54,7 +64,7 @@ TFen::TFen(TWindow* parent) : TWindow(parent, nullptr, nullptr)
 
 TFen::~TFen()
 {
-    if (FileData.InitialDir == szRepertoire)
+    if (FileData.InitialDir == szRepertoire.data())
         FileData.InitialDir = nullptr;
     LibereMenus();
     if (Fenetre == this)
@@ -173,7 +183,10 @@ void TFen::Visim(TWindow* parent, int slot, unsigned char* plane)
         EcritZone(ZONE_FICHIER, TableFich[n]);
     const std::string title = TitreVue(slot, n);
     TAffim*& view = TAffimPtr[slot];
-    if (view && slot == 1 && fVueDestPrincipale) {
+    // A destination view made under the main window moves, once, under the next
+    // window that shows a result; from then on it is reused wherever it is.
+    const bool moving = view && slot == 1 && fVueDestPrincipale;
+    if (moving) {
         view->ShutDownWindow();
         view = nullptr;
         fVueDestPrincipale = 0;
@@ -182,7 +195,7 @@ void TFen::Visim(TWindow* parent, int slot, unsigned char* plane)
         view = new TAffim(parent, slot, title.c_str());
         view->Create();
         view->Show(SW_SHOWNORMAL);
-        if (slot == 1)
+        if (slot == 1 && !moving)
             fVueDestPrincipale = parent == this ? 1 : 0;
     } else {
         view->SetCaption(title.c_str());
@@ -231,8 +244,8 @@ void DonneNomFichier(const char* name)
 
 void TFen::GardeRepertoire(const char* name)
 {
-    strNcpy(szRepertoire, runtime::split_path(name).dir.c_str(), sizeof szRepertoire);
-    FileData.InitialDir = szRepertoire;
+    szRepertoire = runtime::split_path(name).dir;
+    FileData.InitialDir = szRepertoire.data();
 }
 
 void TFen::OpenFile()
@@ -264,15 +277,15 @@ void TFen::OpenFile()
 void TFen::SaveFile()
 {
     const char* name = FileData.FileName;
-    std::FILE* test = dos_fopen(name, "wb");
-    if (!test) {
+    // Asked without opening the file: opening it for writing would empty it
+    // before anything is known to work.
+    if (!PeutEcrire(name)) {
         Boite("Impossible d'ouvrir en écriture :", name);
         return;
     }
-    std::fclose(test);
     GardeRepertoire(name);
     if (!(EstBmp(name) ? Ecr_bmp(name, source) : WMN(name, source))) {
-        Boite("Impossible d'ouvrir en écriture :", name);
+        Boite("Erreur sur écriture fichier :", name);
         return;
     }
     if (!modcoul && !modseq)

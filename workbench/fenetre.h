@@ -6,6 +6,7 @@
 // every window shows a plane in one of the two image views.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/owl/file_dialog.h"
 #include "platform/owl/menu.h"
@@ -65,7 +66,9 @@ public:
     std::int16_t NumeroApplication = 4;
     std::int16_t nAcquisition = 0;
     std::int16_t fVueDestPrincipale = 0;
-    char szRepertoire[66] = {};
+    // The dialogs start here: the whole folder, however deep, since a folder cut
+    // short would name another file.
+    std::string szRepertoire;
     std::int16_t fModeAuto = 0;
 
 protected:
@@ -85,7 +88,8 @@ private:
 };
 
 extern TFen* Fenetre;
-// Shared by the open and save dialogs and `Charge_image`.
+// Shared by the open and save dialogs and `Charge_image`. The dialogs take
+// paths of up to 1,023 characters and refuse longer ones with a message.
 extern TOpenSaveDialog::TData FileData;
 // Puts a name of any length into `FileData`.
 void DonneNomFichier(const char* name);

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace board {
 
@@ -214,11 +214,14 @@ void set_channel_plane(int channel, const std::vector<std::uint8_t>& plane)
 
 bool set_channel_file(int channel, const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // The size is known before anything is read: a device such as /dev/zero never ends.
+    std::error_code error;
+    if (channel < 0 || channel >= kChannels || !std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) != static_cast<std::uintmax_t>(kPlaneBytes) || error)
         return false;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (channel < 0 || channel >= kChannels || bytes.size() != static_cast<std::size_t>(kPlaneBytes))
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(kPlaneBytes);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), kPlaneBytes))
         return false;
     set_channel_plane(channel, bytes);
     return true;

@@ -183,10 +183,15 @@ void TOpenSaveDialog::CmOk()
         return;
     }
     std::string full = runtime::resolve_path(path.string().c_str());
+    // A name cut to fit would be another file's name: a name too long is refused.
+    if (full.size() >= static_cast<std::size_t>(data_.MaxPath)) {
+        std::string text = full + "\nNom trop long : " + std::to_string(data_.MaxPath - 1) + " caractères au plus.";
+        MessageBox(text.c_str(), GetCaption(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     if (!Accept(full))
         return;
-    std::size_t n = std::min(full.size(), static_cast<std::size_t>(data_.MaxPath - 1));
-    full.copy(data_.FileName, n);
-    data_.FileName[n] = '\0';
+    full.copy(data_.FileName, full.size());
+    data_.FileName[full.size()] = '\0';
     TDialog::CmOk();
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +74,12 @@ std::FILE* dos_fopen(const char* path, const char* mode)
             raw_mode += *m;
     bool binary = std::strchr(mode, 'b') != nullptr;
     std::FILE* raw = std::fopen(resolved.c_str(), (raw_mode + "b").c_str());
+    struct stat info;
+    if (raw != nullptr && ::fstat(::fileno(raw), &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fclose(raw);
+        errno = EISDIR;
+        return nullptr;
+    }
     if (raw == nullptr || binary)
         return raw;
     auto* stream = new TextStream{raw};
@@ -101,7 +108,16 @@ int dos_remove(const char* path)
 {
     if (path == nullptr)
         return -1;
-    return std::remove(runtime::resolve_path(path).c_str());
+    // As DOS: a file only, never a folder or a device (a link goes, not what it points to).
+    std::string resolved = runtime::resolve_path(path);
+    struct stat info;
+    if (::lstat(resolved.c_str(), &info) != 0)
+        return -1;
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+        errno = EPERM;
+        return -1;
+    }
+    return ::unlink(resolved.c_str());
 }
 
 int dos_rename(const char* from, const char* to)
@@ -109,6 +125,22 @@ int dos_rename(const char* from, const char* to)
     if (from == nullptr || to == nullptr)
         return -1;
     return std::rename(runtime::resolve_path(from).c_str(), runtime::resolve_path(to).c_str());
+}
+
+bool dos_is_directory(const char* path)
+{
+    struct stat info;
+    return path != nullptr && ::stat(runtime::resolve_path(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool dos_same_file(const char* a, const char* b)
+{
+    struct stat first;
+    struct stat second;
+    return a != nullptr && b != nullptr && *a != '\0' && *b != '\0' &&
+           ::stat(runtime::resolve_path(a).c_str(), &first) == 0 &&
+           ::stat(runtime::resolve_path(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 char* dos_tempnam(const char* dir, const char* prefix)

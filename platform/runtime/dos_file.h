@@ -5,7 +5,8 @@
 // untouched; any other mode ("r", "rt", "w+t", "a", ...) is DOS text mode: a
 // line feed is written as CR LF and every CR is dropped when reading.
 // The stream is an ordinary FILE*: use stdio on it and close it with fclose.
-// ftell on a text stream gives the byte position in the file.
+// ftell on a text stream gives the byte position in the file. A folder is no
+// file: opening one gives null, in any mode.
 
 #include <cstdio>
 
@@ -13,8 +14,14 @@ std::FILE* dos_fopen(const char* path, const char* mode);
 
 // access() modes: 0 exists, 2 write, 4 read, 6 read and write. 0 when allowed, -1 otherwise.
 int dos_access(const char* path, int mode);
-int dos_remove(const char* path);
+int dos_remove(const char* path);  // a file or a link, never a folder or a device
 int dos_rename(const char* from, const char* to);
+
+// True when the path names an existing folder.
+bool dos_is_directory(const char* path);
+// True when both paths name one existing file (the same device and inode),
+// whatever the spelling: letter case, links, "." and "..".
+bool dos_same_file(const char* a, const char* b);
 
 // A new name "<dir>/<prefix>NNNNNN" (prefix cut to 5 characters) of a file
 // that did not exist, created empty so that no other caller can take it.

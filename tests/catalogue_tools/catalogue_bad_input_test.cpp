@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -54,19 +55,18 @@ TEST_F(BadInput, NoSourceAnywhereCannotBeMeasured)
 {
     const ToolRun run = RunTool("kamblorf", {"/vmr=rec", "/split=1", "nosuch.ini"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, Error("Unable to processtat on source file  (Ref. 59)."));
+    EXPECT_EQ(run.output, Error("Unable to processtat on source file (none named in nosuch.ini) (Ref. 59)."));
 }
 
-TEST_F(BadInput, CataloguesWithoutAnyItemAreRefused)
+TEST_F(BadInput, CataloguesWithoutAnyItemGiveAnEmptyResult)
 {
     const std::string catalogues[] = {"", "no section here\nkey=value\n", std::string("\x01\x02\0\x7f\n\xff\xfe", 7)};
     for (const std::string& catalogue : catalogues) {
         Write("catalogue.vmr", catalogue);
         const ToolRun run = Kamblorf("/vmr=rec");
-        EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.output.find(Error("No item in source file catalogue.vm1 (Ref. 95).")), std::string::npos)
-            << run.output;
-        EXPECT_FALSE(Exists("out.dat"));
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output.find("Error"), std::string::npos) << run.output;
+        EXPECT_EQ(read_bytes("out.dat"), "");
     }
 }
 
@@ -151,8 +151,8 @@ TEST_F(BadInput, MissingVelmoraIniLeavesNoHeadersFileToWrite)
     Write("catalogue.vmr", "[12-3]\n");
     const ToolRun run = RunTool("kamblorf", {"catalogue.vmr", "out.dat", "nosuch.ini", "/vmr=rec"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, Error("Unable to write headers file :  (Ref. 94)."));
-    EXPECT_FALSE(Exists("out.dat"));
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(read_bytes("out.dat"), "");
 }
 
 TEST_F(BadInput, SplittingOutsideOneToNineIsRefusedBeforeAnyPartIsWritten)
@@ -174,13 +174,72 @@ TEST_F(BadInput, SplittingOutsideOneToNineIsRefusedBeforeAnyPartIsWritten)
     }
 }
 
-TEST_F(BadInput, APartThatWasNeverWrittenIsNotConverted)
+TEST_F(BadInput, APartThatWasNeverWrittenGivesAnEmptyResult)
 {
     Write("catalogue.vmr", "[ABC]\n");
     const ToolRun run = RunTool("kamblorf", {"catalogue.vmr", "out.dat", "velmora.ini", "/vmr=vid", "/split=2"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(read_bytes("out.dat"), "");
+    EXPECT_EQ(read_bytes("videons.hdr"), "");
+}
+
+TEST_F(BadInput, NoRunWritesOverAFileItReads)
+{
+    Write("catalogue.vmr", "[12-3]\n");
+    Write("series.lst", "[list]\n");
+    struct Case {
+        const char* tool;
+        std::vector<std::string> arguments;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"kamblorf", {"catalogue.vmr", "catalogue.vmr", "velmora.ini", "/vmr=rec"}, "catalogue.vmr"},
+        {"kamblorf", {"catalogue.vmr", "Series.lst", "velmora.ini", "/vmr=vid"}, "Series.lst"},
+        {"kamblorf", {"catalogue.vmr", "VELMORA.INI", "velmora.ini", "/vmr=tap"}, "VELMORA.INI"},
+        {"pendrusk", {"catalogue.vmr", "series.lst", "velmora.ini"}, "series.lst"},
+        {"halvimot", {"catalogue.vmr", "Catalogue.vmr", "velmora.ini"}, "Catalogue.vmr"},
+        {"gorvelin", {"catalogue.vmr", "velmora.ini", "velmora.ini"}, "velmora.ini"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool(c.tool, c.arguments);
+        EXPECT_EQ(run.status, 1) << c.tool << " " << c.output;
+        EXPECT_EQ(
+            run.output.rfind(Error(std::string("Output file is also an input file : ") + c.output + " (Ref. 116)."), 0),
+            0u)
+            << run.output;
+        EXPECT_EQ(read_bytes("catalogue.vmr"), "[12-3]\n");
+        EXPECT_EQ(read_bytes("series.lst"), "[list]\n");
+        EXPECT_EQ(read_bytes("velmora.ini"), kVelmoraIni);
+    }
+}
+
+TEST_F(BadInput, HeadersListReadFromWhereItWasWritten)
+{
+    // A bare headers name: written in the current folder, and read back from there,
+    // not from the Windows directory, even when that one holds a file of that name.
+    Write("catalogue.vmr", "[12-3]\nO=Disque\n");
+    std::filesystem::create_directory("windows");
+    Write("windows/records.hdr", "[99-9]\n");
+    setenv("WINDIR", (folder.path() / "windows").c_str(), 1);
+    const ToolRun run = RunTool("kamblorf", {"./catalogue.vmr", "./out.dat", "./velmora.ini", "/vmr=rec"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(read_bytes("records.hdr"), "[12-3]\r\n");
+    EXPECT_EQ(read_bytes("out.dat").substr(0, 5), "12\t3\t");
+}
+
+TEST_F(BadInput, ArticlesThatCannotBeWrittenLeaveNoResult)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    Write("catalogue.vmr", "[12-3]\nO=Disque\n");
+    std::filesystem::create_symlink("/dev/full", "out.dat");
+    const ToolRun run = Kamblorf("/vmr=rec");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, Error("Unable to read part file catalogue.vm2 (Ref. 93)."));
-    EXPECT_FALSE(Exists("out.dat"));
+    const std::string message = Error("Unable to write result file out.dat (Ref. 117).");
+    EXPECT_EQ(run.output.substr(run.output.size() - std::min(run.output.size(), message.size())), message);
+    EXPECT_FALSE(std::filesystem::is_symlink("out.dat"));
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -56,16 +57,63 @@ TEST_F(IniTools, TrabiskoNeverCutsASection)
     EXPECT_EQ(read_bytes("file.ini"), kFile);
 }
 
-TEST_F(IniTools, TrabiskoRemovesPartsLeftFromAnEarlierLargerSplit)
+TEST_F(IniTools, TrabiskoRemovesPartsLeftFromAnEarlierLargerSplitUpToItsCount)
 {
-    for (const char* part : {"file.in3", "file.in4", "file.in9"})
+    // One long section, then a short one: three parts asked, two written.
+    Write("two.ini", "[A]\r\na1=1\r\na2=2\r\na3=3\r\na4=4\r\na5=5\r\na6=6\r\n[B]\r\nb1=1\r\n");
+    for (const char* part : {"two.in3", "two.in4", "two.in9"})
         Write(part, "[Old]\r\n");
-    const ToolRun run = RunTool("trabisko", {"file.ini", "/SPLIT=2"});
+    const ToolRun run = RunTool("trabisko", {"two.ini", "/SPLIT=3"});
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(read_bytes("file.in1"), "[A]\r\na1=1\r\na2=2\r\na3=3\r\na4=4\r\n");
-    EXPECT_EQ(read_bytes("file.in2"), "[B]\r\nb1=1\r\n[C]\r\nc1=1\r\n");
-    for (const char* part : {"file.in3", "file.in4", "file.in9"})
-        EXPECT_FALSE(Exists(part)) << part;
+    EXPECT_EQ(read_bytes("two.in1"), "[A]\r\na1=1\r\na2=2\r\na3=3\r\na4=4\r\na5=5\r\na6=6\r\n");
+    EXPECT_EQ(read_bytes("two.in2"), "[B]\r\nb1=1\r\n");
+    EXPECT_FALSE(Exists("two.in3"));
+    // Above the count asked for, a file with a part's name is not this split's to remove.
+    EXPECT_EQ(read_bytes("two.in4"), "[Old]\r\n");
+    EXPECT_EQ(read_bytes("two.in9"), "[Old]\r\n");
+}
+
+TEST_F(IniTools, TrabiskoRefusesASourceNamedLikeOneOfItsPartsAndKeepsIt)
+{
+    const char* const sources[] = {"data.in1", "data.in3", "DATA.IN2"};
+    for (const char* source : sources) {
+        Write(source, kFile);
+        const ToolRun run = RunTool("trabisko", {source, "/split=3"});
+        EXPECT_EQ(run.status, 1) << source;
+        EXPECT_EQ(run.output, Error("(in module FILUTIL): Source file named as one of its parts (Ref. 572)."))
+            << source;
+        EXPECT_EQ(read_bytes(source), kFile) << source;
+        std::filesystem::remove(source);
+    }
+    // A name past the parts asked for is an ordinary source, and stays.
+    Write("data.in9", kFile);
+    const ToolRun run = RunTool("trabisko", {"data.in9", "/split=1"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(read_bytes("data.in1"), kFile);
+    EXPECT_EQ(read_bytes("data.in9"), kFile);
+}
+
+TEST_F(IniTools, TrabiskoKeepsASecondFileItDoesNotWrite)
+{
+    Write("series.lst", "[list]\r\n");
+    const ToolRun run = RunTool("trabisko", {"file.ini", "series.lst"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(read_bytes("series.lst"), "[list]\r\n");
+    EXPECT_EQ(read_bytes("file.in1"), kFile);
+}
+
+TEST_F(IniTools, APartThatCannotBeWrittenWholeIsRemovedAndReported)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    std::filesystem::create_symlink("/dev/full", "file.in2");
+    const ToolRun run = RunTool("trabisko", {"file.ini", "/split=3"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("(in module FILUTIL): Cannot write a part file (Ref. 571)."));
+    EXPECT_FALSE(std::filesystem::is_symlink("file.in2"));
+    EXPECT_FALSE(Exists("file.in3"));
+    EXPECT_EQ(read_bytes("file.ini"), kFile);
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 TEST_F(IniTools, TrabiskoWithOnePartCopiesTheWholeFile)
@@ -117,11 +165,34 @@ TEST_F(IniTools, WelkarnoOnAFileWithoutSectionWritesAnEmptyList)
     EXPECT_EQ(read_bytes("headers.lst"), "");
 }
 
-TEST_F(IniTools, WelkarnoWithoutTargetFails)
+TEST_F(IniTools, WelkarnoWithoutTargetFailsWithoutAMessage)
 {
     const ToolRun run = RunTool("welkarno", {"file.ini"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, Error("Unable to extract the headers of file.ini (Ref. 12)."));
+    EXPECT_EQ(run.output, "");
+}
+
+TEST_F(IniTools, WelkarnoNeverWritesOverItsSource)
+{
+    for (const char* target : {"file.ini", "FILE.INI", "./File.ini"}) {
+        const ToolRun run = RunTool("welkarno", {"file.ini", target});
+        EXPECT_EQ(run.status, 1) << target;
+        EXPECT_EQ(run.output, Error(std::string("Output file is also an input file : ") + target + " (Ref. 116)."));
+        EXPECT_EQ(read_bytes("file.ini"), kFile) << target;
+    }
+}
+
+TEST_F(IniTools, WelkarnoOnAFullDiskLeavesNoListThatLooksWhole)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    std::filesystem::create_symlink("/dev/full", "headers.lst");
+    const ToolRun run = RunTool("welkarno", {"file.ini", "headers.lst"});
+    EXPECT_EQ(run.status, 1);
+    const std::string message = Error("(in module STRUTIL): Unable to write the headers list (Ref. 480).");
+    EXPECT_EQ(run.output.substr(run.output.size() - std::min(run.output.size(), message.size())), message);
+    EXPECT_FALSE(std::filesystem::is_symlink("headers.lst"));
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
 TEST_F(IniTools, WelkarnoWithThreeArgumentsIsRefused)

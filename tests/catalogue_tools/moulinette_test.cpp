@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,86 @@ TEST_F(Driver, ATargetThatCannotBeRemovedIsRefused)
     EXPECT_FALSE(lastCall.has_value());
     EXPECT_EQ(Run(true, 2, {"in.ini", "locked.dat"}), 1);
     EXPECT_EQ(printed, "\nError [!!!] Wrong target file. You asked:locked.dat (Ref. 34).\n\nError [!!!]   usage\n\n");
+}
+
+TEST_F(Driver, ATargetThatIsOneOfTheInputsIsRefusedAndKept)
+{
+    test_support::write_bytes(folder.file("set.ini"), "[files]\nseries=series.lst\n");
+    std::filesystem::create_hard_link(folder.file("in.ini"), folder.file("hard.lnk"));
+    std::filesystem::create_symlink("in.ini", folder.file("soft.lnk"));
+    struct Case {
+        bool older;
+        std::uint16_t flags;
+        std::vector<std::string> words;
+        const char* target;
+    };
+    const Case cases[] = {
+        {false, 0, {"in.ini", "in.ini"}, "in.ini"},
+        {false, 0, {"in.ini", "IN.INI"}, "IN.INI"},
+        {false, 0, {"in.ini", "hard.lnk"}, "hard.lnk"},
+        {false, 14, {"in.ini", "soft.lnk"}, "soft.lnk"},
+        {false, 14, {"in.ini", "set.ini", "set.ini"}, "set.ini"},
+        {false, 14, {"in.ini", "./In.Ini", "set.ini", "/vmr=vid"}, "./In.Ini"},
+        {true, 2, {"in.ini", "In.ini"}, "In.ini"},
+        {true, 2, {"in.ini", "SET.INI", "set.ini"}, "SET.INI"},
+    };
+    for (const Case& c : cases) {
+        lastCall.reset();
+        EXPECT_EQ(Run(c.older, c.flags, c.words), 1) << c.target;
+        EXPECT_EQ(printed.rfind(std::string("\nError [!!!] Output file is also an input file : ") + c.target +
+                                    " (Ref. 116).\n",
+                                0),
+                  0u)
+            << printed;
+        EXPECT_FALSE(lastCall.has_value()) << c.target;
+        EXPECT_EQ(test_support::read_bytes(folder.file("in.ini")), "[a]\nk=v\n") << c.target;
+        EXPECT_TRUE(std::filesystem::exists(folder.file("set.ini"))) << c.target;
+    }
+}
+
+std::vector<std::string> SeriesList(const char*)
+{
+    return {"series.lst"};
+}
+
+TEST_F(Driver, ATargetThatTheSettingsNameAsAnInputIsRefused)
+{
+    test_support::write_bytes(folder.file("series.lst"), "[list]\n");
+    testing::internal::CaptureStdout();
+    char tool[] = "tool", source[] = "in.ini", target[] = "Series.lst", ini[] = "set.ini";
+    char* argv[] = {tool, source, target, ini, nullptr};
+    EXPECT_EQ(Moulinette(4, argv, RecordingRoutine, 14, "  usage\n", SeriesList), 1);
+    EXPECT_EQ(AncienneMoulinette(4, argv, RecordingRoutine, 2, "  usage\n", SeriesList), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(lastCall.has_value());
+    EXPECT_EQ(test_support::read_bytes(folder.file("series.lst")), "[list]\n");
+}
+
+TEST_F(Driver, FoldersAreNeitherSourcesNorRemovedAsTargets)
+{
+    std::filesystem::create_directory("empty.dat");
+    EXPECT_EQ(IsPossibleSource("empty.dat"), 0);
+    EXPECT_EQ(Run(false, 0, {"empty.dat", "out.lst"}), 1);
+    EXPECT_EQ(printed, "\nError [!!!] Wrong source file. You asked : empty.dat (Ref. 28).\n");
+    EXPECT_EQ(Run(false, 0, {"in.ini", "empty.dat"}), 1);
+    EXPECT_EQ(printed, "\nError [!!!] Unable to write on target file : empty.dat (Ref. 115).\n");
+    EXPECT_EQ(Run(true, 2, {"in.ini", "empty.dat"}), 1);
+    EXPECT_TRUE(std::filesystem::is_directory("empty.dat"));
+    EXPECT_FALSE(lastCall.has_value());
+}
+
+TEST_F(Driver, ATargetThatIsNoPlainFileIsWrittenWhereItIs)
+{
+    // A pipe stands for a device such as /dev/null: it is written to, never removed.
+    ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(Run(false, 0, {"in.ini", "pipe"}), 0);
+    ASSERT_TRUE(lastCall.has_value());
+    EXPECT_EQ(lastCall->target, "pipe");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.file("pipe")));
+    lastCall.reset();
+    EXPECT_EQ(Run(true, 2, {"in.ini", "pipe"}), 0);
+    EXPECT_TRUE(lastCall.has_value());
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.file("pipe")));
 }
 
 }  // namespace

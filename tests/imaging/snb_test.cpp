@@ -364,4 +364,26 @@ TEST(SnbBrokenFiles, BadPreviousSizeFailsTheBackwardStep)
     std::fclose(f);
 }
 
+TEST(SnbBrokenFiles, ARecordThatCallsItselfTheFirstStopsTheBackwardSteps)
+{
+    // The third record's previous size is 0, as only the first record's may be:
+    // stepping back from it cannot move, and the call must end instead of waiting for it.
+    Coded c = code_image(3, picture(1));
+    test_support::TempFolder folder;
+    std::string path = folder.file("back.snb");
+    FILE* w = std::fopen(path.c_str(), "wb");
+    int32_t first = Ecr_enreg_nb(w, 0, &c.header, c.code.data());
+    int32_t second = Ecr_enreg_nb(w, first, &c.header, c.code.data());
+    int32_t third = Ecr_enreg_nb(w, 0, &c.header, c.code.data());
+    Ecr_fin_nb(w, third);
+    std::fclose(w);
+    ASSERT_EQ(first, second);
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_GT(Animaseq(f, 2, nullptr), 0);
+    EXPECT_EQ(Animaseq(f, 0, nullptr), -1);
+    EXPECT_EQ(nbimage1, 0);
+    EXPECT_GT(Animaseq(f, 0, nullptr), 0);
+    std::fclose(f);
+}
+
 }  // namespace

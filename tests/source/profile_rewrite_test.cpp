@@ -2,7 +2,9 @@
 
 #include "file_bytes.h"
 
+#include "source/hooks.h"
 #include "source/profile.h"
+#include "source/profile_parser.h"
 #include "source/profile_rewrite.h"
 
 #include <filesystem>
@@ -137,6 +139,32 @@ TEST_F(ProfileRewriteTest, AProfileThatCannotBeReadIsLeftAlone)
     EXPECT_EQ(Dos_WritePrivateString("s", "k", "v", "p.ini"), 0);
     EXPECT_EQ(RemovePrivateSection("s", "p.ini"), 0);
     EXPECT_TRUE(std::filesystem::is_directory("p.ini"));
+}
+
+TEST_F(ProfileRewriteTest, StrayCarriageReturnsAreReadAsTheParserReadsThem)
+{
+    // The parser reads in text mode, which drops every CR: the writers see the same names and keys.
+    struct Case {
+        const char* before;
+        const char* after;
+    } const cases[] = {
+        {"[S\r]\r\nk=1\r\n", "[S\r]\r\nk=2\r\n"},
+        {"[S]\r\nk\r=1\r\n", "[S]\r\nk=2\r\n"},
+        {"\r[S]\r\nk=1\r\r\n", "\r[S]\r\nk=2\r\n"},
+    };
+    for (const Case& c : cases) {
+        write_bytes("p.ini", c.before);
+        ASSERT_EQ(Dos_WritePrivateString("S", "k", "2", "p.ini"), 1);
+        EXPECT_EQ(read_bytes("p.ini"), c.after);
+        char value[8];
+        Dos_GetPrivateString("S", "k", "", value, sizeof value, "p.ini");
+        EXPECT_STREQ(value, "2");
+        write_bytes("p.ini", c.before);
+        ASSERT_EQ(Hook("p.ini"), 1);
+        WritePrivateString("S", "k", "2", "p.ini");
+        ASSERT_EQ(UnHook("p.ini"), 1);
+        EXPECT_EQ(read_bytes("p.ini"), c.after);
+    }
 }
 
 }  // namespace

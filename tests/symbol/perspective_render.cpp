@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace symbol_test {
 
@@ -48,6 +49,56 @@ void BoxBlur(std::uint8_t* plane)
             plane[y * 256 + x] = static_cast<std::uint8_t>((sum + count / 2) / count);
         }
     }
+}
+
+void Shade(std::uint8_t* plane, double shading, double degrees)
+{
+    const double a = degrees * std::numbers::pi / 180;
+    const double cx = std::cos(a), cy = std::sin(a);
+    // Half the plane's extent along the direction, so that t spans -1 .. 1.
+    const double half = 127.5 * (std::abs(cx) + std::abs(cy));
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const double t = ((x - 127.5) * cx + (y - 127.5) * cy) / half;
+            std::uint8_t& p = plane[y * 256 + x];
+            p = static_cast<std::uint8_t>(std::clamp(std::lround(p * (1 + shading * t)), 0L, 255L));
+        }
+    }
+}
+
+// Separable Gaussian blur; the plane's edge pixels are repeated outwards.
+void GaussianBlur(std::uint8_t* plane, double sigma)
+{
+    const int radius = static_cast<int>(std::ceil(3 * sigma));
+    std::vector<double> kernel(2 * radius + 1);
+    double total = 0;
+    for (int k = -radius; k <= radius; ++k)
+        total += kernel[k + radius] = std::exp(-k * k / (2 * sigma * sigma));
+    for (double& w : kernel)
+        w /= total;
+    std::vector<double> rows(65536);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            double sum = 0;
+            for (int k = -radius; k <= radius; ++k)
+                sum += kernel[k + radius] * plane[y * 256 + std::clamp(x + k, 0, 255)];
+            rows[y * 256 + x] = sum;
+        }
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            double sum = 0;
+            for (int k = -radius; k <= radius; ++k)
+                sum += kernel[k + radius] * rows[std::clamp(y + k, 0, 255) * 256 + x];
+            plane[y * 256 + x] = static_cast<std::uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
+        }
+}
+
+// Box-Muller on the generator above: one standard normal value per call.
+double NextNormal(std::uint32_t& state)
+{
+    const double u1 = (NextRandom(state) + 1.0) / 16777217.0;
+    const double u2 = NextRandom(state) / 16777216.0;
+    return std::sqrt(-2 * std::log(u1)) * std::cos(2 * std::numbers::pi * u2);
 }
 
 }  // namespace
@@ -132,15 +183,80 @@ void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions&
             plane[y * 256 + x] = static_cast<std::uint8_t>((sum + s * s / 2) / (s * s));
         }
     }
+    if (c.shading != 0)
+        Shade(plane, c.shading, c.shading_degrees);
     for (int pass = 0; pass < c.blur_passes; ++pass)
         BoxBlur(plane);
+    if (c.blur_sigma > 0)
+        GaussianBlur(plane, c.blur_sigma);
+    std::uint32_t state = c.seed;
     if (c.noise > 0) {
-        std::uint32_t state = c.seed;
         for (int i = 0; i < 65536; ++i) {
             const int offset = static_cast<int>(NextRandom(state) % (2 * c.noise + 1)) - c.noise;
             plane[i] = static_cast<std::uint8_t>(std::clamp(plane[i] + offset, 0, 255));
         }
     }
+    if (c.noise_sigma > 0) {
+        for (int i = 0; i < 65536; ++i) {
+            const long grey = std::lround(plane[i] + c.noise_sigma * NextNormal(state));
+            plane[i] = static_cast<std::uint8_t>(std::clamp(grey, 0L, 255L));
+        }
+    }
+}
+
+std::array<Point, 4> CameraView(Point centre, double side, double turn_degrees, double tilt_degrees,
+                                double axis_degrees, double distance)
+{
+    const double degree = std::numbers::pi / 180;
+    const double turn = -turn_degrees * degree;  // y grows downwards
+    const double tilt = tilt_degrees * degree;
+    const double ax = std::cos(axis_degrees * degree), ay = std::sin(axis_degrees * degree);
+    const double h = side / 2, eye = distance * side;
+    const Point square[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+    std::array<Point, 4> corners;
+    for (int k = 0; k < 4; ++k) {
+        const double x = square[k].x * std::cos(turn) - square[k].y * std::sin(turn);
+        const double y = square[k].x * std::sin(turn) + square[k].y * std::cos(turn);
+        // Rodrigues' turn of (x, y, 0) about the unit axis (ax, ay, 0).
+        const double along = x * ax + y * ay;
+        const double across = ax * y - ay * x;  // z of axis x point
+        const double X = x * std::cos(tilt) + ax * along * (1 - std::cos(tilt));
+        const double Y = y * std::cos(tilt) + ay * along * (1 - std::cos(tilt));
+        const double Z = across * std::sin(tilt);
+        const double scale = eye / (eye + Z);
+        corners[k] = {centre.x + X * scale, centre.y + Y * scale};
+    }
+    return corners;
+}
+
+RenderConditions CameraScene(const CameraConditions& k)
+{
+    RenderConditions c;
+    c.corners = CameraView({0, 0}, 1.0, k.turn_degrees, k.tilt_degrees, k.axis_degrees);
+    // The quiet zone's outline, to fit the plane.
+    const Homography map = Homography::UnitSquareTo(c.corners[0], c.corners[1], c.corners[2], c.corners[3]);
+    const double m = c.quiet_zone / k.n;
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const Point& uv : {Point{-m, -m}, Point{1 + m, -m}, Point{1 + m, 1 + m}, Point{-m, 1 + m}}) {
+        const Point p = map.Map(uv.x, uv.y);
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    const double scale = k.fill * 256 / std::max(x1 - x0, y1 - y0);
+    for (Point& p : c.corners)
+        p = {128 + (p.x - (x0 + x1) / 2) * scale, 128 + (p.y - (y0 + y1) / 2) * scale};
+    c.dark = k.dark;
+    c.light = k.light;
+    c.backdrop = k.light;
+    c.supersampling = 4;
+    c.blur_sigma = k.blur_sigma;
+    c.noise_sigma = k.noise_sigma;
+    c.shading = k.shading;
+    c.shading_degrees = k.shading_degrees;
+    c.seed = k.seed;
+    return c;
 }
 
 RenderConditions UprightSquare(int left, int top, unsigned n, int pitch)

@@ -47,10 +47,18 @@ struct RenderConditions {
     std::uint8_t backdrop = 220;
     // Sub-samples per pixel side (1: the pixel centre only).
     int supersampling = 1;
+    // Uneven lighting: the grey levels scaled by 1 + shading * t, t running from -1 to 1
+    // across the plane in the direction shading_degrees (0 to the right, 90 downwards).
+    double shading = 0;
+    double shading_degrees = 0;
     // Passes of a 3 x 3 box blur.
     int blur_passes = 0;
+    // Gaussian blur of this standard deviation in pixels (a lens slightly out of focus).
+    double blur_sigma = 0;
     // Uniform noise of this amplitude (grey levels), reproducible from the seed.
     int noise = 0;
+    // Gaussian sensor noise of this standard deviation (grey levels), from the same seed.
+    double noise_sigma = 0;
     std::uint32_t seed = 1;
 };
 
@@ -60,6 +68,32 @@ void RenderSymbol(const std::uint8_t* cells, unsigned n, const RenderConditions&
 // An upright square symbol of n modules of `pitch` pixels whose top-left
 // corner is at (left, top).
 RenderConditions UprightSquare(int left, int top, unsigned n, int pitch);
+
+// The corners of a square symbol of `side` pixels seen by a pinhole camera: the symbol's
+// plane tilted by `tilt_degrees` about an axis at `axis_degrees` in that plane, turned by
+// `turn_degrees` counter-clockwise on the screen, its centre at `centre`. `distance` is the
+// camera's distance over the side: the smaller, the stronger the perspective.
+std::array<Point, 4> CameraView(Point centre, double side, double turn_degrees, double tilt_degrees,
+                                double axis_degrees, double distance = 2.0);
+
+// A camera-like scene of an n-module symbol: CameraView's corners, the symbol with its
+// quiet zone filling `fill` of the plane's side, centred; anti-aliased (4 x 4 samples),
+// the other defects as given.
+struct CameraConditions {
+    unsigned n = 21;
+    double turn_degrees = 0;
+    double tilt_degrees = 0;
+    double axis_degrees = 0;
+    double fill = 0.85;
+    double blur_sigma = 0;
+    double noise_sigma = 0;
+    double shading = 0;
+    double shading_degrees = 0;
+    std::uint8_t dark = 40;
+    std::uint8_t light = 210;
+    std::uint32_t seed = 1;
+};
+RenderConditions CameraScene(const CameraConditions& camera);
 
 // Reproducible pseudo-random module bytes (0 or 240) for n x n inner modules.
 std::vector<std::uint8_t> RandomModules(unsigned n, std::uint32_t seed);

@@ -16,6 +16,7 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "imaging/image_files.h"
 #include "temp_folder.h"
 #include "workbench/bandeaux.h"
@@ -233,6 +234,23 @@ TEST_F(Atelier, DestinationViewMovesOnceUnderTheFirstOperationWindow)
     screen.run_until_idle();
 }
 
+TEST_F(Atelier, DestinationViewOfTheMainWindowIsMadeAgainOnceThenReused)
+{
+    command(223);
+    TAffim* first = TAffimPtr[1];
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(fen->fVueDestPrincipale, 1);
+    command(223);
+    TAffim* again = TAffimPtr[1];
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetParentO(), fen);
+    EXPECT_EQ(fen->fVueDestPrincipale, 0);
+    for (int i = 0; i < 3; ++i) {
+        command(223);
+        EXPECT_EQ(TAffimPtr[1], again) << i;
+    }
+}
+
 TEST_F(Atelier, AutomaticModeRerunsTheOwnerOfTheDestinationViewOnceWithoutEnd)
 {
     auto* op = new Operation(fen, true);
@@ -356,6 +374,77 @@ TEST_F(Fichiers, SaveDialogNamesANewFileAndWritesTheSource)
     EXPECT_EQ(test_support::read_bytes(folder.file("neuf.img")), std::string(plane.begin(), plane.end()));
     EXPECT_EQ(std::string(TableFich[plan]), folder.file("neuf.img"));
     EXPECT_TRUE(FileData.Flags & OFN_FILEMUSTEXIST);  // the open dialog keeps its rule
+}
+
+TEST_F(Fichiers, AFailedSaveKeepsTheEarlierFileWhole)
+{
+    auto plane = ramp();
+    Copie_plan(plane.data(), source);
+    const std::string earlier(65536, 'e');
+    test_support::write_bytes(folder.file("old.img"), earlier);
+    {
+        test_support::FileSizeLimit full_disk(1000);
+        DonneNomFichier(folder.file("old.img").c_str());
+        fen->SaveFile();
+    }
+    EXPECT_EQ(last_box(), "Erreur sur écriture fichier :");
+    EXPECT_EQ(screen.boxes().back().text, folder.file("old.img"));
+    EXPECT_EQ(test_support::read_bytes(folder.file("old.img")), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(Fichiers, AFileThatCannotBeWrittenIsReportedBeforeAnythingIsWritten)
+{
+    std::filesystem::create_directory(folder.file("dossier.img"));
+    DonneNomFichier(folder.file("dossier.img").c_str());
+    fen->SaveFile();
+    EXPECT_EQ(last_box(), "Impossible d'ouvrir en écriture :");
+    DonneNomFichier(folder.file("absent/neuf.img").c_str());
+    fen->SaveFile();
+    EXPECT_EQ(last_box(), "Impossible d'ouvrir en écriture :");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("dossier.img")));
+}
+
+TEST_F(Fichiers, AFolderIsNoImageToOpen)
+{
+    std::filesystem::create_directory(folder.file("dossier.img"));
+    fen->Charge_image(folder.file("dossier.img").c_str());
+    EXPECT_EQ(last_box(), "Impossible d'ouvrir en lecture :");
+    EXPECT_STREQ(TableFich[plan], "");
+}
+
+TEST_F(Fichiers, DeepFoldersWithSpacesAreOpenedWhole)
+{
+    // A folder far past the 66 characters of a DOS folder, and past the 80 of a DOS path.
+    std::string deep =
+        "un dossier avec des blancs/encore un niveau de dossiers/et un autre pour passer les quatre-vingts";
+    std::filesystem::create_directories(folder.file(deep));
+    auto plane = ramp();
+    ASSERT_EQ(WMN(folder.file(deep + "/a.img").c_str(), plane.data()), 1);
+    // The same name higher up, which a folder cut short could reach instead.
+    ASSERT_EQ(WMN(folder.file("a.img").c_str(), std::vector<unsigned char>(65536, 200).data()), 1);
+    screen.type(deep + "/a.img\r");
+    command(24332);
+    EXPECT_EQ(fen->szRepertoire + "a.img", folder.file(deep + "/a.img"));
+    EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 10, 2), RGB(12, 12, 12));
+    // The dialog opens again in that folder: the bare name is the deep file.
+    Eff(source);
+    screen.type("a.img\r");
+    command(24332);
+    EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 10, 2), RGB(12, 12, 12));
+    EXPECT_EQ(std::string(TableFich[plan]), folder.file(deep + "/a.img").substr(0, 79));
+}
+
+TEST_F(Fichiers, APathOfAThousandCharactersIsRefusedByName)
+{
+    std::string name(1100, 'n');
+    screen.type(name.substr(0, 200) + "/" + name.substr(0, 200) + "/" + name.substr(0, 200) + "/" +
+                name.substr(0, 200) + "/" + name.substr(0, 200) + ".img\r");
+    command(24332);
+    ASSERT_FALSE(screen.boxes().empty());
+    EXPECT_NE(screen.boxes().front().text.find("Nom trop long"), std::string::npos);
+    EXPECT_STREQ(FileData.FileName, "");
 }
 
 TEST_F(Fichiers, NothingIsSavedInSequenceMode)

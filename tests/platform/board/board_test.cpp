@@ -138,6 +138,9 @@ TEST_F(BoardTest, ChannelFedFromARawPlaneFile)
     std::ofstream(folder.file("short.img"), std::ios::binary) << "abc";
     EXPECT_FALSE(board::set_channel_file(0, folder.file("short.img")));
     EXPECT_FALSE(board::set_channel_file(0, folder.file("missing.img")));
+    // Neither a folder nor a device that never ends is read.
+    EXPECT_FALSE(board::set_channel_file(0, folder.path().string()));
+    EXPECT_FALSE(board::set_channel_file(0, "/dev/zero"));
     ASSERT_TRUE(board::set_channel_file(0, folder.file("cam.img")));
     outportb(Out, 0);
     outportb(Y + 1, 0x34);

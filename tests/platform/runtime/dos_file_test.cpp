@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <string>
@@ -148,6 +149,46 @@ TEST(RawLines, KeepEachLineEndApartWhateverTheLength)
     EXPECT_EQ(line.ending, "");
     EXPECT_FALSE(runtime::read_raw_line(in, line));
     std::fclose(in);
+}
+
+TEST(DosFiles, AFolderIsNoFileToOpenOrRemove)
+{
+    test_support::TempFolder folder;
+    std::filesystem::create_directory("Images");
+    for (const char* mode : {"rb", "rt", "r", "wb", "a"})
+        EXPECT_EQ(dos_fopen("images", mode), nullptr) << mode;
+    EXPECT_TRUE(dos_is_directory("IMAGES"));
+    EXPECT_FALSE(dos_is_directory("missing"));
+    EXPECT_EQ(dos_remove("images"), -1);
+    EXPECT_TRUE(std::filesystem::is_directory("Images"));
+}
+
+TEST(DosFiles, RemovingALinkOrADeviceNameRemovesNoDevice)
+{
+    test_support::TempFolder folder;
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    EXPECT_EQ(dos_remove("pipe"), -1);
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
+    std::filesystem::create_symlink("pipe", "link");
+    EXPECT_EQ(dos_remove("link"), 0);
+    EXPECT_FALSE(std::filesystem::is_symlink("link"));
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
+}
+
+TEST(DosFiles, SameFileWhateverTheSpelling)
+{
+    test_support::TempFolder folder;
+    std::filesystem::create_directory("Sub");
+    write_bytes("Sub/Data.ini", "x");
+    write_bytes("other.ini", "x");
+    std::filesystem::create_hard_link("Sub/Data.ini", "hard.ini");
+    std::filesystem::create_symlink("Sub/Data.ini", "soft.ini");
+    for (const char* spelling : {"sub\\DATA.INI", "./Sub/../Sub/data.ini", "hard.ini", "SOFT.ini", "c:sub/data.ini"})
+        EXPECT_TRUE(dos_same_file("Sub/Data.ini", spelling)) << spelling;
+    for (const char* other : {"other.ini", "missing.ini", "", "Sub"})
+        EXPECT_FALSE(dos_same_file("Sub/Data.ini", other)) << other;
+    EXPECT_FALSE(dos_same_file("missing.ini", "missing.ini"));
+    EXPECT_FALSE(dos_same_file(nullptr, "other.ini"));
 }
 
 }  // namespace

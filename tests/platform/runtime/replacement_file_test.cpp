@@ -2,10 +2,13 @@
 
 #include "file_bytes.h"
 #include "temp_folder.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +89,103 @@ TEST(ReplacementFile, AFolderThatCannotBeWrittenGivesNoStream)
     runtime::ReplacementFile replacement("/nonexistent-folder/x.ini");
     EXPECT_EQ(replacement.stream(), nullptr);
     EXPECT_FALSE(replacement.commit());
+}
+
+TEST(ReplacementFile, ALinkedFileIsRewrittenWhereTheLinkPoints)
+{
+    test_support::TempFolder folder;
+    std::filesystem::create_directory(folder.file("real"));
+    write_bytes(folder.file("real/x.ini"), "old");
+    std::filesystem::create_symlink("real/x.ini", folder.file("x.ini"));
+    std::filesystem::create_symlink(folder.file("x.ini"), folder.file("chain.ini"));
+    runtime::ReplacementFile replacement(folder.file("chain.ini"));
+    ASSERT_NE(replacement.stream(), nullptr);
+    std::fputs("new", replacement.stream());
+    ASSERT_TRUE(replacement.commit());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("x.ini")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("chain.ini")));
+    EXPECT_EQ(read_bytes(folder.file("real/x.ini")), "new");
+    EXPECT_EQ(files_in(folder.path()), 3u);
+    EXPECT_EQ(files_in(folder.path() / "real"), 1u);
+}
+
+TEST(ReplacementFile, WhatIsNoRegularFileIsRefused)
+{
+    test_support::TempFolder folder;
+    std::filesystem::create_directory(folder.file("x.ini"));
+    ASSERT_EQ(::mkfifo(folder.file("p.ini").c_str(), 0600), 0);
+    for (const char* name : {"x.ini", "p.ini"}) {
+        runtime::ReplacementFile replacement(folder.file(name));
+        EXPECT_EQ(replacement.stream(), nullptr) << name;
+        EXPECT_FALSE(replacement.commit()) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("x.ini")));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.file("p.ini")));
+    EXPECT_EQ(files_in(folder.path()), 2u);
+}
+
+TEST(ReplacementFile, WorkFilesLeftByACrashNeverBlockARewrite)
+{
+    test_support::TempFolder folder;
+    write_bytes(folder.file("x.ini"), "old");
+    // What killed programs leave behind: more work files than any fixed set of names.
+    for (int i = 0; i < 150; ++i) {
+        runtime::ReplacementFile killed(folder.file("x.ini"));
+        ASSERT_NE(killed.stream(), nullptr) << i;
+        std::filesystem::copy_file(killed.work_name(), killed.work_name() + ".left");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().string();
+        if (name.ends_with(".left"))
+            std::filesystem::rename(name, name.substr(0, name.size() - 5));
+    }
+    ASSERT_EQ(files_in(folder.path()), 151u);
+    runtime::ReplacementFile replacement(folder.file("x.ini"));
+    ASSERT_NE(replacement.stream(), nullptr);
+    std::fputs("new", replacement.stream());
+    ASSERT_TRUE(replacement.commit());
+    EXPECT_EQ(read_bytes(folder.file("x.ini")), "new");
+    EXPECT_EQ(files_in(folder.path()), 1u);
+}
+
+TEST(ReplacementFile, KeepsTheTargetsOwner)
+{
+    if (!test_support::may_change_owners())
+        GTEST_SKIP() << "giving a file to another user takes root's rights";
+    test_support::TempFolder folder;
+    write_bytes(folder.file("x.ini"), "old");
+    ASSERT_EQ(::chown(folder.file("x.ini").c_str(), 65534, 65534), 0);
+    runtime::ReplacementFile replacement(folder.file("x.ini"));
+    std::fputs("new", replacement.stream());
+    ASSERT_TRUE(replacement.commit());
+    struct stat info;
+    ASSERT_EQ(::stat(folder.file("x.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(read_bytes(folder.file("x.ini")), "new");
+}
+
+TEST(ReplacementFile, AFileOfAnotherOwnerIsRewrittenInPlace)
+{
+    if (!test_support::may_change_owners())
+        GTEST_SKIP() << "a file of another user takes root's rights to make";
+    test_support::TempFolder folder;
+    // Root's file that everyone may write, in a folder of the user who rewrites it.
+    write_bytes(folder.file("x.ini"), "old");
+    std::filesystem::permissions(folder.file("x.ini"),
+                                 std::filesystem::perms::all &
+                                     ~(std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                                       std::filesystem::perms::others_exec));
+    const std::string target = folder.file("x.ini");
+    EXPECT_TRUE(test_support::run_unprivileged({folder.path().string()}, [&] {
+        runtime::ReplacementFile replacement(target);
+        return replacement.stream() != nullptr && std::fputs("new", replacement.stream()) >= 0 && replacement.commit();
+    }));
+    struct stat info;
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(read_bytes(target), "new");
+    EXPECT_EQ(files_in(folder.path()), 1u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "file_bytes.h"
 #include "temp_folder.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -156,15 +157,16 @@ TEST(ProfileWrite, MissingFileIsCreatedWithTheOneEntry)
 
 TEST(ProfileWrite, AReadOnlyFileOrFolderIsLeftAlone)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes everywhere";
     test_support::TempFolder folder;
     write_bytes("p.ini", "[s]\r\nk=1\r\n");
+    const auto refused = [] {
+        return ::access("p.ini", R_OK) == 0 && !WritePrivateProfileString("s", "k", "2", "p.ini");
+    };
     std::filesystem::permissions("p.ini", std::filesystem::perms::owner_read);
-    EXPECT_FALSE(WritePrivateProfileString("s", "k", "2", "p.ini"));
+    EXPECT_TRUE(test_support::run_unprivileged({folder.path().string(), "p.ini"}, refused));
     std::filesystem::permissions("p.ini", std::filesystem::perms::owner_all);
     std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(WritePrivateProfileString("s", "k", "2", "p.ini"));
+    EXPECT_TRUE(test_support::run_unprivileged({folder.path().string(), "p.ini"}, refused));
     std::filesystem::permissions(".", std::filesystem::perms::owner_all);
     EXPECT_EQ(read_bytes("p.ini"), "[s]\r\nk=1\r\n");
 }

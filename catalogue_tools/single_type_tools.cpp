@@ -1,0 +1,103 @@
+#include "catalogue_tools/single_type_tools.h"
+
+#include "catalogue_tools/catalogue_conversion.h"
+#include "catalogue_tools/moulinette.h"
+
+#include "source/console_tools.h"
+#include "source/profile.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kSettingSize = 80;
+constexpr char kReformater[] = "Database reformater";
+
+struct SingleTypeTool {
+    const char* name;  // also the module that names its messages
+    const char* usage;
+    const char* headersKey;    // section "Database reformater"
+    const char* splittingKey;  // null: the whole source is converted, no switch is read
+    ArticleFormatter formatter;
+    const char* undecipherableRecord;
+    const char* tapeTitle;
+};
+
+const SingleTypeTool kTools[] = {
+    {"pendrusk",
+     "  Pendrusk.EXE is supposed to analyse a videon file in order to create a list of formated articles for a "
+     "database\n"
+     "Exemple:\n"
+     "  Pendrusk.exe \\data\\arts\\velmora\\series.vmr .\\videons.dat  \\data\\arts\\velmora\\velmora.ini /split=1\n",
+     "Videon headers file", "Splitting", GetVideonFieldsAndFormatThem, "Undecipherable section ",
+     "Scan and format videon fields"},
+    {"halvimot",
+     "  Halvimot.EXE is supposed to analyse a record file in order to create a list of formated articles for a "
+     "database\n"
+     "Exemple:\n"
+     "  halVimot.exe \\data\\arts\\velmora\\records.vmr .\\videons.dat  \\data\\arts\\velmora\\velmora.ini /split=1\n",
+     "Records headers file", nullptr, GetRecordFieldsAndFormatThem, "Undecipherable section",
+     "Scan and format records fields"},
+    // The same headers key as Halvimot's: both tools share one headers file.
+    {"gorvelin",
+     "  Gorvelin.EXE is supposed to analyse a record file in order to create a list of formated articles for a "
+     "database\n"
+     "Exemple:\n"
+     "  gorVelin.exe \\data\\arts\\velmora\\tapes.vmr .\\tapes.dat  \\data\\arts\\velmora\\velmora.ini\n",
+     "Records headers file", nullptr, GetTapeFieldsAndFormatThem, "Undecipherable section ",
+     "Scan and format tapes fields"},
+};
+
+// The driver calls a plain routine: the tool it runs for is chosen once, in main.
+const SingleTypeTool* chosen = nullptr;
+
+// The series list, for the tool that reads one: a target must not be it.
+std::vector<std::string> SeriesList(const char* ini)
+{
+    if (chosen->splittingKey == nullptr)
+        return {};
+    char seriesFile[kSettingSize];
+    GetPrivateString("files", "series", "", seriesFile, kSettingSize, ini);
+    return {seriesFile};
+}
+
+std::uint16_t ReformatSingleType(const char* source, const char* target, const char* ini)
+{
+    const SingleTypeTool& tool = *chosen;
+    char headersFile[kSettingSize];
+    char seriesFile[kSettingSize] = "";
+    GetPrivateString(kReformater, tool.headersKey, "", headersFile, kSettingSize, ini);
+
+    CatalogueConversion run;
+    run.module = tool.name;
+    run.source = source;
+    run.target = target;
+    run.ini = ini;
+    run.headersFile = headersFile;
+    run.undecipherableRecord = tool.undecipherableRecord;
+    run.formatter = tool.formatter;
+    run.tapeTitle = tool.tapeTitle;
+    run.longestLine = 65534;
+    run.lineLengthNamed = false;
+    if (tool.splittingKey != nullptr) {
+        GetPrivateString("files", "series", "", seriesFile, kSettingSize, ini);
+        run.split = true;
+        run.parts = GetPrivateInt(kReformater, tool.splittingKey, 2, ini);
+        run.partNumber = ReadPartNumberAndTracing();
+    }
+    run.seriesFile = seriesFile;
+    return ConvertCatalogue(run);
+}
+
+}  // namespace
+
+int SingleTypeMain(int argc, char** argv, const char* name)
+{
+    fTracage = 0;
+    for (const SingleTypeTool& tool : kTools)
+        if (std::strcmp(tool.name, name) == 0)
+            chosen = &tool;
+    return AncienneMoulinette(argc, argv, ReformatSingleType, mfLooseArguments, chosen->usage, SeriesList);
+}

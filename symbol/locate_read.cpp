@@ -1,0 +1,214 @@
+#include "symbol/locate_read.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "imaging/planes.h"
+#include "platform/runtime/dir.h"
+#include "symbol/association.h"
+#include "symbol/chaining.h"
+#include "symbol/corners.h"
+#include "symbol/l_search.h"
+#include "symbol/line_repair.h"
+#include "symbol/line_table.h"
+#include "symbol/perspective_read.h"
+#include "symbol/symbol_files.h"
+#include "symbol/vectorisation.h"
+
+namespace {
+
+// The reader's property bits that its quadrilateral sets before each reading.
+constexpr std::uint16_t kMiroir = 0x40;
+constexpr std::uint16_t kSuiviMiroir = 0x80;
+
+// The line table for the length of one chain when no window keeps one.
+class TableLignesDuTemps {
+public:
+    TableLignesDuTemps() : propre_(algnTableLignes == nullptr)
+    {
+        if (propre_)
+            GereTableLignes(1);
+    }
+    ~TableLignesDuTemps()
+    {
+        if (propre_) {
+            GereTableLignes(0);
+            wNbl = 0;
+        }
+    }
+    TableLignesDuTemps(const TableLignesDuTemps&) = delete;
+    TableLignesDuTemps& operator=(const TableLignesDuTemps&) = delete;
+
+private:
+    bool propre_;
+};
+
+// The properties word as the reader hands it over: mirror tracking on, and the mirror bit
+// set when B does not lie on the positive side of the line from A to C.
+unsigned ProprietesDuQuadrilatere(const TQuadrilatere& q, std::uint16_t proprietes)
+{
+    unsigned mot = proprietes | kSuiviMiroir;
+    if (TVecteur(q.B).DroiteOuGaucheDroite(TVecteur(q.A), TVecteur(q.C)) == 1)
+        mot &= ~unsigned{kMiroir};
+    else
+        mot |= kMiroir;
+    return mot;
+}
+
+}  // namespace
+
+const char* LocateReadStageName(LocateReadStatus status)
+{
+    switch (status) {
+    case LocateReadStatus::kRead: return "";
+    case LocateReadStatus::kNoContour: return "contours";
+    case LocateReadStatus::kNoL: return "L";
+    case LocateReadStatus::kCorners: return "coins";
+    case LocateReadStatus::kCount: return "fréquence";
+    case LocateReadStatus::kReading: return "lecture";
+    }
+    return "";
+}
+
+float TangenteAngle(float degrees)
+{
+    if (degrees == 90.0f)
+        return kFlottantIndefini;
+    return static_cast<float>(std::tan(degrees * std::numbers::pi / 180.0));
+}
+
+void ApplyLineFinderSettings(const LineFinderSettings& s)
+{
+    uLongueurMinChaine = s.min_chain;
+    uSeuilRaccordementCarre = s.join_distance;
+    xSeuil_tanEcartAngulaireRaccordementParallele = TangenteAngle(s.parallel_join_degrees);
+    xSeuil_tanEcartangulaireUnification = xSeuil_tanEcartAngulaireRaccordementParallele;
+    xSeuil_tanEcartAngulaireRaccordementOrthogonal = TangenteAngle(s.l_join_degrees);
+    uLongueurMinBrancheSymbole = s.min_leg;
+    xRapportMaxBranchesSymbole = s.max_leg_ratio;
+}
+
+int FindLines(unsigned char* source, const LineFinderSettings& s, bool* overflow)
+{
+    *overflow = false;
+    const int mode = s.laplacian == 1 ? 1 : 2;
+    if (!ContoursEtChaineurContoursIteratif(s.laplacian, source, PlanSuiv(source, 1), PlanSuiv(source, 2),
+                                            PlanSuiv(source, 3), s.partitions, s.zc_threshold, mode))
+        return 0;
+    try {
+        if (!CompositionDeLignesZEBRI(PlanSuiv(source, 3)))
+            return 0;
+    } catch (int condition) {
+        if (condition != kExceptionTableLignesPleine)
+            throw;
+        *overflow = true;
+    }
+    if (RestaurationJointiveLignesZEBRI())
+        return AppelRestaurationUnificatriceLignesZEBRI();
+    return 1;
+}
+
+int CorrectQuadrilateral(TQuadrilatere* q, unsigned char* plane, const LineFinderSettings& s)
+{
+    if (!Numeroplan(plane) || !q->Existe())
+        return 0;
+    switch (s.refit) {
+    case 1:
+        return RecaleSpecifiqueHeliophobe4Coins(q, s.corner_threshold, s.corner_kernel, plane,
+                                                q->EstDroitEtPasOblique());
+    case 2:
+        EstimateurImageCoinDroit(plane, s.corner_threshold, PlanSuiv(plane, 2));
+        RechercheCoins(*q, PlanSuiv(plane, 2), q, 4);
+        return 1;
+    default: return 1;
+    }
+}
+
+int SearchSymbol(unsigned char* source, const LineFinderSettings& s, LocateReadResult* result)
+{
+    std::uint16_t i = 0, j = 0;
+    TQuadrilatere q = QuadrilatereErreur;
+    AnalyseLignesRechercheSymbole(&q, &i, &j);
+    result->found = q;
+    result->corners = q;
+    result->texels_total = result->texels_symbol = result->texel_period = 0;
+    if (!q.Existe())
+        return 0;
+    const int corrige = CorrectQuadrilateral(&q, source, s);
+    result->corners = q;
+    // FIXME: the texture validation of the candidates is not built yet; the first candidate
+    // is taken as found, as with "Validation texel" off.
+    return corrige && q.Existe();
+}
+
+LocateReadStatus ReadLocatedSymbol(const TQuadrilatere& q, unsigned char* source, unsigned char* destination,
+                                   const ReaderSettings& s, TDataMatrix* symbol, LocateReadResult* result)
+{
+    result->measured_count = 0;
+    result->forced_count = 0;
+    if (q.Pervers()) {
+        symbol->Set(0);
+        return result->status = LocateReadStatus::kCorners;
+    }
+    const unsigned mot = ProprietesDuQuadrilatere(q, s.properties);
+    LocateReadStatus echec = LocateReadStatus::kReading;
+    if (s.count != 0) {
+        result->forced_count = s.count;
+        if (LectureSymboleConnuPerspHF(q, symbol, source, destination, mot, s.count, kLecturePerspective))
+            return result->status = LocateReadStatus::kRead;
+    } else {
+        // A failed measure leaves the matrix as it was; a failed reading empties it. A
+        // one-module matrix beforehand tells the two apart.
+        symbol->Set(1);
+        const unsigned char mode = s.clock_support ? kLectureGrilleMesuree : kLecturePerspective;
+        if (LectureSymboleConnuPerspHF(q, symbol, source, destination, mot, 0, mode)) {
+            result->measured_count = symbol->uTaille;
+            return result->status = LocateReadStatus::kRead;
+        }
+        if (symbol->uTaille == 1)
+            echec = LocateReadStatus::kCount;
+        if (s.fallback_count != 0 && s.fallback_count < xTailleMaxSymbole) {
+            result->forced_count = s.fallback_count;
+            echec = LocateReadStatus::kReading;
+            if (LectureSymboleConnuPerspHF(q, symbol, source, destination, mot, s.fallback_count, kLecturePerspective))
+                return result->status = LocateReadStatus::kRead;
+        }
+    }
+    symbol->Set(0);
+    return result->status = echec;
+}
+
+LocateReadResult LocateAndReadSymbol(unsigned char* source, const LocateReadSettings& settings, TDataMatrix* symbol)
+{
+    LocateReadResult result;
+    symbol->Set(0);
+    TableLignesDuTemps table;
+    ApplyLineFinderSettings(settings.lines);
+    if (!FindLines(source, settings.lines, &result.overflow) || wNbl == 0)
+        return result;
+    if (!SearchSymbol(source, settings.lines, &result)) {
+        result.status = result.found.Existe() ? LocateReadStatus::kCorners : LocateReadStatus::kNoL;
+        return result;
+    }
+    ReadLocatedSymbol(result.corners, source, PlanSuiv(source, 1), settings.reader, symbol, &result);
+    return result;
+}
+
+unsigned ProposedModuleCount(const char* image, const char* ini)
+{
+    if (!image || !*image)
+        return 0;
+    const std::string nom = runtime::split_path(image).name;
+    char nombre = 0;
+    if (AnalyseNomImage(nom.c_str(), nullptr, nullptr, nullptr, nullptr, &nombre))
+        return static_cast<unsigned char>(nombre);
+    char associe[9] = "";
+    char chemin[MAXPATH] = "";
+    if (!NomSymboleAssocie(associe, image, ini) || !ChercheFichierSymbole(associe, chemin))
+        return 0;
+    TDataMatrix m;
+    if (!ChargeSymbole(chemin, &m))
+        return 0;
+    return m.uTaille;
+}
