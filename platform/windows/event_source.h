@@ -26,7 +26,8 @@ struct InputEvent {
 void push_input(const InputEvent& event);
 bool input_pending();
 
-// The clock behind GetTickCount and the timers: virtual (moved only by advance_clock) or real.
+// The platform's one clock (platform/runtime/clock.h) as the window system sees it, behind GetTickCount
+// and the timers: virtual (moved only by advance_clock, which also wakes a waiting loop) or real.
 void use_virtual_clock(DWORD start_ms);
 void use_real_clock();
 bool clock_is_virtual();
@@ -39,7 +40,8 @@ void set_timer_granularity(UINT ms);
 void set_input_source(bool attached);
 // GetMessage returns WM_QUIT as soon as nothing is left to do.
 void set_exit_when_idle(bool on);
-// When nothing is queued: waits for input or the next timer; false when nothing can arrive.
+// When nothing is queued: composes the screen, then waits for input, the next timer or the virtual clock
+// to move; false at once when nothing can arrive (no input source and a virtual clock, or no timer).
 bool wait_for_event();
 
 // The program's pre-translation (accelerators, dialog keys) used by run_message_loop and run_until_idle.
