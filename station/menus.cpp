@@ -9,6 +9,7 @@
 #include "imaging/statistics.h"
 #include "platform/dos/bgi.h"
 #include "platform/dos/console.h"
+#include "platform/dos/program_end.h"
 #include "station/caracterisation.h"
 #include "station/choix_conv.h"
 #include "station/couleur.h"
@@ -55,9 +56,9 @@ long seuil_couleur()
     dos::clrscr();
     if (Ecri_param() == 0) {
         dos::console_write("Impossible d'ouvrir le fichier PARAM.DAT en écriture\n");
-        std::exit(1);
+        dos::exit(1);
     }
-    std::exit(0);
+    dos::exit(0);
 }
 
 void modification_histogramme()
@@ -325,7 +326,7 @@ void qubdos()
     Inicarte();
     Calplans();
     if (Initialize() != 0)
-        std::exit(1);
+        dos::exit(1);
     if (modvis != 0)
         Eff(image3);
     init_souris_graphique();

@@ -4,6 +4,7 @@
 #include "platform/dos/code_page.h"
 #include "platform/dos/input.h"
 #include "platform/dos/picture.h"
+#include "platform/dos/program_end.h"
 #include "platform/dos/video.h"
 #include "platform/windows/bitmap_font.h"
 #include "platform/windows/event_source.h"
@@ -13,7 +14,6 @@
 #include "platform/windows/window.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -168,6 +168,10 @@ LRESULT DosSession::State::monitor_proc(HWND window, UINT message, WPARAM wParam
     }
     if (message == WM_CLOSE)
         return 0;
+    // The PC has one keyboard, whichever window the person last clicked.
+    if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR || message == WM_SYSCHAR) &&
+        s != nullptr)
+        return screen_proc(s->screen, message, wParam, lParam);
     return DefWindowProc(window, message, wParam, lParam);
 }
 
@@ -195,6 +199,8 @@ DosSession::DosSession(const platform::DisplaySettings& settings) : state_(std::
                                   nullptr, nullptr);
     ShowWindow(state_->monitor, SW_SHOW);
     ShowWindow(state_->screen, SW_SHOW);
+    SetActiveWindow(state_->screen);
+    SetFocus(state_->screen);
     refresh();
     state_->display = std::make_unique<platform::DisplaySession>(settings);
     if (state_->display->on_screen()) {
@@ -202,23 +208,22 @@ DosSession::DosSession(const platform::DisplaySettings& settings) : state_(std::
         set_input_pump([this](bool idle) {
             platform::run_until_idle();
             if (state_->close_asked)
-                std::exit(0);
+                dos::exit(0);
             if (std::chrono::steady_clock::now() - state_->last_refresh >= kRefreshEvery)
                 refresh();
             if (idle)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
         });
     }
-    std::atexit([] {
-        if (active != nullptr) {
-            active->refresh();
-            active->state_->end();
-        }
+    set_at_exit([this] {
+        refresh();
+        state_->end();
     });
 }
 
 DosSession::~DosSession()
 {
+    set_at_exit(nullptr);
     refresh();
     state_->end();
     active = nullptr;

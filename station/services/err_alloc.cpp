@@ -2,9 +2,8 @@
 
 #include "platform/dos/bgi.h"
 #include "platform/dos/console.h"
+#include "platform/dos/program_end.h"
 #include "platform/dos/video.h"
-
-#include <cstdlib>
 
 void Err_alloc(const char* name)
 {
@@ -12,5 +11,5 @@ void Err_alloc(const char* name)
     if (dos::bios_video_mode() != dos::kTextMode)
         dos::restorecrtmode();
     dos::console_printf("Erreur d'allocation mémoire sur la variable : %s\n", name);
-    std::exit(1);
+    dos::exit(1);
 }

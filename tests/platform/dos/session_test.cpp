@@ -4,11 +4,14 @@
 #include "platform/dos/keyboard.h"
 #include "platform/dos/machine.h"
 #include "platform/dos/mouse.h"
+#include "platform/dos/program_end.h"
 #include "platform/dos/session.h"
 #include "platform/windows/input.h"
 #include "platform/windows/metrics.h"
 
+#include "file_bytes.h"
 #include "headless_screen.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,23 @@ TEST_F(DosSessionTest, KeysAndClicksOfTheScreenWindowReachTheDosKeyboardAndMouse
         EXPECT_EQ(m.x, 100);
     }
     EXPECT_EQ(downs, 1);
+}
+
+TEST_F(DosSessionTest, TheProgramsExitClosesTheSessionFirst)
+{
+    test_support::TempFolder folder;
+    const std::string shot = folder.file("fin de session.png");
+    EXPECT_EXIT(
+        {
+            platform::DisplaySettings settings;
+            settings.screenshot = shot;
+            dos::DosSession session(settings);
+            int driver = dos::DETECT, mode = 0;
+            dos::initgraph(&driver, &mode, "");
+            dos::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_TRUE(test_support::file_exists(shot));
 }
 
 }  // namespace
