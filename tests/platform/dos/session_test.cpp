@@ -88,16 +88,15 @@ TEST_F(DosSessionTest, TheProgramsExitClosesTheSessionFirst)
 {
     test_support::TempFolder folder;
     const std::string shot = folder.file("fin de session.png");
-    EXPECT_EXIT(
-        {
-            platform::DisplaySettings settings;
-            settings.screenshot = shot;
-            dos::DosSession session(settings);
-            int driver = dos::DETECT, mode = 0;
-            dos::initgraph(&driver, &mode, "");
-            dos::exit(3);
-        },
-        ::testing::ExitedWithCode(3), "");
+    auto run = [&shot] {
+        platform::DisplaySettings settings;
+        settings.screenshot = shot;
+        dos::DosSession session(settings);
+        int driver = dos::DETECT, mode = 0;
+        dos::initgraph(&driver, &mode, "");
+        dos::exit(3);
+    };
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(3), "");
     EXPECT_TRUE(test_support::file_exists(shot));
 }
 
