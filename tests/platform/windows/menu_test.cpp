@@ -111,11 +111,16 @@ TEST_F(MenuTest, CheckAndEnableByCommandOrByPosition)
     GetMenuString(bar, 302, text, sizeof text, MF_BYCOMMAND);
     EXPECT_STREQ(text, "&Index\bShift+F1");
     EXPECT_EQ(CheckMenuItem(bar, 999, MF_BYCOMMAND), static_cast<UINT>(-1));
-    InsertMenu(bar, 1, MF_BYPOSITION | MF_POPUP, menu_id(CreatePopupMenu()), "&Outils");
+    const HMENU second = GetSubMenu(bar, 1);
+    ASSERT_NE(second, nullptr);
+    const HMENU tools = CreatePopupMenu();
+    InsertMenu(bar, 1, MF_BYPOSITION | MF_POPUP, menu_id(tools), "&Outils");
     EXPECT_EQ(GetMenuItemCount(bar), 3);
-    EXPECT_EQ(GetSubMenu(bar, 2), GetSubMenu(bar, 2));
+    EXPECT_EQ(GetSubMenu(bar, 1), tools);
+    EXPECT_EQ(GetSubMenu(bar, 2), second);  // the popup that stood there moves one place on
     EXPECT_TRUE(DeleteMenu(bar, 1, MF_BYPOSITION));
     EXPECT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(GetSubMenu(bar, 1), second);
 }
 
 TEST_F(MenuTest, AcceleratorsTurnKeysIntoCommands)
