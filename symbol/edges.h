@@ -19,7 +19,7 @@ extern float table_tangentes[32];    // upper bound of each class inside the fir
 
 // The zero-crossing step writes its Laplacian to this raw plane file when asked.
 extern std::int16_t fHardCopy;
-extern char szHardCopyFile[80];
+extern char szHardCopyFile[80];  // the plane file written while fHardCopy is set
 
 int InitialiseObjetsContours(int n);
 int RemplissageTableTangentes(int k);

@@ -1,57 +1,39 @@
 #include "platform/board/clock.h"
 
-#include <chrono>
-#include <ctime>
+#include "platform/runtime/clock.h"
 
 namespace board {
 
 namespace {
 
-constexpr long kHundredthsPerDay = 24L * 360000;
-
-bool virtual_mode = false;
-long virtual_now = 0;
-long virtual_step = 1;
-
-TimeOfDay split(long hundredths)
-{
-    hundredths %= kHundredthsPerDay;
-    TimeOfDay t;
-    t.hours = static_cast<int>(hundredths / 360000);
-    t.minutes = static_cast<int>(hundredths / 6000 % 60);
-    t.seconds = static_cast<int>(hundredths / 100 % 60);
-    t.hundredths = static_cast<int>(hundredths % 100);
-    return t;
-}
+long reading_step = 1;
 
 }  // namespace
 
 TimeOfDay read_clock()
 {
-    if (virtual_mode) {
-        TimeOfDay t = split(virtual_now);
-        virtual_now = (virtual_now + virtual_step) % kHundredthsPerDay;
-        return t;
-    }
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto centis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-    return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(centis)};
+    const runtime::Moment now = runtime::clock_moment();
+    // A busy wait on the time of day must end without real waiting.
+    if (runtime::clock_is_virtual())
+        runtime::advance_clock(static_cast<std::uint32_t>(reading_step * 10));
+    return TimeOfDay{now.hour, now.minute, now.second, now.hundredths};
 }
 
 void use_virtual_clock(long start_hundredths, long step)
 {
-    virtual_mode = true;
-    virtual_now = start_hundredths % kHundredthsPerDay;
-    virtual_step = step;
+    runtime::Moment at = runtime::clock_moment();
+    start_hundredths %= 24L * 360000;
+    at.hour = static_cast<int>(start_hundredths / 360000);
+    at.minute = static_cast<int>(start_hundredths / 6000 % 60);
+    at.second = static_cast<int>(start_hundredths / 100 % 60);
+    at.hundredths = static_cast<int>(start_hundredths % 100);
+    runtime::set_clock_moment(at);
+    reading_step = step;
 }
 
 void use_real_clock()
 {
-    virtual_mode = false;
+    runtime::use_real_clock();
 }
 
 }  // namespace board

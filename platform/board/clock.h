@@ -1,8 +1,8 @@
 #pragma once
 
-// The PC's time-of-day clock, real or virtual. The virtual clock moves on by a
-// fixed step at every reading, so that busy waits end without real waiting.
-// FIXME: belongs with the run-time's clock; kept here until one exists there.
+// The PC's time-of-day clock: the platform's one clock (platform/runtime/clock.h)
+// read as a time of day. When virtual, each reading moves it on by a fixed
+// step, so that busy waits end without real waiting.
 
 namespace board {
 
@@ -15,8 +15,8 @@ struct TimeOfDay {
 
 TimeOfDay read_clock();
 
-// Starts the virtual clock at the given time of day (in hundredths since
-// midnight); each reading advances it by step hundredths.
+// Makes the clock virtual at the given time of day (in hundredths since
+// midnight), the date kept; each reading advances it by step hundredths.
 void use_virtual_clock(long start_hundredths, long step = 1);
 void use_real_clock();
 

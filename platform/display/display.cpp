@@ -22,9 +22,10 @@ std::string env(const char* name)
 
 }  // namespace
 
-DisplaySettings display_settings_from_environment()
+DisplaySettings display_settings_from_environment(const std::string& title)
 {
     DisplaySettings s;
+    s.title = title;
     bool has_display = !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty();
     s.headless = env("SUITE_HEADLESS") == "1" || !has_display;
     if (std::string scale = env("SUITE_SCALE"); !scale.empty())
@@ -43,8 +44,10 @@ DisplaySession::DisplaySession(const DisplaySettings& settings) : settings_(sett
     use_message_box_windows();
     set_exit_when_idle(settings.exit_when_idle);
     if (!settings.headless)
-        presenter_.start(settings.scale, error_);
+        presenter_.start(settings.scale, error_, settings.title);
     set_outside_programs_logged_only(!presenter_.running());
+    // Headless, nobody reads the boxes: they are cancelled and written on the error stream.
+    windows::set_unattended_report(presenter_.running() ? nullptr : stderr);
 }
 
 DisplaySession::~DisplaySession()
@@ -53,6 +56,7 @@ DisplaySession::~DisplaySession()
         save_screenshot(settings_.screenshot);
     presenter_.stop();
     windows::set_message_box_presenter(nullptr);
+    windows::set_unattended_report(nullptr);
     set_exit_when_idle(false);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// How a Windows program of the suite meets the person: on a real screen
-// through the SDL2 presenter, or headless. Settings come from the environment:
+// How a Windows program meets the person: on a real screen through the SDL2
+// presenter, or headless. Settings come from the environment:
 //   SUITE_HEADLESS=1        run headless even with a display ($DISPLAY or $WAYLAND_DISPLAY)
 //   SUITE_SCALE=n           presenter scale, 1 to 4 (2 by default)
 //   SUITE_SCREENSHOT=file   save the screen as a PNG file when the program ends
@@ -15,6 +15,7 @@
 namespace platform {
 
 struct DisplaySettings {
+    std::string title;  // the real window's title: the program's name
     bool headless = true;
     int scale = 2;
     std::string screenshot;
@@ -22,11 +23,11 @@ struct DisplaySettings {
     unsigned timer_tick = 55;
 };
 
-DisplaySettings display_settings_from_environment();
+DisplaySettings display_settings_from_environment(const std::string& title = std::string());
 
 // From construction to destruction: the real clock, message boxes drawn as windows, the presenter
-// (unless headless or it cannot start), outside programs started only when on screen; at the end the
-// screenshot, when asked.
+// (unless headless or it cannot start), outside programs started only when on screen; headless, boxes and
+// dialogs nobody answers cancelled and written on the error stream; at the end the screenshot, when asked.
 class DisplaySession {
 public:
     explicit DisplaySession(const DisplaySettings& settings);
@@ -35,6 +36,7 @@ public:
     DisplaySession& operator=(const DisplaySession&) = delete;
 
     bool on_screen() const { return presenter_.running(); }
+    const Presenter& presenter() const { return presenter_; }
     // Why the presenter could not start, when it could not.
     const std::string& error() const { return error_; }
     bool save_screenshot(const std::string& path) const;

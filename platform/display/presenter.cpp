@@ -1,5 +1,7 @@
 #include "platform/display/presenter.h"
 
+#include "platform/display/placement.h"
+#include "platform/display/sync_marker.h"
 #include "platform/windows/bitmap_font.h"
 #include "platform/windows/event_source.h"
 #include "platform/windows/input.h"
@@ -8,9 +10,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
+#include <condition_variable>
+#include <cstring>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace platform {
@@ -126,6 +131,42 @@ void push_text(const char* text)
     }
 }
 
+// Copies a screen area into the window's surface, each pixel a scale × scale block.
+void draw_scaled(const Surface& screen, const RECT& area, SDL_Surface* target, const Placement& placement)
+{
+    const int scale = placement.scale;
+    const RECT shown = placement.to_window(area).Intersection(RECT{0, 0, target->w, target->h});
+    if (shown.IsEmpty())
+        return;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)
+        return;
+    const bool direct =
+        target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 opaque = target->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
+    auto* pixels = static_cast<Uint8*>(target->pixels);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const int first_row = placement.origin.y + y * scale;
+        if (first_row < shown.top || first_row + scale > shown.bottom)
+            continue;
+        auto* out = reinterpret_cast<Uint32*>(pixels + first_row * target->pitch);
+        const Pixel* in = screen.row(y);
+        for (int x = area.left; x < area.right; ++x) {
+            const Pixel p = in[x];
+            const Uint32 value = direct ? (p | opaque) : SDL_MapRGB(target->format, p >> 16, p >> 8, p);
+            Uint32* block = out + placement.origin.x + x * scale;
+            for (int i = 0; i < scale; ++i)
+                block[i] = value;
+        }
+        const int left = (placement.origin.x + area.left * scale) * 4;
+        const int bytes = area.Width() * scale * 4;
+        for (int i = 1; i < scale; ++i)
+            std::memcpy(pixels + (first_row + i) * target->pitch + left, pixels + first_row * target->pitch + left,
+                        bytes);
+    }
+    if (SDL_MUSTLOCK(target))
+        SDL_UnlockSurface(target);
+}
+
 }  // namespace
 
 struct Presenter::State {
@@ -133,7 +174,28 @@ struct Presenter::State {
     std::atomic<bool> stop{false};
     std::atomic<bool> running{false};
     std::atomic<long> frames{0};
+    std::atomic<bool> wake_pending{false};
+    Uint32 wake_event = static_cast<Uint32>(-1);
     int scale = 2;
+    std::string title;
+    SDL_Window* window = nullptr;
+    Placement placement;
+    unsigned cursor_serial = 0;
+    SDL_Cursor* cursor = nullptr;
+
+    mutable std::mutex shown_lock;
+    mutable std::condition_variable shown_changed;
+    unsigned long shown = 0;
+
+    // Any thread: the presenter's loop wakes (once, however often it is asked before it wakes).
+    void wake()
+    {
+        if (wake_event == static_cast<Uint32>(-1) || wake_pending.exchange(true))
+            return;
+        SDL_Event e{};
+        e.type = wake_event;
+        SDL_PushEvent(&e);
+    }
 
     void run(std::promise<std::string>& ready)
     {
@@ -141,67 +203,104 @@ struct Presenter::State {
             ready.set_value(SDL_GetError());
             return;
         }
-        Surface first = screen_copy();
-        SDL_Window* window = SDL_CreateWindow("Vorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                              first.width() * scale, first.height() * scale, 0);
-        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-        SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                            SDL_TEXTUREACCESS_STREAMING, first.width(), first.height())
-                                        : nullptr;
-        if (texture == nullptr) {
+        wake_event = SDL_RegisterEvents(1);
+        SIZE screen{};
+        read_screen([&](const Surface& s, const RECT&) { screen = SIZE{s.width(), s.height()}; });
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.cx * scale,
+                                  screen.cy * scale, SDL_WINDOW_RESIZABLE);
+        if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) {
             std::string error = SDL_GetError();
-            if (renderer)
-                SDL_DestroyRenderer(renderer);
-            if (window)
+            if (window != nullptr)
                 SDL_DestroyWindow(window);
             SDL_Quit();
             ready.set_value(error.empty() ? "no window" : error);
             return;
         }
-        SDL_RenderSetLogicalSize(renderer, first.width(), first.height());
+        SDL_SetWindowMinimumSize(window, screen.cx, screen.cy);
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // the drivers' markers come as window-system messages
         SDL_StartTextInput();
+        present(true);
         running = true;
         ready.set_value(std::string());
-        unsigned cursor_serial = 0;
-        SDL_Cursor* cursor = nullptr;
         while (!stop) {
-            ShownCursor shown = shown_cursor();
-            if (shown.serial != cursor_serial) {
-                cursor_serial = shown.serial;
-                SDL_Cursor* next = shown.image ? make_cursor(*shown.image) : nullptr;
-                if (next != nullptr) {
-                    SDL_SetCursor(next);
-                    if (cursor != nullptr)
-                        SDL_FreeCursor(cursor);
-                    cursor = next;
-                }
-            }
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 16)) {
-                do
-                    forward(e);
-                while (SDL_PollEvent(&e));
-            }
-            read_screen([&](const Surface& s, const RECT& changed) {
-                if (changed.IsEmpty() || s.width() != first.width() || s.height() != first.height())
-                    return;
-                SDL_Rect r{changed.left, changed.top, changed.Width(), changed.Height()};
-                SDL_UpdateTexture(texture, &r, s.row(changed.top) + changed.left, s.width() * 4);
-            });
-            SDL_RenderClear(renderer);
-            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-            SDL_RenderPresent(renderer);
-            ++frames;
+            if (!SDL_WaitEvent(&e))
+                continue;
+            bool whole = false;
+            do
+                handle(e, whole);
+            while (SDL_PollEvent(&e));
+            show_cursor();
+            present(whole);
         }
         SDL_StopTextInput();
         if (cursor != nullptr)
             SDL_FreeCursor(cursor);
-        SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(renderer);
         SDL_DestroyWindow(window);
         SDL_Quit();
         running = false;
+        shown_changed.notify_all();
     }
+
+    void handle(const SDL_Event& e, bool& whole)
+    {
+        if (e.type == wake_event) {
+            wake_pending = false;
+            return;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                whole = true;
+            return;
+        }
+        forward(e);
+    }
+
+    void show_cursor()
+    {
+        ShownCursor wanted = shown_cursor();
+        if (wanted.serial == cursor_serial)
+            return;
+        cursor_serial = wanted.serial;
+        SDL_Cursor* next = wanted.image ? make_cursor(*wanted.image) : nullptr;
+        if (next == nullptr)
+            return;
+        SDL_SetCursor(next);
+        if (cursor != nullptr)
+            SDL_FreeCursor(cursor);
+        cursor = next;
+    }
+
+    // Copies what changed of the screen (all of it when whole) to the window.
+    void present(bool whole)
+    {
+        SDL_Surface* target = SDL_GetWindowSurface(window);
+        if (target == nullptr)
+            return;
+        RECT update{};
+        unsigned long serial = 0;
+        read_screen([&](const Surface& s, const RECT& changed) {
+            placement = place_screen(SIZE{target->w, target->h}, SIZE{s.width(), s.height()});
+            serial = screen_serial();
+            RECT area = whole ? s.bounds() : changed.Intersection(s.bounds());
+            if (area.IsEmpty())
+                return;
+            if (whole)
+                SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+            draw_scaled(s, area, target, placement);
+            update = whole ? RECT{0, 0, target->w, target->h} : placement.to_window(area);
+        });
+        if (!update.IsEmpty()) {
+            SDL_Rect r{update.left, update.top, update.Width(), update.Height()};
+            SDL_UpdateWindowSurfaceRects(window, &r, 1);
+            ++frames;
+        }
+        std::lock_guard<std::mutex> guard(shown_lock);
+        shown = serial;
+        shown_changed.notify_all();
+    }
+
+    POINT screen_point(int x, int y) const { return placement.to_screen(POINT{x, y}); }
 
     void forward(const SDL_Event& e)
     {
@@ -210,12 +309,12 @@ struct Presenter::State {
         case SDL_QUIT: in.kind = InputEvent::Kind::close_request; break;
         case SDL_MOUSEMOTION:
             in.kind = InputEvent::Kind::mouse_move;
-            in.screen = POINT{e.motion.x / scale, e.motion.y / scale};
+            in.screen = screen_point(e.motion.x, e.motion.y);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             in.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::button_down : InputEvent::Kind::button_up;
-            in.screen = POINT{e.button.x / scale, e.button.y / scale};
+            in.screen = screen_point(e.button.x, e.button.y);
             in.button = button_index(e.button.button);
             break;
         case SDL_KEYDOWN:
@@ -226,11 +325,16 @@ struct Presenter::State {
                 return;
             break;
         case SDL_TEXTINPUT: push_text(e.text.text); return;
+        case SDL_SYSWMEVENT:
+            if (!sync_marker(e, in.marker))
+                return;
+            in.kind = InputEvent::Kind::marker;
+            break;
         case SDL_DROPFILE: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
             in.kind = InputEvent::Kind::drop;
-            in.screen = POINT{x / scale, y / scale};
+            in.screen = screen_point(x, y);
             in.files.push_back(e.drop.file);
             SDL_free(e.drop.file);
             break;
@@ -247,11 +351,12 @@ Presenter::~Presenter()
     stop();
 }
 
-bool Presenter::start(int scale, std::string& error)
+bool Presenter::start(int scale, std::string& error, const std::string& title)
 {
     if (running())
         return true;
     state_->scale = std::clamp(scale, 1, 4);
+    state_->title = title;
     state_->stop = false;
     // The first picture is composed here, on the program's thread, before the presenter reads it.
     compose_screen();
@@ -263,6 +368,7 @@ bool Presenter::start(int scale, std::string& error)
         state_->thread.join();
         return false;
     }
+    set_screen_listener([state = state_.get()] { state->wake(); });
     set_input_source(true);
     set_compose_while_drawing(true);
     return true;
@@ -272,7 +378,9 @@ void Presenter::stop()
 {
     if (!state_->thread.joinable())
         return;
+    set_screen_listener(nullptr);
     state_->stop = true;
+    state_->wake();
     state_->thread.join();
     set_input_source(false);
     set_compose_while_drawing(false);
@@ -282,9 +390,22 @@ bool Presenter::running() const
 {
     return state_->running;
 }
+
 long Presenter::frames() const
 {
     return state_->frames;
+}
+
+unsigned long Presenter::shown_serial() const
+{
+    std::lock_guard<std::mutex> guard(state_->shown_lock);
+    return state_->shown;
+}
+
+void Presenter::wait_until_shown(unsigned long serial) const
+{
+    std::unique_lock<std::mutex> guard(state_->shown_lock);
+    state_->shown_changed.wait(guard, [&] { return state_->shown >= serial || !state_->running; });
 }
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #pragma once
 
-// The SDL2 presenter: a real window showing the screen surface scaled up,
-// refreshed from its own thread many times a second, with mouse, keyboard,
-// dropped files and the window's close button sent back as input events.
+// The SDL2 presenter: a real window showing the screen surface scaled up, and
+// the person's mouse, keyboard, dropped files and close button sent back as
+// input events. It runs on its own thread and sleeps until something happens:
+// input, the window exposed or resized, or a composition that changed the
+// screen, which it then copies, only the changed part, to the window.
 
 #include <memory>
 #include <string>
@@ -16,12 +18,16 @@ public:
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    // Opens the window (scale 1 to 4); false with the reason when SDL cannot show one.
-    bool start(int scale, std::string& error);
+    // Opens the window (scale 1 to 4) with the program's title; false with the reason when SDL cannot show one.
+    bool start(int scale, std::string& error, const std::string& title = std::string());
     void stop();
     bool running() const;
-    // Frames shown so far (each shows the screen as last composed).
+    // Frames shown so far: one per copy to the window.
     long frames() const;
+    // The screen serial (screen_serial()) the window shows.
+    unsigned long shown_serial() const;
+    // Waits until the window shows the screen of this serial or a later one (any thread but the presenter's).
+    void wait_until_shown(unsigned long serial) const;
 
 private:
     struct State;

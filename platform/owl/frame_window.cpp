@@ -78,6 +78,17 @@ void TFrameWindow::EvInitMenuPopup(HMENU popup, UINT index, bool sysMenu)
     }
 }
 
+void TFrameWindow::EvParentNotify(UINT event, UINT childHandleOrX, UINT childIdOrY)
+{
+    if (event == WM_DESTROY && client_ != nullptr && client_->HWindow != nullptr &&
+        static_cast<WORD>(handle_number(client_->HWindow)) == childHandleOrX) {
+        client_ = nullptr;
+        PostMessage(WM_CLOSE);
+        return;
+    }
+    TWindow::EvParentNotify(event, childHandleOrX, childIdOrY);
+}
+
 LRESULT TFrameWindow::EvCommand(UINT id, HWND control, UINT notifyCode)
 {
     if (control == nullptr && RouteCommand(id))

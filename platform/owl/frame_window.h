@@ -26,6 +26,8 @@ public:
     void EvSetFocus(HWND lost) override;
     void EvInitMenuPopup(HMENU popup, UINT index, bool sysMenu) override;
     LRESULT EvCommand(UINT id, HWND control, UINT notifyCode) override;
+    // A frame whose client window goes closes itself once the message that closed the client is handled.
+    void EvParentNotify(UINT event, UINT childHandleOrX, UINT childIdOrY) override;
 
     // The frame, then the focus window when it lies inside the frame (else
     // the client) and its parents up to the frame, then the application.

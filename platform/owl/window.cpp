@@ -470,6 +470,7 @@ LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_VSCROLL: EvVScroll(word, low, handle_from_number<HWND>(high)); return 0;
     case WM_GETMINMAXINFO: EvGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
     case WM_DROPFILES: EvDropFiles(TDropInfo(handle_from_number<HDROP>(word))); return 0;
+    case WM_PARENTNOTIFY: EvParentNotify(word, low, high); return 0;
     case WM_SETFOCUS: EvSetFocus(handle_from_number<HWND>(word)); return 0;
     case WM_KILLFOCUS: EvKillFocus(handle_from_number<HWND>(word)); return 0;
     default: return DefaultProcessing();
@@ -572,6 +573,10 @@ void TWindow::EvGetMinMaxInfo(MINMAXINFO&)
     DefaultProcessing();
 }
 void TWindow::EvDropFiles(TDropInfo)
+{
+    DefaultProcessing();
+}
+void TWindow::EvParentNotify(UINT, UINT, UINT)
 {
     DefaultProcessing();
 }

@@ -147,6 +147,8 @@ public:
     virtual void EvVScroll(UINT scrollCode, UINT thumbPos, HWND control);
     virtual void EvGetMinMaxInfo(MINMAXINFO& info);
     virtual void EvDropFiles(TDropInfo dropInfo);
+    // A child window came (WM_CREATE) or goes (WM_DESTROY): its handle number and its id.
+    virtual void EvParentNotify(UINT event, UINT childHandleOrX, UINT childIdOrY);
     virtual void EvSetFocus(HWND lost);
     virtual void EvKillFocus(HWND gained);
     virtual void EvClose();

@@ -24,8 +24,9 @@ void gettime(struct time* out);
 
 namespace runtime {
 
-// Tests freeze the clock so that dates and times are known; until it is
-// thawed getdate and gettime give that moment.
+// Tests freeze the clock so that dates and times are known: the platform's
+// clock turns virtual at that moment (it moves only when a test moves it);
+// thawing makes it real again.
 void freeze_clock(int year, int month, int day, int hour, int minute, int second);
 void thaw_clock();
 

@@ -6,8 +6,11 @@
 #include "platform/windows/system_colors.h"
 #include "platform/windows/window_system.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -16,17 +19,40 @@ namespace {
 struct Desktop {
     Surface background{screen_width(), screen_height(), pixel_from_colorref(GetSysColor(COLOR_BACKGROUND))};
     Surface screen{screen_width(), screen_height(), 0};
+    Surface scratch{screen_width(), screen_height(), 0};  // the next picture of the damaged area, program thread only
     RECT damage{0, 0, screen_width(), screen_height()};   // composing damage, program thread only
     RECT changed{0, 0, screen_width(), screen_height()};  // composed but not yet read, under the lock
+    std::atomic<unsigned long> serial{1};
     std::mutex lock;
     bool compose_while_drawing = false;
     std::chrono::steady_clock::time_point last_compose;
+    std::function<void()> listener;
 };
 
 Desktop& desktop()
 {
     static Desktop d;
     return d;
+}
+
+// The columns where two rows differ, as [first, last); empty when they are equal.
+std::pair<int, int> differing_span(const Pixel* a, const Pixel* b, int width)
+{
+    int first = 0;
+    while (first < width && a[first] == b[first])
+        ++first;
+    if (first == width)
+        return {0, 0};
+    int last = width;
+    while (a[last - 1] == b[last - 1])
+        --last;
+    return {first, last};
+}
+
+void tell_listener()
+{
+    if (desktop().listener)
+        desktop().listener();
 }
 
 }  // namespace
@@ -53,9 +79,9 @@ void compose_screen()
     d.last_compose = std::chrono::steady_clock::now();
     if (d.damage.IsEmpty())
         return;
-    std::lock_guard<std::mutex> guard(d.lock);
     RECT area = d.damage;
-    d.screen.blit(d.background, area, area.left, area.top);
+    d.damage = RECT{};
+    d.scratch.blit(d.background, area, area.left, area.top);
     const auto& tops = window_system().top_level;
     for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
         Window* w = find_window(*it);
@@ -64,10 +90,27 @@ void compose_screen()
         RECT part = w->rect.Intersection(area);
         if (part.IsEmpty())
             continue;
-        d.screen.blit(w->surface, part.OffsetBy(-w->rect.left, -w->rect.top), part.left, part.top);
+        d.scratch.blit(w->surface, part.OffsetBy(-w->rect.left, -w->rect.top), part.left, part.top);
     }
-    d.changed.Unite(area);
-    d.damage = RECT{};
+    // Only what differs from the screen is a change: a repaint of the same pixels shows nothing new.
+    RECT changed{};
+    {
+        std::lock_guard<std::mutex> guard(d.lock);
+        for (int y = area.top; y < area.bottom; ++y) {
+            auto [first, last] =
+                differing_span(d.scratch.row(y) + area.left, d.screen.row(y) + area.left, area.Width());
+            if (first == last)
+                continue;
+            std::copy(d.scratch.row(y) + area.left + first, d.scratch.row(y) + area.left + last,
+                      d.screen.row(y) + area.left + first);
+            changed.Unite(RECT{area.left + first, y, area.left + last, y + 1});
+        }
+        if (changed.IsEmpty())
+            return;
+        d.changed.Unite(changed);
+        ++d.serial;
+    }
+    tell_listener();
 }
 
 void read_screen(const std::function<void(const Surface&, const RECT&)>& use)
@@ -84,6 +127,23 @@ Surface screen_copy()
     Desktop& d = desktop();
     std::lock_guard<std::mutex> guard(d.lock);
     return d.screen;
+}
+
+Surface screen_as_composed()
+{
+    Desktop& d = desktop();
+    std::lock_guard<std::mutex> guard(d.lock);
+    return d.screen;
+}
+
+unsigned long screen_serial()
+{
+    return desktop().serial;
+}
+
+void set_screen_listener(std::function<void()> listener)
+{
+    desktop().listener = std::move(listener);
 }
 
 void set_compose_while_drawing(bool on)
@@ -116,10 +176,13 @@ ShownCursor shown_cursor()
 void publish_cursor(HCURSOR cursor)
 {
     const CursorImage* image = cursor_image(cursor);
-    std::lock_guard<std::mutex> guard(cursor_lock());
-    ShownCursor& slot = cursor_slot();
-    slot.image = image == nullptr ? nullptr : std::make_shared<const CursorImage>(*image);
-    ++slot.serial;
+    {
+        std::lock_guard<std::mutex> guard(cursor_lock());
+        ShownCursor& slot = cursor_slot();
+        slot.image = image == nullptr ? nullptr : std::make_shared<const CursorImage>(*image);
+        ++slot.serial;
+    }
+    tell_listener();
 }
 
 }  // namespace platform

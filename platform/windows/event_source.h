@@ -13,20 +13,28 @@
 namespace platform {
 
 struct InputEvent {
-    enum class Kind { mouse_move, button_down, button_up, key_down, key_up, character, close_request, drop };
+    enum class Kind { mouse_move, button_down, button_up, key_down, key_up, character, close_request, drop, marker };
     Kind kind = Kind::mouse_move;
     POINT screen{};                  // mouse events, screen coordinates
     int button = 0;                  // 0 left, 1 right, 2 middle
     UINT key = 0;                    // virtual-key code of key events
     unsigned char ansi = 0;          // a typed Windows-1252 character with no key of its own
     std::vector<std::string> files;  // dropped files, at `screen`
+    unsigned long marker = 0;        // a driver's marker, passed in order with the input (no message)
 };
 
 // Any thread: queues an event and wakes a waiting message loop.
 void push_input(const InputEvent& event);
 bool input_pending();
 
-// The clock behind GetTickCount and the timers: virtual (moved only by advance_clock) or real.
+// Markers let a driver of the program (an automated test at a real screen) know when everything it sent
+// was handled: it sends a marker after its input, through the same way, and waits until the program has
+// taken it and waits for more with nothing left to do (any thread but the program's).
+unsigned long input_markers_taken();
+void wait_until_program_waits(unsigned long marker);
+
+// The platform's one clock (platform/runtime/clock.h) as the window system sees it, behind GetTickCount
+// and the timers: virtual (moved only by advance_clock, which also wakes a waiting loop) or real.
 void use_virtual_clock(DWORD start_ms);
 void use_real_clock();
 bool clock_is_virtual();
@@ -39,7 +47,8 @@ void set_timer_granularity(UINT ms);
 void set_input_source(bool attached);
 // GetMessage returns WM_QUIT as soon as nothing is left to do.
 void set_exit_when_idle(bool on);
-// When nothing is queued: waits for input or the next timer; false when nothing can arrive.
+// When nothing is queued: composes the screen, then waits for input, the next timer or the virtual clock
+// to move; false at once when nothing can arrive (no input source and a virtual clock, or no timer).
 bool wait_for_event();
 
 // The program's pre-translation (accelerators, dialog keys) used by run_message_loop and run_until_idle.

@@ -91,6 +91,18 @@ void reset_kernel_logs()
     logs().beeps = 0;
 }
 
+UINT start_program(const std::string& command_line, std::vector<std::string> arguments)
+{
+    std::vector<std::string> args = resolve_program(std::move(arguments));
+    if (args.empty())
+        return 2;
+    logs().exec.push_back(ExecRecord{command_line, args});
+    if (logs().logged_only)
+        return 33;
+    // Values above 31 mean started; 2 is "file not found".
+    return spawn(args) ? 33 : 2;
+}
+
 std::vector<std::string> split_command_line(const std::string& line)
 {
     std::vector<std::string> args;
@@ -135,14 +147,7 @@ UINT WinExec(LPCSTR command_line, UINT)
 {
     if (command_line == nullptr)
         return 2;
-    std::vector<std::string> args = platform::resolve_program(platform::split_command_line(command_line));
-    if (args.empty())
-        return 2;
-    platform::logs().exec.push_back(platform::ExecRecord{command_line, args});
-    if (platform::logs().logged_only)
-        return 33;
-    // Values above 31 mean started; 2 is "file not found".
-    return platform::spawn(args) ? 33 : 2;
+    return platform::start_program(command_line, platform::split_command_line(command_line));
 }
 
 BOOL WinHelp(HWND, LPCSTR help_file, UINT command, DWORD data)

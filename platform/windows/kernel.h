@@ -42,6 +42,9 @@ const std::vector<HelpRecord>& help_log();
 int beep_count();
 // A fixed free-memory figure for tests; 0 reads the machine's.
 void set_free_space(DWORD bytes);
+// Starts a program from its arguments as they stand (a file name may hold blanks); WinExec splits its
+// command line and comes here. The same log and results as WinExec: above 31 started, 2 not found.
+UINT start_program(const std::string& command_line, std::vector<std::string> arguments);
 // Splits a command line into arguments as WinExec does: blanks separate, double quotes group.
 std::vector<std::string> split_command_line(const std::string& command_line);
 void reset_kernel_logs();

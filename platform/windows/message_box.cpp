@@ -1,5 +1,7 @@
 #include "platform/windows/message_box.h"
 
+#include "platform/windows/bitmap_font.h"
+
 #include <deque>
 
 namespace windows {
@@ -9,6 +11,26 @@ namespace {
 std::vector<MessageBoxRecord> log;
 std::deque<int> script;
 MessageBoxPresenter presenter = nullptr;
+std::FILE* report = nullptr;
+
+// The button that leaves things as they are: Cancel, else No, else the box's first.
+int cancelling_answer(UINT style)
+{
+    switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_RETRYCANCEL: return IDCANCEL;
+    case MB_YESNO: return IDNO;
+    case MB_ABORTRETRYIGNORE: return IDABORT;
+    default: return IDOK;
+    }
+}
+
+const char* answer_name(int answer)
+{
+    static const char* const names[] = {"?", "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
+    return answer >= 1 && answer <= 7 ? names[answer] : names[0];
+}
 
 }  // namespace
 
@@ -52,10 +74,39 @@ int default_message_box_answer(UINT style)
 int unattended_message_box_answer(UINT style)
 {
     if (script.empty())
-        return default_message_box_answer(style);
+        return report != nullptr ? cancelling_answer(style) : default_message_box_answer(style);
     int answer = script.front();
     script.pop_front();
     return answer;
+}
+
+void set_unattended_report(std::FILE* stream)
+{
+    report = stream;
+}
+
+std::FILE* unattended_report()
+{
+    return report;
+}
+
+std::string utf8_from_ansi(const std::string& text)
+{
+    std::string out;
+    for (unsigned char c : text) {
+        const std::uint32_t code = platform::code_point_from_ansi(c);
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return out;
 }
 
 void set_message_box_presenter(MessageBoxPresenter installed)
@@ -71,5 +122,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
     box.answer =
         windows::presenter != nullptr ? windows::presenter(box) : windows::unattended_message_box_answer(style);
     windows::log.push_back(box);
+    if (windows::report != nullptr)
+        std::fprintf(windows::report, "box \"%s\" \"%s\": %s\n", windows::utf8_from_ansi(box.caption).c_str(),
+                     windows::utf8_from_ansi(box.text).c_str(), windows::answer_name(box.answer));
     return box.answer;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/windows/types.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,14 @@ int default_message_box_answer(UINT style);
 
 // The answer of a box nobody answers: the next scripted answer, else the default button.
 int unattended_message_box_answer(UINT style);
+
+// A program that runs with nobody at the screen: every box is written on the stream as it is answered
+// (caption, text, answer, in UTF-8), and a box or dialog that nobody answers is cancelled (its Cancel
+// button, else No, else its only button) instead of confirmed. Null: boxes take their default button.
+void set_unattended_report(std::FILE* stream);
+std::FILE* unattended_report();
+// The text of a single-byte Windows text for the Linux world.
+std::string utf8_from_ansi(const std::string& text);
 
 // Shows a box and returns the button chosen; it takes unattended_message_box_answer when nobody is
 // there to choose. Null: no box is drawn (the window system installs the modal box).

@@ -4,6 +4,8 @@
 // direct, re-entrant calls.
 
 #include "platform/windows/event_source.h"
+
+#include "platform/runtime/clock.h"
 #include "platform/windows/paint_queue.h"
 #include "platform/windows/queue_internal.h"
 #include "platform/windows/screen.h"
@@ -46,17 +48,10 @@ Queue& queue()
     return q;
 }
 
-struct Clock {
-    bool is_virtual = true;
-    DWORD virtual_now = 0;
-    UINT granularity = 55;
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-};
-
-Clock& clock_state()
+UINT& timer_granularity()
 {
-    static Clock c;
-    return c;
+    static UINT ms = 55;
+    return ms;
 }
 
 std::mutex& wake_lock()
@@ -69,6 +64,31 @@ std::condition_variable& wake()
 {
     static std::condition_variable cv;
     return cv;
+}
+
+// Grows at every wake-up (input, the clock moved), so a waiter never misses one.
+unsigned long& wake_counter()
+{
+    static unsigned long n = 0;
+    return n;
+}
+
+unsigned long wake_count()
+{
+    return wake_counter();
+}
+
+// What a driver waiting for the program to settle watches, under the wake lock.
+struct Settling {
+    unsigned long markers_taken = 0;
+    bool waiting = false;
+    std::condition_variable changed;
+};
+
+Settling& settling()
+{
+    static Settling s;
+    return s;
 }
 
 bool matches(const MSG& m, HWND window, UINT first, UINT last)
@@ -141,10 +161,10 @@ bool peek(MSG* out, HWND window, UINT first, UINT last, bool remove)
 
 UINT rounded_interval(UINT ms)
 {
-    Clock& c = clock_state();
-    if (c.is_virtual || c.granularity <= 1)
+    UINT granularity = timer_granularity();
+    if (clock_is_virtual() || granularity <= 1)
         return std::max<UINT>(ms, 1);
-    return std::max<UINT>(((ms + c.granularity - 1) / c.granularity) * c.granularity, c.granularity);
+    return std::max<UINT>(((ms + granularity - 1) / granularity) * granularity, granularity);
 }
 
 }  // namespace
@@ -162,39 +182,37 @@ void kill_window_timers(HWND window)
 }
 
 void push_input(const InputEvent& event);  // input_events.cpp
+void notify_input_waiter();
 
 void use_virtual_clock(DWORD start_ms)
 {
-    clock_state().is_virtual = true;
-    clock_state().virtual_now = start_ms;
+    runtime::use_virtual_clock(start_ms);
 }
 
 void use_real_clock()
 {
-    clock_state().is_virtual = false;
-    clock_state().start = std::chrono::steady_clock::now();
+    runtime::use_real_clock();
 }
 
 bool clock_is_virtual()
 {
-    return clock_state().is_virtual;
+    return runtime::clock_is_virtual();
 }
+
 void advance_clock(DWORD ms)
 {
-    clock_state().virtual_now += ms;
+    runtime::advance_clock(ms);
+    notify_input_waiter();
 }
+
 void set_timer_granularity(UINT ms)
 {
-    clock_state().granularity = std::max<UINT>(ms, 1);
+    timer_granularity() = std::max<UINT>(ms, 1);
 }
 
 DWORD clock_now()
 {
-    Clock& c = clock_state();
-    if (c.is_virtual)
-        return c.virtual_now;
-    auto elapsed = std::chrono::steady_clock::now() - c.start;
-    return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    return runtime::clock_milliseconds();
 }
 
 void set_input_source(bool attached)
@@ -213,30 +231,56 @@ void set_pretranslate(std::function<bool(MSG&)> pretranslate)
 void notify_input_waiter()
 {
     std::lock_guard<std::mutex> guard(wake_lock());
+    ++wake_counter();
     wake().notify_all();
 }
 
 bool wait_for_event()
 {
     Queue& q = queue();
+    // Whatever was drawn shows before the program waits.
+    compose_screen();
     if (input_pending())
         return true;
-    if (clock_is_virtual() && !q.input_source)
-        return false;
-    if (!q.input_source && q.timers.empty())
+    bool virtual_clock = clock_is_virtual();
+    if (!q.input_source && (virtual_clock || q.timers.empty()))
         return false;
     std::unique_lock<std::mutex> guard(wake_lock());
-    if (q.timers.empty() || clock_is_virtual()) {
-        wake().wait_for(guard, std::chrono::milliseconds(100), [] { return input_pending(); });
-        return true;
+    unsigned long woken = wake_count();
+    auto ready = [woken] { return input_pending() || wake_count() != woken; };
+    settling().waiting = true;
+    settling().changed.notify_all();
+    if (q.timers.empty() || virtual_clock) {
+        wake().wait(guard, ready);
+    } else {
+        DWORD now = clock_now();
+        std::int32_t wait = INT32_MAX;
+        for (const Timer& t : q.timers)
+            wait = std::min(wait, static_cast<std::int32_t>(t.due - now));
+        if (wait > 0)
+            wake().wait_for(guard, std::chrono::milliseconds(wait), ready);
     }
-    DWORD now = clock_now();
-    std::int32_t wait = INT32_MAX;
-    for (const Timer& t : q.timers)
-        wait = std::min(wait, static_cast<std::int32_t>(t.due - now));
-    if (wait > 0)
-        wake().wait_for(guard, std::chrono::milliseconds(wait), [] { return input_pending(); });
+    settling().waiting = false;
     return true;
+}
+
+void take_input_marker(unsigned long marker)
+{
+    std::lock_guard<std::mutex> guard(wake_lock());
+    settling().markers_taken = std::max(settling().markers_taken, marker);
+}
+
+unsigned long input_markers_taken()
+{
+    std::lock_guard<std::mutex> guard(wake_lock());
+    return settling().markers_taken;
+}
+
+void wait_until_program_waits(unsigned long marker)
+{
+    std::unique_lock<std::mutex> guard(wake_lock());
+    settling().changed.wait(
+        guard, [marker] { return settling().markers_taken >= marker && settling().waiting && !input_pending(); });
 }
 
 bool pump_one()
@@ -290,6 +334,8 @@ void reset_queue()
     q.sending = 0;
     q.exit_when_idle = false;
     q.pretranslate = nullptr;
+    std::lock_guard<std::mutex> guard(wake_lock());
+    settling().markers_taken = 0;
 }
 
 }  // namespace platform

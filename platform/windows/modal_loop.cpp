@@ -4,6 +4,7 @@
 #include "platform/windows/message_box.h"
 #include "platform/windows/window.h"
 
+#include <cstdio>
 #include <deque>
 
 namespace platform {
@@ -23,6 +24,15 @@ void act_unattended(HWND dialog, int& unattended)
         DialogAnswer answer = std::move(script().front());
         script().pop_front();
         answer(dialog);
+        return;
+    }
+    // An unattended program cancels rather than confirms what nobody read, and says so.
+    if (std::FILE* report = windows::unattended_report(); report != nullptr) {
+        char title[256] = {};
+        GetWindowText(dialog, title, sizeof title);
+        std::fprintf(report, "dialog \"%s\": Cancel\n", windows::utf8_from_ansi(title).c_str());
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        unattended = 2;
         return;
     }
     SendMessage(dialog, WM_COMMAND, unattended == 0 ? IDOK : IDCANCEL, 0);

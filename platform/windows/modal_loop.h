@@ -4,7 +4,8 @@
 // library): its owner is disabled while it runs, the owner hears
 // WM_ENTERIDLE (MSGF_DIALOGBOX) whenever the loop waits, and when nobody can
 // answer (no input can come) the next scripted answer acts on the window;
-// with none left the window gets its default button (IDOK), then Cancel.
+// with none left the window gets its default button (IDOK), then Cancel; in an unattended program
+// (windows::set_unattended_report) it is cancelled at once.
 
 #include "platform/windows/types.h"
 

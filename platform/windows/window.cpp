@@ -275,6 +275,11 @@ BOOL DestroyWindow(HWND handle)
         DestroyWindow(o);
     if (IsWindowVisible(handle))
         ShowWindow(handle, SW_HIDE);
+    // A parent that stays hears that its child goes, as it heard that it came.
+    if (Window* parent = w->style & WS_CHILD ? find_window(w->parent) : nullptr;
+        parent != nullptr && !parent->destroying && !(w->ex_style & WS_EX_NOPARENTNOTIFY))
+        platform::send(w->parent, WM_PARENTNOTIFY, WM_DESTROY,
+                       MAKELPARAM(static_cast<WORD>(handle_number(handle)), static_cast<WORD>(w->id)));
     platform::send_destroy(handle);
     platform::send_nc_destroy_and_free(handle);
     return TRUE;

@@ -7,7 +7,7 @@
 
 int main()
 {
-    platform::DisplaySession session(platform::display_settings_from_environment());
+    platform::DisplaySession session(platform::display_settings_from_environment("window_demo"));
     demo::Scene scene;
     if (!demo::open(scene))
         return 1;

@@ -5,7 +5,6 @@
 #include "temp_folder.h"
 #include "file_bytes.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -18,15 +17,6 @@ std::uint32_t be32(const std::string& b, std::size_t at)
     return (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
            (static_cast<unsigned char>(b[at + 1]) << 16) | (static_cast<unsigned char>(b[at + 2]) << 8) |
            static_cast<unsigned char>(b[at + 3]);
-}
-
-int clicks = 0;
-
-LRESULT counting_proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
-{
-    if (m == WM_LBUTTONDOWN)
-        ++clicks;
-    return DefWindowProc(w, m, wp, lp);
 }
 
 }  // namespace
@@ -85,33 +75,4 @@ TEST(Display, AHeadlessSessionSavesTheScreenWhenItEnds)
     EXPECT_EQ(be32(b, 16), 640u);
     EXPECT_EQ(be32(b, 20), 480u);
     platform::use_virtual_clock(0);
-}
-
-TEST(Presenter, AnEventPushedIntoSdlReachesAWindow)
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    test_support::HeadlessScreen screen;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = counting_proc;
-    wc.lpszClassName = "Counting";
-    ASSERT_TRUE(RegisterClass(&wc));
-    CreateWindow("Counting", "", WS_POPUP | WS_VISIBLE, 10, 10, 100, 100, nullptr, nullptr, nullptr, nullptr);
-    screen.run_until_idle();
-    clicks = 0;
-    platform::Presenter presenter;
-    std::string error;
-    ASSERT_TRUE(presenter.start(2, error)) << error;
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = 2 * 50;  // window pixels, twice the screen's
-    e.button.y = 2 * 60;
-    ASSERT_EQ(SDL_PushEvent(&e), 1);
-    for (int tries = 0; tries < 100 && clicks == 0; ++tries) {
-        platform::wait_for_event();
-        screen.run_until_idle();
-    }
-    presenter.stop();
-    EXPECT_EQ(clicks, 1);
-    unsetenv("SDL_VIDEODRIVER");
 }

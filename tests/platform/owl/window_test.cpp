@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,41 @@ TEST_F(OwlWindowTest, ClosingFromTheSystemMenuDeletesTheObjectAndAnOwnedPopupDie
     ::SendMessage(frame->HWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_FALSE(IsWindow(popup_window));
     EXPECT_EQ(second->HWindow, nullptr);
+}
+
+// A client that closes itself from one of its own commands, as a program's "quit" command does.
+class ClosingClient : public Logged {
+public:
+    using Logged::Logged;
+    bool Find(TEventInfo& info) override
+    {
+        static const TResponseTable table{OnCommand(603, &ClosingClient::CmQuit)};
+        return table.Find(*this, info) || Logged::Find(info);
+    }
+    void CmQuit()
+    {
+        CloseWindow(0);
+        journal.push_back(HWindow == nullptr ? "client gone" : "client stays");
+    }
+};
+
+TEST_F(OwlWindowTest, AFrameClosesOnceItsClientClosedItselfAndTheProgramEnds)
+{
+    TApplication application("test");
+    auto* client = new ClosingClient(nullptr, "client");
+    auto* frame = new TFrameWindow(nullptr, "Cadre", client);
+    application.SetMainWindow(frame);
+    application.Start();
+    HWND frame_window = frame->HWindow;
+    ::SendMessage(client->HWindow, WM_COMMAND, 603, 0);
+    // The client's object outlives the handler that closed it; the frame waits for the queue.
+    const auto gone = std::find(journal.begin(), journal.end(), "client gone");
+    ASSERT_NE(gone, journal.end());
+    EXPECT_NE(std::find(gone, journal.end(), "delete client"), journal.end());
+    EXPECT_TRUE(IsWindow(frame_window));
+    EXPECT_EQ(frame->GetClientWindow(), nullptr);
+    screen.run_until_idle();
+    EXPECT_FALSE(IsWindow(frame_window));
 }
 
 // The route: frame, focus window (or client) and its parents, application.

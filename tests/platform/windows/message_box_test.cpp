@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 class MessageBoxTest : public ::testing::Test {
@@ -11,7 +14,11 @@ protected:
         windows::clear_message_box_log();
         windows::clear_message_box_script();
     }
-    void TearDown() override { windows::set_message_box_presenter(nullptr); }
+    void TearDown() override
+    {
+        windows::set_message_box_presenter(nullptr);
+        windows::set_unattended_report(nullptr);
+    }
 };
 
 TEST_F(MessageBoxTest, HeadlessBoxesAnswerWithTheirDefaultButton)
@@ -62,6 +69,37 @@ TEST_F(MessageBoxTest, APresenterChoosesTheAnswerAndTheBoxIsStillLogged)
     EXPECT_EQ(MessageBox(nullptr, "retry?", "c", MB_RETRYCANCEL | MB_DEFBUTTON2), IDRETRY);
     ASSERT_EQ(windows::message_box_log().size(), 1u);
     EXPECT_EQ(windows::message_box_log()[0].answer, IDRETRY);
+}
+
+TEST_F(MessageBoxTest, AnUnattendedProgramCancelsItsBoxesAndWritesThemOnItsReport)
+{
+    std::FILE* report = std::tmpfile();
+    ASSERT_NE(report, nullptr);
+    windows::set_unattended_report(report);
+    struct Case {
+        UINT style;
+        int answer;
+    } const cases[] = {
+        {MB_OK, IDOK},
+        {MB_OKCANCEL, IDCANCEL},
+        {MB_YESNO, IDNO},
+        {MB_YESNOCANCEL, IDCANCEL},
+        {MB_ABORTRETRYIGNORE, IDABORT},
+        {MB_RETRYCANCEL, IDCANCEL},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MessageBox(nullptr, "Écrire ?", "Fichier", c.style), c.answer) << "style " << c.style;
+    windows::script_message_box_answer(IDYES);
+    EXPECT_EQ(MessageBox(nullptr, "x", "y", MB_YESNO), IDYES) << "a script still answers first";
+    std::rewind(report);
+    char line[128] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, report), nullptr);
+    EXPECT_EQ(std::string(line), "box \"Fichier\" \"\xC3\x89"
+                                 "crire ?\": OK\n");
+    ASSERT_NE(std::fgets(line, sizeof line, report), nullptr);
+    EXPECT_EQ(std::string(line), "box \"Fichier\" \"\xC3\x89"
+                                 "crire ?\": Cancel\n");
+    std::fclose(report);
 }
 
 }  // namespace

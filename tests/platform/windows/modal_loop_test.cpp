@@ -1,4 +1,10 @@
 #include "platform/windows/modal_loop.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/windows/message_box.h"
+#include "platform/windows/screen.h"
 #include "window_fixture.h"
 
 TEST_F(WindowTest, AModalLoopTakesScriptedAnswersThenTheDefaultButton)
@@ -40,4 +46,54 @@ TEST_F(WindowTest, AModalLoopThatNobodyCanEndGivesUpAfterCancel)
     for (const Logged& l : of(WM_COMMAND))
         commands.push_back(l.wParam);
     EXPECT_EQ(commands, (std::vector<WPARAM>{IDOK, IDCANCEL}));
+}
+
+TEST_F(WindowTest, AnUnattendedProgramCancelsADialogAndSaysSo)
+{
+    std::FILE* report = std::tmpfile();
+    ASSERT_NE(report, nullptr);
+    windows::set_unattended_report(report);
+    HWND dialog =
+        CreateWindow("Logged", "Fréquence", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    platform::run_modal_loop(dialog, nullptr, [] { return false; });
+    windows::set_unattended_report(nullptr);
+    std::vector<WPARAM> commands;
+    for (const Logged& l : of(WM_COMMAND))
+        commands.push_back(l.wParam);
+    EXPECT_EQ(commands, (std::vector<WPARAM>{IDCANCEL}));
+    std::rewind(report);
+    char line[128] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, report), nullptr);
+    EXPECT_EQ(std::string(line), "dialog \"Fr\xC3\xA9quence\": Cancel\n");
+    std::fclose(report);
+}
+
+TEST_F(WindowTest, TheScreenShowsWhatAModalLoopDrewBeforeItWaits)
+{
+    HWND owner = frame();
+    screen.run_until_idle();
+    HWND dialog =
+        CreateWindow("Logged", "Dialogue", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, owner, nullptr, nullptr, nullptr);
+    handler = [&](HWND w, UINT m, WPARAM, LPARAM, LRESULT& r) {
+        if (w != dialog || m != WM_PAINT)
+            return false;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(w, &ps);
+        RECT all{0, 0, 200, 100};
+        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        FillRect(dc, &all, red);
+        DeleteObject(red);
+        EndPaint(w, &ps);
+        r = 0;
+        return true;
+    };
+    COLORREF shown = CLR_INVALID;
+    platform::script_dialog_answer([&](HWND) {
+        // Read as the presenter does, without composing first.
+        platform::read_screen(
+            [&](const platform::Surface& s, const RECT&) { shown = platform::colorref_from_pixel(s.at(150, 150)); });
+        DestroyWindow(dialog);
+    });
+    platform::run_modal_loop(dialog, owner, [] { return false; });
+    EXPECT_EQ(shown, RGB(255, 0, 0));
 }

@@ -1,4 +1,5 @@
 #include "window_fixture.h"
+#include "platform/windows/screen.h"
 
 using Names = std::vector<std::string>;
 
@@ -143,4 +144,35 @@ TEST_F(WindowTest, ClientDrawingIsClippedToTheClientArea)
     EXPECT_EQ(SetPixel(dc, 19, 19, RGB(255, 0, 0)), RGB(255, 0, 0));
     ReleaseDC(c, dc);
     EXPECT_EQ(screen.client_pixel(f, 29, 29), RGB(255, 0, 0));
+}
+
+TEST_F(WindowTest, TheScreenChangesOnlyWherePixelsChange)
+{
+    HWND f = frame(WS_POPUP | WS_VISIBLE, {30, 40, 130, 90});
+    COLORREF dot = RGB(255, 0, 0);
+    handler = [&](HWND w, UINT m, WPARAM, LPARAM, LRESULT& r) {
+        if (m != WM_PAINT)
+            return false;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(w, &ps);
+        SetPixel(dc, 5, 6, dot);
+        EndPaint(w, &ps);
+        r = 0;
+        return true;
+    };
+    screen.run_until_idle();
+    platform::read_screen([](const platform::Surface&, const RECT&) {});
+    unsigned long before = platform::screen_serial();
+
+    InvalidateRect(f, nullptr, TRUE);
+    screen.run_until_idle();
+    EXPECT_EQ(platform::screen_serial(), before) << "the same picture painted again";
+
+    dot = RGB(0, 0, 255);
+    InvalidateRect(f, nullptr, TRUE);
+    screen.run_until_idle();
+    EXPECT_EQ(platform::screen_serial(), before + 1);
+    RECT changed{};
+    platform::read_screen([&](const platform::Surface&, const RECT& area) { changed = area; });
+    EXPECT_EQ(changed, (RECT{35, 46, 36, 47}));
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+// Command identifiers of the symbol programs' main window, their tool windows
+// and their menus. The numbers are the programs' own: recorded command lists
+// and INI files hold them.
+
+#include "platform/windows/types.h"
+
+// Environment group of the main window.
+constexpr UINT CM_ASCENSEURS = 600, CM_SAUVE_BMP = 602, CM_FERMETURE = 603, CM_SAUVE_IMG = 604,
+               CM_EDITION_RAPPORT = 605, CM_COPIE_PHYSIQUE = 614, CM_IMAGE_ACCUEIL = 617, CM_DEMARRAGE = 624,
+               CM_ENREGISTRE_COMMANDE = 626, CM_PLEIN_ECRAN = 627, CM_COMMANDE_PREDEFINIE = 630,
+               CM_DEMARRAGE_COMMANDE = 640, CM_TRACAGE = 643, CM_RUBANS = 644, CM_SAUVEGARDE_EN_QUITTANT = 645,
+               CM_SAUVEGARDE_OPTIONS = 646;
+
+// Views.
+constexpr UINT CM_REDUCTION = 408, CM_LOUPE = 409, CM_PREVIEW = 650, CM_LOUPE_VISU = 651, CM_REDUCTION_VISU = 652;
+
+// Contours, gradients and Laplacians.
+constexpr UINT CM_GRADIENT_RECT = 610, CM_GRADIENT_XY = 611, CM_GRADIENT_POLAIRE = 612, CM_ZC_LAPLACIEN = 613,
+               CM_LAPLACIEN = 616, CM_CHAINAGE = 619, CM_CONTOURS = 637, CM_CONTOURS_CHAINAGE = 638,
+               CM_AMINCISSEMENT = 639;
+
+// Image primitives.
+constexpr UINT CM_DETECTEUR_COIN = 622, CM_MULTIPLIE = 628, CM_MULTIPLIE_128 = 641, CM_VALEUR_ABSOLUE = 642,
+               CM_SEUILLAGE_AUTO = 647, CM_MORPHO_MULTI = 648;
+
+// Lines, the line finder and the symbol reader.
+constexpr UINT CM_RESTAURE_LIGNES = 618, CM_COMPOSITION_LIGNES = 620, CM_RECHERCHE_SYMBOLE = 621,
+               CM_RECHERCHE_LIGNES = 625, CM_CHERCHEUR_LIGNES = 629, CM_LECTEUR_SYMBOLE = 631, CM_CHARGE_SYMBOLE = 632,
+               CM_LIT_POSITION = 633, CM_DETECTE_LIT = 634, CM_COMPARATEUR = 649, CM_RAPPORT_COMPARAISON = 660,
+               CM_DETECTE_LIT_COMPARE = 661;
+
+// Validations and checks.
+constexpr UINT CM_ANALYSE_QUAD = 615, CM_POINTAGE_COIN = 623, CM_VALIDE_COURBE = 635, CM_VALIDE_CALCUL = 636,
+               CM_FREQUENCE_LIGNE = 671, CM_VALIDE_8_CLASSES = 672, CM_VALIDE_PREPROGRAMMEE = 679;
+
+// Texture engine commands of the reader.
+constexpr UINT CM_TEXTURE_DENSITE = 400, CM_TEXTURE_GRANULOSITE = 401, CM_TEXTURE_DISCONTINUITE = 402,
+               CM_TEXTURE_CONTINUITE = 403, CM_TEXTURE_COMPACITE = 404, CM_TEXTURE_PROXIMITE = 405,
+               CM_TEXTURE_PARAMETRES = 406, CM_TEXTURE_DETECTION = 407, CM_TEXTURE_OPTIONS = 411,
+               CM_TEXTURE_VRAISSEMBLANCE = 412, CM_TEXTURE_QUAD = 414;

@@ -1,0 +1,14 @@
+#include "reader/demarrage_vorn.h"
+
+#include "reader/ressources_vorn.h"
+#include "symbol/line_table.h"
+#include "symbol/perspective_read.h"
+#include "workbench/ressources.h"
+
+void DemarrageProgrammeSymboles(HINSTANCE instance)
+{
+    DefinitRessourcesAtelier(instance);
+    DefinitRessourcesVorn(instance);
+    InitialiseLectureSymbole();
+    InitialiseSeuilsContour();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// What every symbol program does once at start, before its application
+// exists: the workbench's and the symbol windows' resources, and the start-up
+// values of the symbol core.
+
+#include "platform/windows/types.h"
+
+void DemarrageProgrammeSymboles(HINSTANCE instance);

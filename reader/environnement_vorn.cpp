@@ -1,0 +1,150 @@
+// The main window's environment commands: plane files, the report, the option
+// switches, the welcome images and the recorder with its replay.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "imaging/image_files.h"
+#include "imaging/planes.h"
+#include "platform/owl/file_dialog.h"
+#include "platform/runtime/dir.h"
+#include "platform/runtime/dos_file.h"
+#include "platform/runtime/find_files.h"
+#include "platform/windows/kernel.h"
+#include "reader/commandes.h"
+#include "reader/fen_vorn.h"
+#include "source/erreur.h"
+#include "source/profile.h"
+#include "source/ruban.h"
+#include "source/strutil.h"
+#include "source/trace.h"
+#include "source/wsysutil.h"
+
+namespace {
+
+bool EstBmp(const std::string& extension)
+{
+    return extension.size() == 4 && extension[0] == '.' && std::tolower(extension[1]) == 'b' &&
+           std::tolower(extension[2]) == 'm' && std::tolower(extension[3]) == 'p';
+}
+
+}  // namespace
+
+void TFenVorn::CmMenuEnvironnement(UINT id)
+{
+    RecordCommand(id);
+    switch (id) {
+    case CM_SAUVE_BMP: EcritPlan(true); break;
+    case CM_FERMETURE: CloseWindow(0); break;
+    case CM_SAUVE_IMG: EcritPlan(false); break;
+    case CM_EDITION_RAPPORT: EditeRapport(); break;
+    case CM_IMAGE_ACCUEIL: ChoisirImageAccueil(); break;
+    case CM_DEMARRAGE: Demarrage(); break;
+    case CM_ENREGISTRE_COMMANDE: fRecordCommand = 1; break;
+    case CM_PLEIN_ECRAN: fDemarrPleinEcr = fDemarrPleinEcr ? 0 : 1; break;
+    case CM_COMMANDE_PREDEFINIE: RejoueCommandes(); break;
+    case CM_DEMARRAGE_COMMANDE: fDemarrageCommande = fDemarrageCommande ? 0 : 1; break;
+    case CM_TRACAGE:
+        fTracage = fTracage ? 0 : 1;
+        ActiveTracage(static_cast<std::uint8_t>(fTracage));
+        break;
+    case CM_RUBANS: fRuban = fRuban ? 0 : 1; break;
+    case CM_SAUVEGARDE_EN_QUITTANT: fSauvegardeAuto = fSauvegardeAuto ? 0 : 1; break;
+    case CM_SAUVEGARDE_OPTIONS: SauvegardeOptions(); break;
+    default: break;
+    }
+}
+
+// The source plane under its own name with another extension. The name may be the
+// image the plane came from: an existing file is written over only when the user says so.
+void TFenVorn::EcritPlan(bool bmp)
+{
+    runtime::PathParts parts = runtime::split_path(TableFich[plan]);
+    parts.ext = bmp ? ".bmp" : ".img";
+    const std::string name = runtime::merge_path(parts);
+    if (dos_access(name.c_str(), 0) == 0 && MessageBox(name.c_str(), "Le fichier existe déjà. Le remplacer ?",
+                                                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    if (bmp)
+        Ecr_bmp(name.c_str(), source);
+    else
+        WMN(name.c_str(), source);
+}
+
+// The report opens in the text viewer, its name one argument whatever it holds: no shell reads it.
+void TFenVorn::EditeRapport()
+{
+    platform::start_program(std::string("notepad ") + szFichierRapport, {"notepad", szFichierRapport});
+}
+
+void TFenVorn::Demarrage()
+{
+    if (rejeu_en_cours_)
+        return;
+    const std::uint16_t messages = wMessOK;
+    wMessOK = 0;
+    if (argc_ > 1 && argv_ && argv_[1] && dos_access(argv_[1], 4) == 0) {
+        if (fDemarrageCommande)
+            SendMessage(WM_COMMAND, CM_COMMANDE_PREDEFINIE);
+    } else {
+        ChargeImagesAccueil();
+    }
+    wMessOK = messages;
+}
+
+void TFenVorn::ChargeImagesAccueil()
+{
+    const runtime::PathParts pattern = runtime::split_path(szImageAccueil);
+    for (const std::string& found : runtime::find_files(szImageAccueil)) {
+        runtime::PathParts parts = runtime::split_path(found.c_str());
+        parts.drive = pattern.drive;
+        parts.dir = pattern.dir;
+        const std::string name = runtime::merge_path(parts);
+        const bool lu = EstBmp(parts.ext) ? Lec_bmp(name.c_str(), destin) : RMN(name.c_str(), destin);
+        if (lu) {
+            const char slot = Numeroplan(destin);
+            if (slot >= '0' && slot <= '7')
+                strNcpy(TableFich[slot - '0'], name.c_str(), sizeof TableFich[0]);
+            Calsuiv();
+        }
+        if (fDemarrageCommande && HWindow)
+            SendMessage(WM_COMMAND, CM_COMMANDE_PREDEFINIE);
+        if (!HWindow)
+            return;
+    }
+    Visim(this, 0, source);
+}
+
+void TFenVorn::RejoueCommandes()
+{
+    if (rejeu_en_cours_)
+        return;
+    rejeu_en_cours_ = true;
+    // A replayed command may arm the recorder and change the list: the replay follows the list it began with.
+    const std::vector<std::int16_t> liste(awCommandesPredefinies, awCommandesPredefinies + wNbCommandesPredefinies);
+    for (std::int16_t id : liste) {
+        if (!HWindow)
+            break;
+        SendMessage(WM_COMMAND, static_cast<UINT>(static_cast<std::uint16_t>(id)));
+    }
+    rejeu_en_cours_ = false;
+}
+
+void TFenVorn::ChoisirImageAccueil()
+{
+    DonneNomFichier("");
+    if (TFileOpenDialog(this, FileData).Execute() == IDOK) {
+        const char* name = FileData.FileName;
+        if (RMN(name, destin)) {
+            if (std::strlen(name) < sizeof szImageAccueil)
+                strNcpy(szImageAccueil, name, sizeof szImageAccueil);
+            Calsuiv();
+            strNcpy(TableFich[plan], name, sizeof TableFich[plan]);
+            Visim(this, 0, source);
+        }
+    } else {
+        szImageAccueil[0] = '\0';
+    }
+    WritePrivateString("localisations", "accueil", szImageAccueil, szINIFileName);
+}

@@ -1,0 +1,107 @@
+// The symbol programs' options in their INI file: where things are
+// ("localisations") and how the program runs ("options").
+
+#include <cstring>
+#include <string>
+
+#include "platform/runtime/dir.h"
+#include "reader/fen_vorn.h"
+#include "source/erreur.h"
+#include "source/profile.h"
+#include "source/ruban.h"
+#include "source/strutil.h"
+#include "source/trace.h"
+#include "source/wsysutil.h"
+#include "symbol/association.h"
+#include "symbol/edges.h"
+#include "workbench/outils.h"
+
+std::int16_t fFullScreenStartDef = 1;
+std::int16_t fSauvegardeAuto = 0;
+std::uint8_t fRecordCommand = 0;
+char szFichierRapport[80] = {};
+char szImageAccueil[80] = {};
+char szRepertoireDepart[66] = {};
+char szLecteurImages[3] = "c:", szRepertoireImages[66] = ".";
+char szLecteurScripts[3] = "c:", szRepertoireScripts[66] = ".";
+
+namespace {
+
+const char* const LOCALISATIONS = "localisations";
+const char* const OPTIONS = "options";
+
+// An entry longer than its variable is refused whole: cut, it would name another file.
+void LitTexte(const char* key, const char* fallback, char* out, std::size_t size)
+{
+    char text[1024] = {};
+    GetPrivateString(LOCALISATIONS, key, fallback, text, sizeof text, szINIFileName);
+    if (std::strlen(text) >= size) {
+        Erreur("Entrée trop longue, valeur par défaut gardée : ", key, 0);
+        strNcpy(text, fallback, sizeof text);
+    }
+    strNcpy(out, text, size);
+}
+
+// A directory entry: its last element is a folder name, not a file name, and no extension is kept.
+void LitRepertoire(const char* key, const char* fallback, char* drive, char* dir)
+{
+    char text[1024] = {};
+    GetPrivateString(LOCALISATIONS, key, fallback, text, sizeof text, szINIFileName);
+    runtime::PathParts parts = runtime::split_path(text);
+    std::string folder = parts.dir + parts.name;
+    if (folder.size() >= MAXDIR - 1) {
+        Erreur("Entrée trop longue, valeur par défaut gardée : ", key, 0);
+        parts = runtime::split_path(fallback);
+        folder = parts.dir + parts.name;
+    }
+    strNcpy(drive, parts.drive.c_str(), MAXDRIVE);
+    strNcpy(dir, folder.c_str(), MAXDIR - 1);
+}
+
+int EcritRepertoire(const char* key, const char* drive, const char* dir)
+{
+    return WritePrivateString(LOCALISATIONS, key, (std::string(drive) + dir).c_str(), szINIFileName);
+}
+
+}  // namespace
+
+void TFenVorn::ChargeOptions()
+{
+    LitTexte("rapports", "report.txt", szFichierRapport, sizeof szFichierRapport);
+    LitTexte("accueil", "", szImageAccueil, sizeof szImageAccueil);
+    LitTexte("répertoire", ".", szRepertoireDepart, sizeof szRepertoireDepart);
+    LitTexte("nom traceur", "vorn.tmp", szNomTraceur, sizeof szNomTraceur);
+    const std::string symboles = std::string(szLecteurSymboles) + szRepertoireSymboles;
+    LitRepertoire("symboles", symboles.c_str(), szLecteurSymboles, szRepertoireSymboles);
+    LitRepertoire("images", "c:.", szLecteurImages, szRepertoireImages);
+    LitRepertoire("scripts", "c:.", szLecteurScripts, szRepertoireScripts);
+    LitTexte("nom copie physique", "hardcopy.img", szHardCopyFile, sizeof szHardCopyFile);
+    fTracage = static_cast<std::uint16_t>(GetPrivateFlag(OPTIONS, "traçage", 0, szINIFileName));
+    fRuban = static_cast<std::uint16_t>(GetPrivateFlag(OPTIONS, "ruban", 1, szINIFileName));
+    fSauvegardeAuto = GetPrivateFlag(OPTIONS, "sauvegarde automatique", fSauvegardeAutoDef, szINIFileName);
+    wNbCommandesPredefinies = static_cast<std::int16_t>(GetPrivateIntList(
+        OPTIONS, "commandes prédéfinies", awCommandesPredefinies, kMaxCommandesPredefinies, szINIFileName, 0));
+    fDemarrageCommande = GetPrivateFlag(OPTIONS, "démarrage commande", 0, szINIFileName);
+    fHardCopy = GetPrivateFlag(OPTIONS, "copie physique", 0, szINIFileName);
+}
+
+int TFenVorn::SauvegardeOptions()
+{
+    const char* ini = szINIFileName;
+    return WritePrivateString(LOCALISATIONS, "accueil", szImageAccueil, ini) &&
+           WritePrivateString(LOCALISATIONS, "rapports", szFichierRapport, ini) &&
+           WritePrivateString(LOCALISATIONS, "répertoire", szRepertoireDepart, ini) &&
+           WritePrivateString(LOCALISATIONS, "nom traceur", szNomTraceur, ini) &&
+           EcritRepertoire("symboles", szLecteurSymboles, szRepertoireSymboles) &&
+           EcritRepertoire("images", szLecteurImages, szRepertoireImages) &&
+           EcritRepertoire("scripts", szLecteurScripts, szRepertoireScripts) &&
+           WritePrivateFlag(OPTIONS, "traçage", static_cast<std::int16_t>(fTracage), ini) &&
+           WritePrivateFlag(OPTIONS, "ruban", static_cast<std::int16_t>(fRuban), ini) &&
+           WritePrivateFlag(OPTIONS, "démarrage plein écran", static_cast<std::int16_t>(fDemarrPleinEcr), ini) &&
+           WritePrivateFlag(OPTIONS, "sauvegarde automatique", fSauvegardeAuto, ini) &&
+           WritePrivateIntList(OPTIONS, "commandes prédéfinies", awCommandesPredefinies, wNbCommandesPredefinies,
+                               ini) &&
+           WritePrivateFlag(OPTIONS, "démarrage commande", fDemarrageCommande, ini) &&
+           WritePrivateString(LOCALISATIONS, "nom copie physique", szHardCopyFile, ini) &&
+           WritePrivateFlag(OPTIONS, "copie physique", fHardCopy, ini);
+}

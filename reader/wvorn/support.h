@@ -1,0 +1,39 @@
+#pragma once
+
+// The symbol reader program's own application, frame and client window: the
+// symbol application classes with the texture and validation menus added to
+// the "V&orn" popup, and the texture commands.
+
+#include "platform/owl/menu.h"
+#include "reader/app_vorn.h"
+#include "reader/fen_vorn.h"
+
+class TAppVornSupport : public TAppVorn {
+public:
+    TAppVornSupport();
+    ~TAppVornSupport() override;
+    void InitMainWindow() override;
+};
+
+class TCadVornSupport : public TCadVorn {
+public:
+    TCadVornSupport(TWindow* parent, const char* title, TWindow* client, bool trackMenuSelection);
+    ~TCadVornSupport() override;
+};
+
+class TFenVornSupport : public TFenVorn {
+public:
+    explicit TFenVornSupport(TWindow* parent);
+    ~TFenVornSupport() override;
+    void SetupWindow() override;
+
+    TMenu* pmnuValidVorn = nullptr;
+};
+
+extern TAppVornSupport* pApplicationVornSupport;
+extern TCadVornSupport* pCadreVornSupport;
+extern TFenVornSupport* pFenetreVornSupport;
+extern TMenu* pmnuTalpon;
+
+// The program's values at start: title, about text, help file, INI file.
+void InitialiseTextesWvorn();

@@ -1,0 +1,42 @@
+#pragma once
+
+// The symbol reader WVORN started headless inside a test: a fresh Windows
+// directory holding its INI file, a simulated board, the program's arguments,
+// and the program run until idle.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "headless_screen.h"
+#include "reader/wvorn/support.h"
+#include "temp_folder.h"
+
+namespace reader_test {
+
+class ProgrammeVorn : public ::testing::Test {
+protected:
+    // Writes the INI file the program will read: lines of "[section]" and "key=value".
+    void ini(const std::vector<std::string>& lines);
+    std::string ini_text() const;
+    void start(std::vector<std::string> args = {});
+    void stop();
+    void TearDown() override { stop(); }
+
+    // A raw plane file whose pixel (x, y) is f(x, y).
+    std::string plane_file(const std::string& name, unsigned char (*f)(int, int));
+    // Sends a command to the main window as a menu would.
+    void command(UINT id);
+    // The text of the menu bar's item at a position, and of an item of a popup.
+    static std::string item_text(HMENU menu, int position);
+
+    test_support::TempFolder folder;
+    test_support::HeadlessScreen screen;
+    std::unique_ptr<TAppVornSupport> app;
+    std::vector<std::string> arguments;
+    std::vector<char*> pointers;
+};
+
+}  // namespace reader_test
