@@ -1,5 +1,6 @@
 #include "reader/demarrage_vorn.h"
 
+#include "reader/ressources_symboles.h"
 #include "reader/ressources_vorn.h"
 #include "symbol/line_table.h"
 #include "symbol/perspective_read.h"
@@ -9,6 +10,7 @@ void DemarrageProgrammeSymboles(HINSTANCE instance)
 {
     DefinitRessourcesAtelier(instance);
     DefinitRessourcesVorn(instance);
+    DefinitRessourcesSymboles(instance);
     InitialiseLectureSymbole();
     InitialiseSeuilsContour();
 }

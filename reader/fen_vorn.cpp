@@ -7,7 +7,7 @@
 #include "platform/windows/scroll_bars.h"
 #include "platform/runtime/dos_file.h"
 #include "reader/commandes.h"
-#include "reader/menus_vorn.h"
+#include "reader/copie_menu.h"
 #include "source/command_line.h"
 #include "source/trace.h"
 #include "source/wsysutil.h"
@@ -92,6 +92,7 @@ bool TFenVorn::Find(TEventInfo& info)
         OnCommandAndId(CM_FERMETURE, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_SAUVE_IMG, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_EDITION_RAPPORT, &TFenVorn::CmMenuEnvironnement),
+        OnCommandAndId(CM_COPIE_PHYSIQUE, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_IMAGE_ACCUEIL, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_DEMARRAGE, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_ENREGISTRE_COMMANDE, &TFenVorn::CmMenuEnvironnement),

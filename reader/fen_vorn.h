@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/owl/menu.h"
+#include "reader/fichiers.h"
 #include "workbench/fenetre.h"
 
 class TDetectLignes;
@@ -80,5 +81,3 @@ extern std::uint8_t fRecordCommand;
 extern char szFichierRapport[80];
 extern char szImageAccueil[80];
 extern char szRepertoireDepart[66];
-extern char szLecteurImages[3], szRepertoireImages[66];
-extern char szLecteurScripts[3], szRepertoireScripts[66];

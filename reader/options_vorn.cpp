@@ -22,8 +22,6 @@ std::uint8_t fRecordCommand = 0;
 char szFichierRapport[80] = {};
 char szImageAccueil[80] = {};
 char szRepertoireDepart[66] = {};
-char szLecteurImages[3] = "c:", szRepertoireImages[66] = ".";
-char szLecteurScripts[3] = "c:", szRepertoireScripts[66] = ".";
 
 namespace {
 
