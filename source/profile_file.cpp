@@ -65,7 +65,7 @@ void append(Lines& lines, const std::string& text, const std::string& end)
 
 std::string path_of(const char* file)
 {
-    return file != nullptr ? runtime::resolve_path(IniSourcePath(file)) : std::string();
+    return file != nullptr ? runtime::resolve_path(IniSourcePath(file).c_str()) : std::string();
 }
 
 }  // namespace profile_file
