@@ -9,6 +9,8 @@ float ec_type_image = 0;
 float entropie_image = 0;
 int min_image = 0;
 int max_image = 0;
+std::uint16_t bufhist[256] = {};
+std::uint16_t bufrepa[256] = {};
 
 void Stat_image(unsigned char* src)
 {

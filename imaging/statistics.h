@@ -12,6 +12,11 @@ extern float entropie_image;
 extern int min_image;
 extern int max_image;
 
+// The histogram and cumulative histogram the windows share: filled by `Calhist` where a
+// window asks for them, read again when it paints.
+extern std::uint16_t bufhist[256];
+extern std::uint16_t bufrepa[256];
+
 void Calhist(std::uint16_t* hist, std::uint16_t* cum, unsigned char* src);
 void Vishist(std::uint16_t* hist, std::uint16_t* cum, unsigned char* dst = nullptr);
 #if SUITE_DOS

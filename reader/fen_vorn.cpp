@@ -7,7 +7,8 @@
 #include "platform/windows/scroll_bars.h"
 #include "platform/runtime/dos_file.h"
 #include "reader/commandes.h"
-#include "reader/menus_vorn.h"
+#include "reader/copie_menu.h"
+#include "reader/polices.h"
 #include "source/command_line.h"
 #include "source/trace.h"
 #include "source/wsysutil.h"
@@ -17,6 +18,10 @@ TFenVorn* pFenetreVorn = nullptr;
 TFenVorn::TFenVorn(TWindow* parent) : TFen(parent)
 {
     CalculeCaracteristiquesPolice(this);
+    // The tool windows take the main window's own font.
+    if (hPoliceFenetre)
+        DeleteObject(hPoliceFenetre);
+    hPoliceFenetre = CreateFont(uHauteurLigne, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
     Attr.Style |= WS_HSCROLL | WS_VSCROLL;
     Scroller = new TScroller(this, 5, 5, iLargeurEcran / 5, iHauteurEcran / 5);
     pFenetreVorn = this;

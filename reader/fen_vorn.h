@@ -80,5 +80,3 @@ extern std::uint8_t fRecordCommand;
 extern char szFichierRapport[80];
 extern char szImageAccueil[80];
 extern char szRepertoireDepart[66];
-extern char szLecteurImages[3], szRepertoireImages[66];
-extern char szLecteurScripts[3], szRepertoireScripts[66];

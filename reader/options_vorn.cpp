@@ -6,6 +6,7 @@
 
 #include "platform/runtime/dir.h"
 #include "reader/fen_vorn.h"
+#include "reader/fichiers.h"
 #include "source/erreur.h"
 #include "source/profile.h"
 #include "source/ruban.h"
@@ -22,8 +23,6 @@ std::uint8_t fRecordCommand = 0;
 char szFichierRapport[80] = {};
 char szImageAccueil[80] = {};
 char szRepertoireDepart[66] = {};
-char szLecteurImages[3] = "c:", szRepertoireImages[66] = ".";
-char szLecteurScripts[3] = "c:", szRepertoireScripts[66] = ".";
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "source/wsysutil.h"
 #include "workbench/bandeaux.h"
 #include "workbench/fen_regles.h"
+#include "workbench/operations_choix.h"
 #include "workbench/outils.h"
 #include "workbench/souris.h"
 #include "workbench/vue.h"
@@ -133,6 +134,15 @@ bool TFen::Find(TEventInfo& info)
         OnCommand(CM_HELPINDEX, &TFen::CmHelpIndex),
         OnCommand(CM_HELPHELP, &TFen::CmHelpHelp),
         OnCommand(CM_ABOUT, &TFen::CmAbout),
+        OnCommand(CM_DIFF, &TFen::CmDiff),
+        OnCommand(CM_MODIF, &TFen::CmModif),
+        OnCommand(CM_QUANTIF, &TFen::CmQuantif),
+        OnCommand(CM_PLANBIT, &TFen::CmPlanbit),
+        OnCommand(CM_RESOL, &TFen::CmResol),
+        OnCommand(CM_CONTO, &TFen::CmConto),
+        OnCommand(CM_COMPASS, &TFen::CmCompass),
+        OnCommand(CM_MEDIAN, &TFen::CmMedian),
+        OnCommand(CM_MORPHO, &TFen::CmMorpho),
         OnCommandAndId(CM_SOURCE0 + 0, &TFen::CmSource),
         OnCommandAndId(CM_SOURCE0 + 1, &TFen::CmSource),
         OnCommandAndId(CM_SOURCE0 + 2, &TFen::CmSource),
@@ -406,14 +416,71 @@ void TFen::CmSeuil()
 {
     if (CmHelp(12))
         return;
-    if (TSeuilPtr) {
-        TSeuilPtr->SetFocus();
-        ::SetActiveWindow(*TSeuilPtr);
+    OuvreUnique(TSeuilPtr, [this] { return new TSeuil(this, "SEUILLAGE D'IMAGE", -255, 255, 128); });
+}
+
+void TFen::CmDiff()
+{
+    if (CmHelp(12))
         return;
-    }
-    TSeuilPtr = new TSeuil(this, "SEUILLAGE D'IMAGE", -255, 255, 128);
-    TSeuilPtr->Create();
-    TSeuilPtr->Show(SW_SHOWNORMAL);
+    OuvreUnique(TConvdiffPtr, [this] { return new TConvdiff(this); });
+}
+
+void TFen::CmModif()
+{
+    if (CmHelp(15))
+        return;
+    OuvreUnique(TConvhistPtr, [this] { return new TConvhist(this); });
+}
+
+void TFen::CmQuantif()
+{
+    if (CmHelp(15))
+        return;
+    OuvreUnique(TConvquantifPtr, [this] { return new TConvquantif(this); });
+}
+
+void TFen::CmPlanbit()
+{
+    if (CmHelp(15))
+        return;
+    OuvreUnique(TConvplanbitPtr,
+                [this] { return new TConvplanbit(this, "PLAN DE BIT", "&7\n&6\n&5\n&4\n&3\n&2\n&1\n&0"); });
+}
+
+void TFen::CmResol()
+{
+    if (CmHelp(15))
+        return;
+    OuvreUnique(TConvresolPtr, [this] { return new TConvresol(this); });
+}
+
+void TFen::CmConto()
+{
+    if (CmHelp(16))
+        return;
+    OuvreUnique(TConvcontoPtr, [this] { return new TConvconto(this); });
+}
+
+void TFen::CmCompass()
+{
+    if (CmHelp(16))
+        return;
+    OuvreUnique(TConvcompassPtr, [this] { return new TConvcompass(this); });
+}
+
+void TFen::CmMedian()
+{
+    if (CmHelp(16))
+        return;
+    OuvreUnique(TConvmedianPtr, [this] { return new TConvmedian(this); });
+}
+
+void TFen::CmMorpho()
+{
+    if (CmHelp(17))
+        return;
+    OuvreUnique(TConvmorphoPtr, [this] { return new TConvmorpho(this); });
 }
 
 void TFen::CmTransfert()

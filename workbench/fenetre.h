@@ -15,6 +15,8 @@
 constexpr int CM_ACQUI = 202, CM_FILEOPEN = 24332, CM_FILESAVEAS = 24334, CM_TRANSFERT = 205, CM_SEUIL = 222,
               CM_NEGAT = 223, CM_TACHE = 226, CM_EFFAC = 228, CM_MIRE = 229, CM_MODEAUTO = 231, CM_INTEG = 292,
               CM_CONNEX = 293, CM_HELPINDEX = 302, CM_HELPHELP = 303, CM_ABOUT = 304, CM_SOURCE0 = 242;
+constexpr int CM_DIFF = 224, CM_MODIF = 252, CM_QUANTIF = 253, CM_PLANBIT = 254, CM_RESOL = 255, CM_CONTO = 263,
+              CM_COMPASS = 264, CM_MEDIAN = 265, CM_MORPHO = 273;
 constexpr UINT ID_TIMER_MEMOIRE = 12345;
 
 class TFen : public TWindow {
@@ -58,6 +60,15 @@ public:
     void CmHelpHelp();
     void CmAbout();
     void CmSource(UINT id);
+    void CmDiff();
+    void CmModif();
+    void CmQuantif();
+    void CmPlanbit();
+    void CmResol();
+    void CmConto();
+    void CmCompass();
+    void CmMedian();
+    void CmMorpho();
 
     TMenu* pmnuPrincipal = nullptr;
     TMenu *pmnuImage = nullptr, *pmnuMesures = nullptr, *pmnuOutils = nullptr, *pmnuTraitements = nullptr;
@@ -74,6 +85,21 @@ public:
 protected:
     // A box on this window: the message in the caption, the text empty or a file name.
     void Boite(const char* caption, const char* text = "", UINT type = MB_OK);
+
+    // A window of which one instance at most exists: the open one is given the focus and
+    // activated; otherwise `cree` makes it with this window as parent, it is kept and shown.
+    template <typename T, typename Cree>
+    void OuvreUnique(T*& instance, Cree cree)
+    {
+        if (instance) {
+            instance->SetFocus();
+            ::SetActiveWindow(*instance);
+            return;
+        }
+        instance = cree();
+        instance->Create();
+        instance->Show(SW_SHOWNORMAL);
+    }
 
 private:
     void ChangeMode(const struct ModeImage& mode);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 TCheckBox::TCheckBox(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module)
     : TControl(parent, id, title, x, y, w, h, module)
@@ -77,8 +79,19 @@ void TRadioButton::SetCheck(UINT state)
     TCheckBox::SetCheck(state);
     if (state != BF_CHECKED || GetParentO() == nullptr)
         return;
-    for (TWindow* sibling : GetParentO()->Children())
+    // The group: from a control with WS_GROUP up to the next one, in creation order.
+    int group = 0, mine = -1;
+    std::vector<std::pair<TRadioButton*, int>> radios;
+    for (TWindow* sibling : GetParentO()->Children()) {
+        if ((sibling->Attr.Style & WS_GROUP) != 0)
+            ++group;
+        if (sibling == this)
+            mine = group;
         if (auto* radio = dynamic_cast<TRadioButton*>(sibling); radio != nullptr && radio != this)
+            radios.emplace_back(radio, group);
+    }
+    for (auto [radio, its_group] : radios)
+        if (its_group == mine)
             radio->TCheckBox::SetCheck(BF_UNCHECKED);
 }
 

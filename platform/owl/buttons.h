@@ -1,7 +1,8 @@
 #pragma once
 
 // Check boxes, radio buttons (checking one unchecks the other radio buttons
-// of its parent) and the gauge, drawn by the class library.
+// of its group: from a control with WS_GROUP to the next one, the whole
+// parent when none has it) and the gauge, drawn by the class library.
 
 #include "platform/owl/controls.h"
 

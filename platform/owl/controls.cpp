@@ -2,6 +2,7 @@
 
 #include "platform/owl/dialog_keys.h"
 
+#include <cstring>
 #include <vector>
 
 TControl::TControl(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module)
@@ -39,7 +40,13 @@ void TStatic::Paint(TDC& dc, bool, TRect&)
 {
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-    dc.TextOut(0, 0, GetCaption());
+    const char* text = GetCaption();
+    int x = 0;
+    if ((Attr.Style & (SS_CENTER | SS_RIGHT)) != 0) {
+        const int room = GetClientRect().Width() - dc.GetTextExtent(text, static_cast<int>(std::strlen(text))).cx;
+        x = (Attr.Style & SS_RIGHT) != 0 ? room : room / 2;
+    }
+    dc.TextOut(x, 0, text);
 }
 
 UINT TStatic::EvGetDlgCode(const MSG*)

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class TEventHandler;
@@ -29,6 +30,8 @@ public:
     };
 
     TResponseTable(std::initializer_list<Entry> entries) : entries_(entries) {}
+    // Entries built in a loop, for ranges of ids.
+    explicit TResponseTable(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
     // Fills info.handler, bound to `self`, when the table answers the message.
     bool Find(TEventHandler& self, TEventInfo& info) const;

@@ -224,3 +224,25 @@ HBITMAP CreateDIBitmap(HDC, const BITMAPINFOHEADER* header, DWORD init, const vo
         }
     return bitmap;
 }
+
+int SetDIBits(HDC, HBITMAP bitmap, UINT start_scan, UINT scan_count, const void* bits, const BITMAPINFO* info,
+              UINT usage)
+{
+    auto* object = platform::find_gdi<platform::BitmapObject>(bitmap);
+    DibReader dib(info, bits, usage, start_scan, scan_count);
+    if (object == nullptr || !dib.valid())
+        return 0;
+    int copied = 0;
+    for (int y = 0; y < object->surface.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < object->surface.width(); ++x) {
+            Pixel p;
+            if (dib.pixel(x, y, p)) {
+                object->surface.set(x, y, p);
+                any = true;
+            }
+        }
+        copied += any ? 1 : 0;
+    }
+    return copied;
+}

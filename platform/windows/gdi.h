@@ -256,6 +256,9 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits);
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
                        UINT usage);
+// Loads scan lines of a DIB into a device bitmap; the number of lines copied.
+int SetDIBits(HDC dc, HBITMAP bitmap, UINT start_scan, UINT scan_count, const void* bits, const BITMAPINFO* info,
+              UINT usage);
 constexpr DWORD CBM_INIT = 4;
 HPALETTE CreatePalette(const LOGPALETTE* palette);
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL background);

@@ -397,6 +397,18 @@ BOOL SetWindowPos(HWND handle, HWND insert_after, int x, int y, int width, int h
             auto at = std::find(list.begin(), list.end(), insert_after);
             list.insert(insert_after == nullptr || at == list.end() ? list.begin() : at + 1, handle);
         }
+        if (platform::is_top_level(*w)) {
+            // The windows it owns stay just above it.
+            std::vector<HWND> owned;
+            for (HWND top : list)
+                if (Window* t = find_window(top); t != nullptr && t->owner == handle)
+                    owned.push_back(top);
+            for (HWND o : owned)
+                list.erase(std::remove(list.begin(), list.end(), o), list.end());
+            list.insert(std::find(list.begin(), list.end(), handle), owned.begin(), owned.end());
+            for (HWND o : owned)
+                platform::damage_screen(platform::screen_rect(*find_window(o)));
+        }
         platform::damage_screen(platform::screen_rect(*w));
     }
     if (flags & SWP_SHOWWINDOW)

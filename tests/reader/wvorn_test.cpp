@@ -13,6 +13,7 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/scroll_bars.h"
 #include "programme_vorn.h"
+#include "reader/fichiers.h"
 #include "reader/commandes.h"
 #include "source/ruban.h"
 #include "source/trace.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "atelier.h"
 #include "headless_screen.h"
 #include "imaging/board.h"
 #include "imaging/planes.h"
@@ -50,50 +51,6 @@ public:
 
 private:
     bool shows_source_;
-};
-
-class Atelier : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        board::reset(board::Settings{true, 0x1, true});
-        board::use_virtual_clock(12 * 360000L, 1);
-        modcoul = modseq = 0;
-        ASSERT_EQ(DemarrageCarte(8), 1);
-        DefinitRessourcesAtelier(platform::application_instance());
-        runs = 0;
-        windows::clear_message_box_log();
-        fen = new TFen(nullptr);
-        frame = new TFrameWindow(nullptr, "Atelier", fen);
-        frame->AssignMenu("COMMANDS");
-        frame->Attr.W = 640;
-        frame->Attr.H = 480;
-        frame->Create();
-        frame->Show(SW_SHOWNORMAL);
-        screen.run_until_idle();
-    }
-    void TearDown() override
-    {
-        for (auto*& view : TAffimPtr)
-            if (view)
-                view->ShutDownWindow();
-        frame->ShutDownWindow();
-        screen.run_until_idle();
-        modcoul = modseq = 0;
-    }
-
-    void command(UINT id)
-    {
-        fen->SendMessage(WM_COMMAND, id);
-        screen.run_until_idle();
-    }
-    UINT state(UINT id) const { return GetMenuState(GetMenu(*frame), id, MF_BYCOMMAND); }
-    std::string last_box() const { return screen.boxes().empty() ? "" : screen.boxes().back().caption; }
-
-    test_support::TempFolder folder;
-    test_support::HeadlessScreen screen;
-    TFen* fen = nullptr;
-    TFrameWindow* frame = nullptr;
 };
 
 TEST_F(Atelier, StartsInGreyModeShowingTheClearedSourceAndTheFreeMemory)
@@ -217,6 +174,7 @@ TEST_F(Atelier, ReferenceWhiteIsSavedAndCorrects)
 
 TEST_F(Atelier, DestinationViewMovesOnceUnderTheFirstOperationWindow)
 {
+    runs = 0;
     command(223);
     ASSERT_NE(TAffimPtr[1], nullptr);
     EXPECT_EQ(TAffimPtr[1]->GetParentO(), fen);
@@ -253,6 +211,7 @@ TEST_F(Atelier, DestinationViewOfTheMainWindowIsMadeAgainOnceThenReused)
 
 TEST_F(Atelier, AutomaticModeRerunsTheOwnerOfTheDestinationViewOnceWithoutEnd)
 {
+    runs = 0;
     auto* op = new Operation(fen, true);
     op->Create();
     screen.run_until_idle();

@@ -1,5 +1,6 @@
 #include "headless_screen.h"
 #include "platform/owl/buttons.h"
+#include "platform/owl/group_box.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,58 @@ TEST(OwlButtons, ACheckBoxTogglesAndARadioButtonUnchecksItsSiblings)
     gauge->SetRange(0, 200);
     gauge->SetValue(250);
     EXPECT_EQ(gauge->GetValue(), 200);
+}
+
+TEST(OwlButtons, RadioGroupsRunFromOneWsGroupToTheNextAndGroupBoxesLetClicksThrough)
+{
+    test_support::HeadlessScreen screen;
+    TWindow parent(nullptr, "parent");
+    parent.Attr.Style |= WS_VISIBLE;
+    parent.Attr.X = parent.Attr.Y = 0;
+    parent.Attr.W = 400;
+    parent.Attr.H = 200;
+    new TGroupBox(&parent, 20, "Visualisation", 0, 0, 400, 200);
+    TRadioButton* rows[2][3];
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) {
+            rows[r][c] = new TRadioButton(&parent, 30 + 3 * r + c, "", 20 + 100 * c, 30 + 40 * r, 60, 20);
+            if (c == 0)
+                rows[r][c]->Attr.Style |= WS_GROUP;
+        }
+    ASSERT_TRUE(parent.Create());
+    rows[0][1]->Check();
+    rows[1][0]->Check();
+    screen.click_client(rows[1][2]->HWindow, {5, 10});
+    ASSERT_TRUE(screen.run_until_idle());
+    EXPECT_EQ(rows[0][1]->GetCheck(), BF_CHECKED);  // the other group keeps its choice
+    EXPECT_EQ(rows[1][0]->GetCheck(), BF_UNCHECKED);
+    EXPECT_EQ(rows[1][2]->GetCheck(), BF_CHECKED);
+}
+
+TEST(OwlButtons, RightAlignedStaticsEndAtTheirRightEdge)
+{
+    test_support::HeadlessScreen screen;
+    TWindow parent(nullptr, "parent");
+    parent.Attr.Style |= WS_VISIBLE;
+    parent.Attr.X = parent.Attr.Y = 0;
+    parent.Attr.W = 300;
+    parent.Attr.H = 100;
+    auto* left = new TStatic(&parent, 1, "7", 10, 10, 80, 16);
+    auto* right = new TStatic(&parent, 2, "7", 10, 40, 80, 16);
+    right->Attr.Style |= SS_RIGHT;
+    ASSERT_TRUE(parent.Create());
+    ASSERT_TRUE(screen.run_until_idle());
+    auto ink = [&](TStatic* s, int x0, int x1) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            for (int y = 0; y < 16; ++y)
+                n += screen.client_pixel(s->HWindow, x, y) == RGB(0, 0, 0);
+        return n;
+    };
+    EXPECT_GT(ink(left, 0, 8), 0);
+    EXPECT_EQ(ink(left, 72, 80), 0);
+    EXPECT_EQ(ink(right, 0, 8), 0);
+    EXPECT_GT(ink(right, 72, 80), 0);
 }
 
 }  // namespace

@@ -65,6 +65,19 @@ TEST_F(WindowTest, OwnedPopupsGoBeforeTheirOwnerAndStaleHandlesReachNothing)
     EXPECT_EQ(GetActiveWindow(), nullptr);
 }
 
+TEST_F(WindowTest, BringingAnOwnerToTheTopKeepsItsPopupsAboveIt)
+{
+    HWND f = frame();
+    HWND popup = CreateWindow("Logged", "Vue", WS_POPUP | WS_CAPTION | WS_VISIBLE, 120, 60, 100, 80, f, nullptr,
+                              nullptr, nullptr);
+    HWND other = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 500, 400});
+    SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(WindowFromPoint(POINT{150, 100}), other);
+    BringWindowToTop(f);
+    EXPECT_EQ(WindowFromPoint(POINT{150, 100}), popup);
+    EXPECT_EQ(WindowFromPoint(POINT{300, 200}), f);
+}
+
 TEST_F(WindowTest, ChildPositionsAreInTheParentsClientArea)
 {
     HWND f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 50, 400, 300});
