@@ -14,6 +14,7 @@
 #include "platform/windows/kernel.h"
 #include "reader/commandes.h"
 #include "reader/fen_vorn.h"
+#include "reader/fichiers.h"
 #include "source/erreur.h"
 #include "source/profile.h"
 #include "source/ruban.h"
@@ -40,6 +41,7 @@ void TFenVorn::CmMenuEnvironnement(UINT id)
     case CM_SAUVE_IMG: EcritPlan(false); break;
     case CM_EDITION_RAPPORT: EditeRapport(); break;
     case CM_IMAGE_ACCUEIL: ChoisirImageAccueil(); break;
+    case CM_COPIE_PHYSIQUE: SelectHardCopyFile(); break;
     case CM_DEMARRAGE: Demarrage(); break;
     case CM_ENREGISTRE_COMMANDE: fRecordCommand = 1; break;
     case CM_PLEIN_ECRAN: fDemarrPleinEcr = fDemarrPleinEcr ? 0 : 1; break;
