@@ -28,12 +28,19 @@ struct LineFinderSettings {
     std::uint16_t min_chain = 4;          // "Longueur minimale de chaîne"
 };
 
+// The reading-properties word the reader starts with: corner index valid, dark border runs,
+// mirror bit and mirror tracking. Bit 5 (drop the border run at the anchored end of each
+// cut) is left clear: the cuts of the count measurement run from side to side of the
+// symbol, so the run it drops is always a module of the clock track, and the count came
+// out one short.
+constexpr std::uint16_t kProprietesLectureDefaut = 0xD8;
+
 // The reader's settings; the defaults are those of its options ("Lecture de symbole").
 struct ReaderSettings {
-    bool clock_support = true;       // "support horloge": read on the measured grid (mode 3), else mode 2
-    std::uint16_t properties = 248;  // "Propriétés de lecture de symbole (bit-wise)"
-    unsigned count = 0;              // 0: measured; else read with this count (mode 2)
-    unsigned fallback_count = 0;     // taken when the measured reading fails; 0 when none is proposed
+    bool clock_support = true;                            // "support horloge": mode 3, else mode 2
+    std::uint16_t properties = kProprietesLectureDefaut;  // "Propriétés de lecture de symbole (bit-wise)"
+    unsigned count = 0;                                   // 0: measured; else read with this count (mode 2)
+    unsigned fallback_count = 0;  // taken when the measured reading fails; 0 when none is proposed
 };
 
 struct LocateReadSettings {

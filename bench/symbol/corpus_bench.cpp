@@ -2,7 +2,9 @@
 // camera-like images (anti-aliased, blurred, noisy, unevenly lit, low contrast, turned, in
 // perspective; n from 10 to 55). One benchmark per condition; each runs every image of its
 // condition once and reports how many matrices came out exact with the count measured and
-// with the count given, the median time of the chain, and how many failed at each stage.
+// with the count given, the median time of the chain, and where the others failed: no
+// contour, no L, a wrong L, corners off, the count not measured or measured wrong, or wrong
+// modules from a right count.
 
 #include <benchmark/benchmark.h>
 
@@ -31,16 +33,17 @@ struct Condition {
     std::uint8_t light;
 };
 
+// Each condition adds one defect to anti-aliased renders; the last combines them.
 constexpr Condition kConditions[] = {
-    {"droit_net", 5, 0, 0, 2, 0, 40, 210},
-    {"tourne", 180, 0, 0, 2, 0, 40, 210},
-    {"flou", 180, 0, 1.0, 3, 0, 40, 210},
-    {"bruit", 180, 0, 0.6, 8, 0, 40, 210},
-    {"eclairage", 180, 0, 0.6, 3, 0.35, 40, 210},
-    {"contraste_faible", 180, 0, 0.6, 3, 0, 100, 160},
-    {"perspective_20", 180, 20, 0.6, 3, 0, 40, 210},
-    {"perspective_40", 180, 40, 0.6, 3, 0, 40, 210},
-    {"camera", 180, 30, 1.0, 5, 0.3, 60, 190},
+    {"droit", 5, 0, 0, 0, 0, 40, 210},
+    {"tourne", 180, 0, 0, 0, 0, 40, 210},
+    {"flou_1px", 180, 0, 1.0, 0, 0, 40, 210},
+    {"bruit_2", 180, 0, 0, 2, 0, 40, 210},
+    {"eclairage", 180, 0, 0, 0, 0.35, 40, 210},
+    {"contraste_faible", 180, 0, 0, 0, 0, 100, 160},
+    {"perspective_20", 180, 20, 0, 0, 0, 40, 210},
+    {"perspective_40", 180, 40, 0, 0, 0, 40, 210},
+    {"camera", 180, 30, 1.0, 2, 0.3, 60, 190},
 };
 constexpr int kImagesPerCondition = 12;
 
@@ -75,13 +78,16 @@ symbol_test::CameraConditions Image(const Condition& c, int k, std::uint32_t see
     return camera;
 }
 
-// Largest distance from a found corner to the nearest true one.
-double CornerError(const TQuadrilatere& q, const std::array<symbol_test::Point, 4>& truth)
+// Largest distance from a found corner to the nearest true one; the L's own three points
+// only (not the completed corner C) when `l_only`.
+double CornerError(const TQuadrilatere& q, const std::array<symbol_test::Point, 4>& truth, bool l_only = false)
 {
     if (!q.Existe())
         return -1;
     double worst = 0;
-    for (const TCoordonnee& f : {q.A, q.B, q.C, q.D}) {
+    for (const TCoordonnee& f : {q.A, q.B, q.D, q.C}) {
+        if (l_only && f == q.C)
+            break;
         double best = 1e9;
         for (const symbol_test::Point& t : truth)
             best = std::min(best, std::hypot(f.x - t.x, f.y - t.y));
@@ -100,13 +106,35 @@ bool SameMatrix(const TDataMatrix& a, const TDataMatrix& b)
     return true;
 }
 
+// Where an image that was not read exactly failed, judged against the truth.
+enum Failure { kExact, kNoContour, kNoL, kWrongL, kCornersOff, kCount, kWrongCount, kModules, kFailures };
+constexpr const char* kFailureNames[kFailures] = {"",      "no_contour",  "no_L",   "wrong_L", "corners_off",
+                                                  "count", "wrong_count", "modules"};
+
+Failure Diagnose(const LocateReadResult& r, bool exact, unsigned n, const std::array<symbol_test::Point, 4>& truth)
+{
+    if (exact)
+        return kExact;
+    if (r.status == LocateReadStatus::kNoContour)
+        return kNoContour;
+    if (r.status == LocateReadStatus::kNoL)
+        return kNoL;
+    if (CornerError(r.found, truth, true) > 8)
+        return kWrongL;
+    if (r.status == LocateReadStatus::kCorners || CornerError(r.corners, truth) > 2)
+        return kCornersOff;
+    if (r.status == LocateReadStatus::kCount)
+        return kCount;
+    return r.measured_count != n ? kWrongCount : kModules;
+}
+
 void BM_Corpus(benchmark::State& state, int index)
 {
     const Condition& c = kConditions[index];
     symbol_test::PrepareReading();
     std::vector<double> times;
     int measured = 0, given = 0;
-    std::array<int, 6> stages{};
+    std::array<int, kFailures> failures{};
     int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -123,12 +151,13 @@ void BM_Corpus(benchmark::State& state, int index)
         state.PauseTiming();
         const bool exact = SameMatrix(read, symbol);
         measured += exact;
-        ++stages[static_cast<int>(result.status)];
+        const Failure failure = Diagnose(result, exact, camera.n, scene.corners);
+        ++failures[failure];
         // CORPUS_DETAILS=1: one line per image, for finding where a condition fails.
         if (std::getenv("CORPUS_DETAILS"))
-            std::printf("%s #%d n=%u turn=%.0f tilt=%.0f: %s%s L-corner error %.1f, re-fit error %.1f, measured %u\n",
-                        c.name, k - 1, camera.n, camera.turn_degrees, camera.tilt_degrees, exact ? "exact" : "stage ",
-                        LocateReadStageName(result.status), CornerError(result.found, scene.corners),
+            std::printf("%s #%d n=%u turn=%.0f tilt=%.0f: %s, L error %.1f, re-fit error %.1f, measured %u\n", c.name,
+                        k - 1, camera.n, camera.turn_degrees, camera.tilt_degrees,
+                        exact ? "exact" : kFailureNames[failure], CornerError(result.found, scene.corners, true),
                         CornerError(result.corners, scene.corners), result.measured_count);
         LocateReadSettings with_count;
         with_count.reader.count = camera.n;
@@ -142,9 +171,8 @@ void BM_Corpus(benchmark::State& state, int index)
     state.counters["exact_measured"] = measured;
     state.counters["exact_given"] = given;
     state.counters["median_ms"] = times[times.size() / 2];
-    const char* names[] = {"", "no_contour", "no_L", "corners", "count", "reading"};
-    for (int s = 1; s < 6; ++s)
-        state.counters[names[s]] = stages[s];
+    for (int f = kNoContour; f < kFailures; ++f)
+        state.counters[kFailureNames[f]] = failures[f];
 }
 
 const bool registered = [] {

@@ -1,6 +1,7 @@
 #include "platform/display/presenter.h"
 
 #include "platform/display/placement.h"
+#include "platform/display/sync_marker.h"
 #include "platform/windows/bitmap_font.h"
 #include "platform/windows/event_source.h"
 #include "platform/windows/input.h"
@@ -216,6 +217,7 @@ struct Presenter::State {
             return;
         }
         SDL_SetWindowMinimumSize(window, screen.cx, screen.cy);
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // the drivers' markers come as window-system messages
         SDL_StartTextInput();
         present(true);
         running = true;
@@ -323,6 +325,11 @@ struct Presenter::State {
                 return;
             break;
         case SDL_TEXTINPUT: push_text(e.text.text); return;
+        case SDL_SYSWMEVENT:
+            if (!sync_marker(e, in.marker))
+                return;
+            in.kind = InputEvent::Kind::marker;
+            break;
         case SDL_DROPFILE: {
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);

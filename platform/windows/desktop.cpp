@@ -129,6 +129,13 @@ Surface screen_copy()
     return d.screen;
 }
 
+Surface screen_as_composed()
+{
+    Desktop& d = desktop();
+    std::lock_guard<std::mutex> guard(d.lock);
+    return d.screen;
+}
+
 unsigned long screen_serial()
 {
     return desktop().serial;

@@ -13,18 +13,25 @@
 namespace platform {
 
 struct InputEvent {
-    enum class Kind { mouse_move, button_down, button_up, key_down, key_up, character, close_request, drop };
+    enum class Kind { mouse_move, button_down, button_up, key_down, key_up, character, close_request, drop, marker };
     Kind kind = Kind::mouse_move;
     POINT screen{};                  // mouse events, screen coordinates
     int button = 0;                  // 0 left, 1 right, 2 middle
     UINT key = 0;                    // virtual-key code of key events
     unsigned char ansi = 0;          // a typed Windows-1252 character with no key of its own
     std::vector<std::string> files;  // dropped files, at `screen`
+    unsigned long marker = 0;        // a driver's marker, passed in order with the input (no message)
 };
 
 // Any thread: queues an event and wakes a waiting message loop.
 void push_input(const InputEvent& event);
 bool input_pending();
+
+// Markers let a driver of the program (an automated test at a real screen) know when everything it sent
+// was handled: it sends a marker after its input, through the same way, and waits until the program has
+// taken it and waits for more with nothing left to do (any thread but the program's).
+unsigned long input_markers_taken();
+void wait_until_program_waits(unsigned long marker);
 
 // The platform's one clock (platform/runtime/clock.h) as the window system sees it, behind GetTickCount
 // and the timers: virtual (moved only by advance_clock, which also wakes a waiting loop) or real.

@@ -15,7 +15,8 @@
 
 namespace platform {
 
-void notify_input_waiter();  // message_queue.cpp
+void notify_input_waiter();                    // message_queue.cpp
+void take_input_marker(unsigned long marker);  // message_queue.cpp
 
 namespace {
 
@@ -230,6 +231,7 @@ bool convert_next_input(std::deque<MSG>& into)
         break;
     }
     case InputEvent::Kind::drop: drop_files(e.screen, e.files); break;
+    case InputEvent::Kind::marker: take_input_marker(e.marker); break;
     default: convert_key(e, into); break;
     }
     return true;

@@ -78,6 +78,19 @@ unsigned long wake_count()
     return wake_counter();
 }
 
+// What a driver waiting for the program to settle watches, under the wake lock.
+struct Settling {
+    unsigned long markers_taken = 0;
+    bool waiting = false;
+    std::condition_variable changed;
+};
+
+Settling& settling()
+{
+    static Settling s;
+    return s;
+}
+
 bool matches(const MSG& m, HWND window, UINT first, UINT last)
 {
     if (window != nullptr && m.hwnd != window && !IsChild(window, m.hwnd))
@@ -235,17 +248,39 @@ bool wait_for_event()
     std::unique_lock<std::mutex> guard(wake_lock());
     unsigned long woken = wake_count();
     auto ready = [woken] { return input_pending() || wake_count() != woken; };
+    settling().waiting = true;
+    settling().changed.notify_all();
     if (q.timers.empty() || virtual_clock) {
         wake().wait(guard, ready);
-        return true;
+    } else {
+        DWORD now = clock_now();
+        std::int32_t wait = INT32_MAX;
+        for (const Timer& t : q.timers)
+            wait = std::min(wait, static_cast<std::int32_t>(t.due - now));
+        if (wait > 0)
+            wake().wait_for(guard, std::chrono::milliseconds(wait), ready);
     }
-    DWORD now = clock_now();
-    std::int32_t wait = INT32_MAX;
-    for (const Timer& t : q.timers)
-        wait = std::min(wait, static_cast<std::int32_t>(t.due - now));
-    if (wait > 0)
-        wake().wait_for(guard, std::chrono::milliseconds(wait), ready);
+    settling().waiting = false;
     return true;
+}
+
+void take_input_marker(unsigned long marker)
+{
+    std::lock_guard<std::mutex> guard(wake_lock());
+    settling().markers_taken = std::max(settling().markers_taken, marker);
+}
+
+unsigned long input_markers_taken()
+{
+    std::lock_guard<std::mutex> guard(wake_lock());
+    return settling().markers_taken;
+}
+
+void wait_until_program_waits(unsigned long marker)
+{
+    std::unique_lock<std::mutex> guard(wake_lock());
+    settling().changed.wait(
+        guard, [marker] { return settling().markers_taken >= marker && settling().waiting && !input_pending(); });
 }
 
 bool pump_one()
@@ -299,6 +334,8 @@ void reset_queue()
     q.sending = 0;
     q.exit_when_idle = false;
     q.pretranslate = nullptr;
+    std::lock_guard<std::mutex> guard(wake_lock());
+    settling().markers_taken = 0;
 }
 
 }  // namespace platform

@@ -21,6 +21,9 @@ void compose_screen();
 void read_screen(const std::function<void(const Surface& screen, const RECT& changed)>& use);
 // A copy of the composed screen.
 Surface screen_copy();
+// A copy of the screen as last composed, without composing (any thread; a driver of the program compares it
+// with the real window while the program waits).
+Surface screen_as_composed();
 // Grows at every composition that changed a pixel (any thread).
 unsigned long screen_serial();
 // While a presenter shows the screen, drawing composes at most every few milliseconds,

@@ -24,6 +24,120 @@ protected:
     }
 };
 
+bool SameModules(const TDataMatrix& a, const TDataMatrix& b)
+{
+    if (a.uTaille != b.uTaille || a.uTaille == 0)
+        return false;
+    for (unsigned k = 0; k < static_cast<unsigned>(a.uTaille) * a.uTaille; ++k)
+        if ((a.pCellules[k] & 0xF0) != (b.pCellules[k] & 0xF0))
+            return false;
+    return true;
+}
+
+// Renders a camera-like scene with fewer samples per pixel than the corpus, to stay fast.
+symbol_test::RenderConditions Scene(const symbol_test::CameraConditions& camera)
+{
+    symbol_test::RenderConditions r = symbol_test::CameraScene(camera);
+    r.supersampling = 3;
+    return r;
+}
+
+TEST_F(LocateRead, RenderedConditionsAreLocatedAndReadWithTheCountMeasured)
+{
+    struct Case {
+        const char* what;
+        symbol_test::CameraConditions camera;
+    };
+    const Case cases[] = {
+        {"upright, odd", {.n = 11, .seed = 1}},
+        {"upright, even", {.n = 22, .seed = 1}},
+        {"small", {.n = 10, .seed = 1}},
+        {"large", {.n = 41, .seed = 1}},
+        {"turned", {.n = 17, .turn_degrees = -60, .seed = 1}},
+        {"turned upside down", {.n = 19, .turn_degrees = 135, .seed = 1}},
+        {"blurred", {.n = 13, .turn_degrees = 20, .blur_sigma = 1.0, .seed = 1}},
+        {"unevenly lit", {.n = 19, .turn_degrees = -20, .shading = 0.3, .seed = 1}},
+        {"slight perspective", {.n = 15, .turn_degrees = 15, .tilt_degrees = 4, .axis_degrees = 200, .seed = 15}},
+        {"blurred and noisy",
+         {.n = 23, .turn_degrees = 25, .blur_sigma = 0.8, .noise_sigma = 0.5, .dark = 50, .light = 200, .seed = 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
+        symbol_test::Render(symbol, Scene(c.camera));
+        const LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+        ASSERT_EQ(r.status, LocateReadStatus::kRead);
+        EXPECT_EQ(r.measured_count, c.camera.n);
+        EXPECT_EQ(r.forced_count, 0u);
+        EXPECT_TRUE(SameModules(read, symbol));
+    }
+}
+
+TEST_F(LocateRead, TheDefaultPropertiesMeasureTheWholeClockTrackFromTheTrueCorners)
+{
+    // Odd counts end the clock track on a dark module at the corner opposite the L, even
+    // counts on a light one: both are counted.
+    for (unsigned n : {11u, 12u, 21u, 22u, 31u}) {
+        SCOPED_TRACE(::testing::Message() << "n " << n);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, n, n);
+        const symbol_test::RenderConditions scene = Scene({.n = n, .seed = n});
+        symbol_test::Render(symbol, scene);
+        // The reader's corners: the L's corner, the end of its foot, the far corner, the top.
+        const TQuadrilatere t = symbol_test::Corners(scene);
+        LocateReadResult r;
+        ASSERT_EQ(
+            ReadLocatedSymbol(TQuadrilatere(t.D, t.C, t.B, t.A), ImagePlane(), symbol_test::MarkPlane(), {}, &read, &r),
+            LocateReadStatus::kRead);
+        EXPECT_EQ(r.measured_count, n);
+        EXPECT_TRUE(SameModules(read, symbol));
+    }
+}
+
+TEST_F(LocateRead, AFailedMeasureFallsBackOnTheProposedCount)
+{
+    TDataMatrix symbol, read;
+    symbol_test::MakeSymbol(symbol, 12, 1);
+    const symbol_test::RenderConditions scene = Scene({.n = 12, .seed = 1});
+    symbol_test::Render(symbol, scene);
+    LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+    ASSERT_EQ(r.status, LocateReadStatus::kCount) << "this scene's clock track is not measured";
+    EXPECT_EQ(read.uTaille, 0);
+
+    LocateReadSettings settings;
+    settings.reader.fallback_count = 12;
+    r = LocateAndReadSymbol(ImagePlane(), settings, &read);
+    ASSERT_EQ(r.status, LocateReadStatus::kRead);
+    EXPECT_EQ(r.measured_count, 0u);
+    EXPECT_EQ(r.forced_count, 12u);
+    EXPECT_TRUE(SameModules(read, symbol));
+
+    // A proposal at or above the largest symbol is dropped, as the reader drops it.
+    settings.reader.fallback_count = 56;
+    EXPECT_EQ(LocateAndReadSymbol(ImagePlane(), settings, &read).status, LocateReadStatus::kCount);
+    // A count given from the start reads at once.
+    settings.reader.fallback_count = 0;
+    settings.reader.count = 12;
+    r = LocateAndReadSymbol(ImagePlane(), settings, &read);
+    EXPECT_EQ(r.status, LocateReadStatus::kRead);
+    EXPECT_EQ(r.forced_count, 12u);
+}
+
+TEST_F(LocateRead, TheLineFindersTableKeepsItsLines)
+{
+    TDataMatrix symbol, read;
+    symbol_test::MakeSymbol(symbol, 11, 1);
+    symbol_test::Render(symbol, Scene({.n = 11, .seed = 1}));
+    GereTableLignes(1);
+    const LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+    EXPECT_EQ(r.status, LocateReadStatus::kRead);
+    EXPECT_NE(algnTableLignes, nullptr);
+    EXPECT_GT(wNbl, 2);
+    GereTableLignes(0);
+    wNbl = 0;
+}
+
 TEST_F(LocateRead, BadPlanesStopAtTheirStage)
 {
     struct Case {

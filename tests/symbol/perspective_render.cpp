@@ -250,7 +250,7 @@ RenderConditions CameraScene(const CameraConditions& k)
     c.dark = k.dark;
     c.light = k.light;
     c.backdrop = k.light;
-    c.supersampling = 4;
+    c.supersampling = 8;
     c.blur_sigma = k.blur_sigma;
     c.noise_sigma = k.noise_sigma;
     c.shading = k.shading;

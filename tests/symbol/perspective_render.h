@@ -77,7 +77,7 @@ std::array<Point, 4> CameraView(Point centre, double side, double turn_degrees, 
                                 double axis_degrees, double distance = 2.0);
 
 // A camera-like scene of an n-module symbol: CameraView's corners, the symbol with its
-// quiet zone filling `fill` of the plane's side, centred; anti-aliased (4 x 4 samples),
+// quiet zone filling `fill` of the plane's side, centred; anti-aliased (8 x 8 samples),
 // the other defects as given.
 struct CameraConditions {
     unsigned n = 21;

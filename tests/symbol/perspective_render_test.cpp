@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -75,6 +78,57 @@ TEST(PerspectiveRender, BackdropBeyondTheQuietZoneAndReproducibleNoise)
     EXPECT_EQ(first, second);
     EXPECT_GE(first[105 * 256 + 91], 215);  // quiet zone, one module wide
     EXPECT_LE(first[105 * 256 + 89], 5);    // backdrop
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CameraView, TurnsInThePlaneAndTiltsIntoPerspective)
+{
+    // Untilted: the square turned a quarter counter-clockwise on the screen.
+    auto k = symbol_test::CameraView({100, 100}, 40, 90, 0, 0);
+    EXPECT_NEAR(k[0].x, 80, 1e-9);  // the top-left corner goes to the bottom left
+    EXPECT_NEAR(k[0].y, 120, 1e-9);
+    EXPECT_NEAR(k[1].x, 80, 1e-9);
+    EXPECT_NEAR(k[1].y, 80, 1e-9);
+    // Tilted about the horizontal axis: one of the top and bottom sides recedes and shrinks
+    // by the pinhole's ratio, the other comes nearer and grows.
+    k = symbol_test::CameraView({128, 128}, 100, 0, 40, 0, 2.0);
+    const double top = k[1].x - k[0].x, bottom = k[2].x - k[3].x;
+    const double z = 50 * std::sin(40 * std::numbers::pi / 180), eye = 200;
+    EXPECT_NEAR(std::min(top, bottom), 100 * eye / (eye + z), 1e-9);
+    EXPECT_NEAR(std::max(top, bottom), 100 * eye / (eye - z), 1e-9);
+}
+
+TEST(PerspectiveRender, ShadingScalesTheGreyAcrossThePlaneAndBlurKeepsAFlatPlane)
+{
+    const std::vector<std::uint8_t> cells(4, 0);
+    auto c = symbol_test::UprightSquare(100, 100, 2, 10);
+    c.light = c.backdrop = 100;
+    c.shading = 0.2;  // from the left edge (x 0.8) to the right edge (x 1.2)
+    c.blur_sigma = 1.0;
+    std::vector<std::uint8_t> plane(65536);
+    symbol_test::RenderSymbol(cells.data(), 2, c, plane.data());
+    EXPECT_NEAR(plane[128 * 256 + 0], 80, 1);
+    EXPECT_NEAR(plane[128 * 256 + 255], 120, 1);
+    EXPECT_NEAR(plane[128 * 256 + 128], 100, 1);
+}
+
+TEST(PerspectiveRender, GaussianBlurSpreadsAnEdgeOverAFewPixels)
+{
+    const std::vector<std::uint8_t> cells = {240, 240, 240, 240};
+    auto c = symbol_test::UprightSquare(100, 100, 2, 20);
+    c.dark = 0;
+    c.light = c.backdrop = 200;
+    c.blur_sigma = 1.0;
+    std::vector<std::uint8_t> plane(65536);
+    symbol_test::RenderSymbol(cells.data(), 2, c, plane.data());
+    // The edge lies between columns 99 and 100: half a pixel either side of it.
+    EXPECT_NEAR(plane[120 * 256 + 99], 200 * 0.69, 3);
+    EXPECT_NEAR(plane[120 * 256 + 100], 200 * 0.31, 3);
+    EXPECT_NEAR(plane[120 * 256 + 96], 200, 2);
+    EXPECT_NEAR(plane[120 * 256 + 103], 0, 2);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "demo_scene.h"
+#include "platform/windows/menu_layout.h"
+#include "platform/windows/screen.h"
+#include "real_screen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+POINT centre(RECT r)
+{
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+std::string class_at(POINT screen)
+{
+    char name[32] = "";
+    GetClassName(WindowFromPoint(screen), name, sizeof name);
+    return name;
+}
+
+class DemoAtARealScreen : public ::testing::TestWithParam<int> {};
+
+TEST_P(DemoAtARealScreen, MouseKeysMenuAndBoxShowAsOnTheScreen)
+{
+    test_support::RealScreen screen(GetParam());
+    demo::Scene scene;
+    ASSERT_TRUE(screen.run([&] {
+        if (demo::open(scene))
+            platform::run_message_loop();
+    }));
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+
+    // A click lands on the screen point under the pointer: the child marks exactly that point.
+    POINT mark{150, 40};
+    ClientToScreen(scene.child, &mark);
+    screen.click(mark);
+    EXPECT_EQ(scene.clicks, 1);
+    POINT client{150, 40};
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    HDC dc = GetDC(scene.child);
+    EXPECT_EQ(GetPixel(dc, client.x, client.y), RGB(255 - 192, 255 - 192, 255 - 192)) << "inverted face colour";
+    EXPECT_EQ(GetPixel(dc, client.x + 6, client.y), RGB(192, 192, 192)) << "the mark ends five pixels away";
+    ReleaseDC(scene.child, dc);
+
+    screen.type("ok");
+    EXPECT_EQ(scene.typed, "ok");
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+
+    // The menu title's screen position opens that menu, drawn whole in the window.
+    HMENU file = GetSubMenu(GetMenu(scene.frame), 0);
+    screen.click(centre(platform::menu_bar_item_rect(scene.frame, 0)));
+    POINT origin = platform::menu_bar_popup_origin(scene.frame, 0);
+    POINT first_item = centre(platform::popup_item_rect(file, origin, 0));
+    ASSERT_EQ(class_at(first_item), "#32768");
+    RECT popup{};
+    GetWindowRect(WindowFromPoint(first_item), &popup);
+    EXPECT_EQ((POINT{popup.left, popup.top}), origin);
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    screen.key("Down");
+    EXPECT_EQ(screen.window_unlike_screen(), "") << "a selection that moved";
+
+    // The item opens a modal box; its text and buttons show, and Return answers it.
+    screen.click(first_item);
+    HWND box = GetActiveWindow();
+    ASSERT_NE(box, scene.frame);
+    char caption[40] = "";
+    GetWindowText(box, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Démonstration");
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    screen.key("Return");
+    EXPECT_EQ(scene.last_box_answer, IDOK);
+    EXPECT_EQ(screen.boxes().size(), 1u);
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    screen.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DemoAtARealScreen, ::testing::Values(1, 2));
+
+}  // namespace
