@@ -246,8 +246,8 @@ void TLectureSymbole::ChargeOptions()
         fSymbolePresent = 1;
     GetPrivateString(SECTION, "image utilisée", "", szImageUtilisee, sizeof szImageUtilisee, ini);
     GetPrivateString(SECTION, "symbole associé", "", szSymboleAssocie, sizeof szSymboleAssocie, ini);
-    wProprietes =
-        static_cast<std::uint16_t>(GetPrivateInt(SECTION, "Propriétés de lecture de symbole (bit-wise)", 248, ini));
+    wProprietes = static_cast<std::uint16_t>(GetPrivateInt(SECTION, "Propriétés de lecture de symbole (bit-wise)",
+                                                           static_cast<std::int16_t>(kProprietesLectureDefaut), ini));
     if (qABCD.Existe())
         fSymbolePresent = 1;
 }

@@ -13,6 +13,7 @@
 #include "source/combo_items.h"
 #include "source/edit_controls.h"
 #include "symbol/data_matrix.h"
+#include "symbol/locate_read.h"
 #include "symbol/reperage.h"
 
 constexpr UINT CM_RAPPORT_LECTURE = 818, CM_GENERATION = 820, CM_LECTURE = 821, CM_CHARGE_SMB = 822,
@@ -48,7 +49,8 @@ public:
     std::int16_t fSymbolePresent = 0;
     std::int16_t fRedressement = 0;
     std::int16_t fSupportHorloge = 1;
-    std::uint16_t wProprietes = 248;
+    // Bit 5 left clear: the count is measured over the whole clock track, not one short.
+    std::uint16_t wProprietes = kProprietesLectureDefaut;
     std::int16_t fFenetreCreee = 0;
     std::uint16_t wFreqForcee = 0;
     char szImageUtilisee[80] = {};

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "imaging/image_files.h"
 #include "symbol/symbol_files.h"
 #include "temp_folder.h"
+#include "tests/symbol/samples.h"
 #include "tests/symbol/symbol_scene.h"
 
 extern char** environ;
@@ -139,6 +141,32 @@ TEST_F(Wvorn, ReadsTheSymbolComparesItAndEnds)
     EXPECT_EQ(ini.find("commandes prédéfinies"), std::string::npos);
     EXPECT_EQ(ini.find("démarrage commande"), std::string::npos);
     EXPECT_EQ(ini.find("[options]\r\nruban=0\r\n"), avant.find("[options]\r\nruban=0\r\n"));
+}
+
+TEST_F(Wvorn, ReadsEveryBundledSample)
+{
+    for (const symbol_test::Sample& sample : symbol_test::kSamples) {
+        SCOPED_TRACE(sample.name);
+        const std::string nom = sample.name;
+        for (const char* extension : {".img", ".smb"})
+            std::filesystem::copy_file(std::string(SUITE_SAMPLES_DIR) + "/" + nom + extension,
+                                       folder.file(nom + extension), std::filesystem::copy_options::overwrite_existing);
+        Ini({"[options]", "ruban=0", "sauvegarde automatique=0"});
+        const Execution e = Lance({nom + ".img", "/cp=661,603", "/dc+"});
+        EXPECT_EQ(e.status, 0) << e.erreurs;
+        const std::vector<std::string> rapport = Rapport();
+        ASSERT_EQ(rapport.size(), 4u);
+        const std::string compte = nom.substr(6);
+        EXPECT_TRUE(
+            std::regex_match(rapport[3], std::regex("Img\\. " + nom + "  f= +" + std::to_string(std::stoi(compte)) +
+                                                    "  t= *[0-9]+\\.[0-9] smb\\. " + nom +
+                                                    "\\. Symboles identiques\\. Durée [0-9.e-]+\xA0s")))
+            << rapport[3];
+        const std::string ini = Lit(folder.file("wvorn.ini"));
+        EXPECT_EQ(ini.find("ABCD.A=32767"), std::string::npos);
+        EXPECT_NE(ini.find("ABCD.D="), std::string::npos);
+        EXPECT_EQ(ini.find("commandes prédéfinies"), std::string::npos);
+    }
 }
 
 TEST_F(Wvorn, ABlankImageGivesTheFailureLineAndEnds)
