@@ -8,7 +8,6 @@
 #include "source/trace.h"
 #include "symbol/chaining.h"
 #include "symbol/corners.h"
-#include "symbol/l_search.h"
 #include "symbol/line_table.h"
 #include "symbol/line_repair.h"
 #include "symbol/vectorisation.h"
@@ -66,18 +65,18 @@ Location LocateSymbol(unsigned char* source, const LocationSettings& settings)
     AppelRestaurationUnificatriceLignesZEBRI();
     std::uint16_t i = 0;
     std::uint16_t j = 0;
-    AnalyseLignesRechercheSymbole(&result.found, &i, &j);
-    result.refit = result.found;
-    if (!result.found.Existe())
-        return result;
-    if (settings.refit == 1) {
-        RecaleSpecifiqueHeliophobe4Coins(&result.refit, settings.corner_threshold, settings.corner_radius, source,
-                                         result.refit.EstDroitEtPasOblique());
-    } else {
+    result.texels.fValidationTexel = settings.texel_validation ? 1 : 0;
+    auto recalage = [&](TQuadrilatere* q) {
+        result.found = *q;
+        if (settings.refit == 1)
+            return RecaleSpecifiqueHeliophobe4Coins(q, settings.corner_threshold, settings.corner_radius, source,
+                                                    q->EstDroitEtPasOblique());
         unsigned char* map = PlanSuiv(source, 2);
         EstimateurImageCoinDroit(source, settings.corner_threshold, map);
-        RechercheCoins(result.refit, map, &result.refit, 4);
-    }
+        RechercheCoins(*q, map, q, 4);
+        return 1;
+    };
+    result.accepted = RechercheSymboleValidee(&result.refit, &i, &j, &result.texels, source, contour, recalage);
     return result;
 }
 

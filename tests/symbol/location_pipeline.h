@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "symbol/geometry.h"
+#include "symbol/l_search_texture.h"
 #include "tests/symbol/perspective_render.h"
 
 namespace location_test {
@@ -22,13 +23,17 @@ struct LocationSettings {
     int refit = 1;  // 1 away from the centre, 2 corner search on the upright corner map
     int corner_threshold = 40;
     std::uint8_t corner_radius = 6;
+    // The line finder's "Validation texel": each candidate checked by its texture.
+    bool texel_validation = false;
 };
 
 struct Location {
     int status = 0;                            // result of the chaining
     bool overflow = false;                     // the line table filled up (exception 110)
-    TQuadrilatere found = QuadrilatereErreur;  // the L's parallelogram
-    TQuadrilatere refit = QuadrilatereErreur;  // after the corner re-fit
+    TQuadrilatere found = QuadrilatereErreur;  // the last candidate's parallelogram
+    TQuadrilatere refit = QuadrilatereErreur;  // after the corner re-fit (and accepted by texture)
+    int accepted = 0;                          // the search's result
+    TValidationTexel texels;                   // the texture counts of the last candidate
 };
 
 // The core's settings with the line finder's choices for the generated scenes: a two-pixel
@@ -40,7 +45,8 @@ void SetSceneSettings();
 symbol_test::RenderConditions TurnedSquare(double degrees, double perspective, int noise);
 
 // Contours and chaining into the planes after the source, lines, joining and unification,
-// the search for the L and the corner re-fit, as the line finder chains them.
+// the search for the L, the corner re-fit and the texture validation, as the line finder chains
+// them (the plane after the source is its destination plane).
 Location LocateSymbol(unsigned char* source, const LocationSettings& settings);
 
 }  // namespace location_test
