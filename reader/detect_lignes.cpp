@@ -28,6 +28,7 @@
 #include "symbol/line_table.h"
 #include "symbol/chaining.h"
 #include "symbol/scaltool.h"
+#include "symbol/texture.h"
 #include "symbol/vectorisation.h"
 #include "workbench/fenetre.h"
 #include "workbench/operations_choix.h"
@@ -179,6 +180,14 @@ bool TDetectLignes::Find(TEventInfo& info)
         OnCommand(ID_ANGLE_PARALLELE, &TDetectLignes::ReleveOptions),
         OnCommand(ID_ANGLE_L, &TDetectLignes::ReleveOptions),
         OnCommand(CM_NOUVEAU_POINT, &TDetectLignes::NouveauPoint),
+        OnCommandAndId(CM_TEXTURE_DENSITE, &TDetectLignes::CmTextureCall),
+        OnCommandAndId(CM_TEXTURE_GRANULOSITE, &TDetectLignes::CmTextureCall),
+        OnCommandAndId(CM_TEXTURE_DISCONTINUITE, &TDetectLignes::CmTextureCall),
+        OnCommandAndId(CM_TEXTURE_CONTINUITE, &TDetectLignes::CmTextureCall),
+        OnCommandAndId(CM_TEXTURE_COMPACITE, &TDetectLignes::CmTextureCall),
+        OnCommandAndId(CM_TEXTURE_PROXIMITE, &TDetectLignes::CmTextureCall),
+        OnCommandAndId(CM_TEXTURE_DETECTION, &TDetectLignes::CmTextureCall),
+        OnCommandAndId(CM_TEXTURE_VRAISSEMBLANCE, &TDetectLignes::CmTextureCall),
     };
     return table.Find(*this, info) || TAssociatif::Find(info);
 }
@@ -591,6 +600,13 @@ void TDetectLignes::CmSuicideMenu(UINT id)
         pLectureSymbole->BringWindowToTop();
         pLectureSymbole->SetFocus();
     }
+}
+
+void TDetectLignes::CmTextureCall(UINT id)
+{
+    TTexture::CmTextureSurPlans(pTx, static_cast<std::uint16_t>(id), source, destin, PlanSuiv(destin, 1));
+    if (Fenetre)
+        Fenetre->Visim(this, 1, destin);
 }
 
 int TDetectLignes::ChargeTableLignes(unsigned char* plane, LIGNE_AB* table)

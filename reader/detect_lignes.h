@@ -40,6 +40,7 @@ public:
 
     void CmMenu(UINT id);
     void CmSuicideMenu(UINT id);
+    void CmTextureCall(UINT id);
     void OutsiderReleveOptions() { ReleveOptions(); }
     void SaveDatasToLectureSymbole();
     // Copies the line table from or into a plane in the "Lignes.img" layout; 0 when the plane

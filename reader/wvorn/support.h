@@ -26,6 +26,9 @@ public:
     explicit TFenVornSupport(TWindow* parent);
     ~TFenVornSupport() override;
     void SetupWindow() override;
+    bool Find(TEventInfo& info) override;
+    // A command of the texture engine from the source into the destination, the plane after as its work plane.
+    void CmTexture(UINT id);
 
     TMenu* pmnuValidVorn = nullptr;
 };
