@@ -11,6 +11,7 @@
 #include "reader/lecture_symbole.h"
 #include "reader/traceur_courbe.h"
 #include "source/erreur.h"
+#include "source/trace.h"
 #include "symbol/chaining.h"
 #include "symbol/edges.h"
 #include "symbol/line_table.h"
@@ -100,6 +101,24 @@ TEST_F(ProgrammeVorn, AFullLineTableIsReportedAndTheProgramGoesOn)
     ASSERT_FALSE(screen.boxes().empty());
     EXPECT_NE(screen.boxes().back().text.find("Dépassement de la capacité en nombre de lignes (Ref. 773)"),
               std::string::npos);
+}
+
+TEST_F(ProgrammeVorn, TheSymbolSearchSuspendsTracingWithoutLosingTheTrace)
+{
+    ini({"[localisations]", "nom traceur=trace.txt", "[options]", "traçage=1"});
+    start({plane_file("carre.img", Carre)});
+    ASSERT_EQ(fTracage, 1);
+    Trace("avant la recherche");
+    command(CM_RECHERCHE_SYMBOLE);
+    EXPECT_EQ(fTracage, 1);
+    Trace("après la recherche");
+    std::FILE* f = std::fopen(folder.file("trace.txt").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string trace(8192, '\0');
+    trace.resize(std::fread(trace.data(), 1, trace.size(), f));
+    std::fclose(f);
+    EXPECT_NE(trace.find("avant la recherche"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("après la recherche"), std::string::npos) << trace;
 }
 
 TEST_F(ProgrammeVorn, TheCurveCheckPlotsTenSamplesOfASine)

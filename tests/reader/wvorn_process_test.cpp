@@ -195,6 +195,19 @@ TEST_F(Wvorn, ACodedNameGivesTheCountWhenItCannotBeMeasured)
         << rapport[3];
 }
 
+TEST_F(Wvorn, WithAutomaticSavingTheOptionsOfTheRunReachTheIniFile)
+{
+    std::vector<unsigned char> plane(65536, 90);
+    ASSERT_EQ(WMN(folder.file("gris.img").c_str(), plane.data()), 1);
+    Ini({"[options]", "sauvegarde automatique=1"});
+    const Execution e = Lance({"gris.img", "/cp=644,603", "/dc+"});
+    EXPECT_EQ(e.status, 0) << e.erreurs;
+    const std::string ini = Lit(folder.file("wvorn.ini"));
+    EXPECT_NE(ini.find("commandes prédéfinies=644, 603\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("démarrage commande=1\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ruban=0\r\n"), std::string::npos) << ini;
+}
+
 TEST_F(Wvorn, ReplayingTheReplayEndsWithoutHarm)
 {
     std::vector<unsigned char> plane(65536, 90);

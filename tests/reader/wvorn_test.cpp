@@ -102,11 +102,26 @@ TEST_F(ProgrammeVorn, TheConfigurationPopupShowsTheOptionsChecked)
 TEST_F(ProgrammeVorn, OptionsSavedAreReadBackKeyByKey)
 {
     const std::string symboles = "données/mes symboles";
-    ini({"[localisations]", "rapports=rapport.txt", "accueil=accueil*.img", "répertoire=images",
-         "nom traceur=trace.txt", "symboles=" + symboles, "images=/donnees/images", "scripts=scripts\\lots",
-         "nom copie physique=copie.img", "[options]", "traçage=1", "ruban=0", "sauvegarde automatique=1",
-         "commandes prédéfinies=661, 603", "démarrage commande=0", "copie physique=1", "démarrage plein écran=0",
-         "[Talpon]", "Résultat de la détection=1", "Seuil densité=120"});
+    ini({"[localisations]",
+         "rapports=rapport.txt",
+         "accueil=accueil*.img",
+         "répertoire=images",
+         "nom traceur=trace.txt",
+         "symboles=" + symboles,
+         "images=/donnees/images",
+         "scripts=scripts\\lots",
+         "nom copie physique=copie.img",
+         "[options]",
+         "traçage=1",
+         "ruban=0",
+         "sauvegarde automatique=1",
+         "commandes prédéfinies=661, 603",
+         "démarrage commande=0",
+         "copie physique=1",
+         "démarrage plein écran=0",
+         "[Talpon]",
+         "Résultat de la détection=1",
+         "Seuil densité=120"});
     start();
     EXPECT_STREQ(szFichierRapport, "rapport.txt");
     EXPECT_STREQ(szImageAccueil, "accueil*.img");
