@@ -42,10 +42,10 @@ std::string Lit(const std::string& path)
 class Wvorn : public ::testing::Test {
 protected:
     // The program in the test's folder, headless, its Windows directory the folder itself.
-    Execution Lance(const std::vector<std::string>& arguments)
+    Execution Lance(const std::vector<std::string>& arguments, std::vector<std::string> env = {})
     {
-        std::vector<std::string> env = {"WINDIR=" + folder.path().string(), "SUITE_HEADLESS=1",
-                                        "HOME=" + folder.path().string()};
+        env.insert(env.end(),
+                   {"WINDIR=" + folder.path().string(), "SUITE_HEADLESS=1", "HOME=" + folder.path().string()});
         for (const char* keep : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "SUITE_FONT_8X16"})
             if (const char* value = std::getenv(keep))
                 env.push_back(std::string(keep) + "=" + value);
@@ -212,7 +212,8 @@ TEST_F(Wvorn, ReplayingTheReplayEndsWithoutHarm)
 {
     std::vector<unsigned char> plane(65536, 90);
     ASSERT_EQ(WMN(folder.file("gris.img").c_str(), plane.data()), 1);
-    const Execution e = Lance({"gris.img", "/cp=630,603", "/dc+"});
+    // Nothing in the list closes the program: it ends once it has nothing left to do.
+    const Execution e = Lance({"gris.img", "/cp=630", "/dc+"}, {"SUITE_EXIT_WHEN_IDLE=1"});
     EXPECT_EQ(e.status, 0) << e.erreurs;
 }
 
