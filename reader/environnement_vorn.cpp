@@ -40,6 +40,7 @@ void TFenVorn::CmMenuEnvironnement(UINT id)
     case CM_FERMETURE: CloseWindow(0); break;
     case CM_SAUVE_IMG: EcritPlan(false); break;
     case CM_EDITION_RAPPORT: EditeRapport(); break;
+    case CM_COPIE_PHYSIQUE: SelectHardCopyFile(); break;
     case CM_IMAGE_ACCUEIL: ChoisirImageAccueil(); break;
     case CM_COPIE_PHYSIQUE: SelectHardCopyFile(); break;
     case CM_DEMARRAGE: Demarrage(); break;

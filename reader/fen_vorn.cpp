@@ -97,6 +97,7 @@ bool TFenVorn::Find(TEventInfo& info)
         OnCommandAndId(CM_FERMETURE, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_SAUVE_IMG, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_EDITION_RAPPORT, &TFenVorn::CmMenuEnvironnement),
+        OnCommandAndId(CM_COPIE_PHYSIQUE, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_IMAGE_ACCUEIL, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_DEMARRAGE, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_ENREGISTRE_COMMANDE, &TFenVorn::CmMenuEnvironnement),

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/owl/menu.h"
+#include "reader/fichiers.h"
 #include "workbench/fenetre.h"
 
 class TDetectLignes;

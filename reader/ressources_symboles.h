@@ -1,7 +1,7 @@
 #pragma once
 
-// The resources of the symbol windows: their icons and dialog templates.
-// Every symbol program defines them at start, before any window opens.
+// The resources of the symbol windows beside the shared menus: the magnifier's
+// icon and the dialog templates. Every symbol program defines them at start.
 
 #include "platform/windows/windows.h"
 

@@ -96,6 +96,19 @@ LRESULT TFrameWindow::EvCommand(UINT id, HWND control, UINT notifyCode)
     return DefaultProcessing();
 }
 
+bool TFrameWindow::Find(TEventInfo& info)
+{
+    static const TResponseTable table{OnCommand(CM_EXIT, &TFrameWindow::CmExit)};
+    return table.Find(*this, info) || TWindow::Find(info);
+}
+
+void TFrameWindow::CmExit()
+{
+    TApplication* application = GetApplication();
+    TWindow* main = application != nullptr ? application->GetMainWindow() : nullptr;
+    (main != nullptr ? main : this)->CloseWindow();
+}
+
 TWindow* TFrameWindow::RouteStart() const
 {
     HWND focus = GetFocus();

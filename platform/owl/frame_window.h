@@ -8,6 +8,9 @@
 
 #include <vector>
 
+// The class library's exit command: the main frame closes and the program ends.
+constexpr UINT CM_EXIT = 24310;
+
 class TFrameWindow : public TWindow {
 public:
     TFrameWindow(TWindow* parent, const char* title = nullptr, TWindow* client = nullptr, bool shrinkToClient = false,
@@ -33,6 +36,10 @@ public:
     // the client) and its parents up to the frame, then the application.
     bool RouteCommand(UINT id) override;
     bool RouteHandlesCommand(UINT id) override;
+    bool Find(TEventInfo& info) override;
+
+    // CM_EXIT: closes the application's main window, as its close box would.
+    void CmExit();
 
 protected:
     // Places the client (and, in a decorated frame, the bars) in the client area.

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kMarge = 2;  // inside a border
-constexpr int kCaractere = 8;
+constexpr int kMarge = 2;               // inside a border
+constexpr int kGadgetFontHeight = -13;  // 10 points on the period's 96-dot screen
 
 void DrawBorder(TDC& dc, const TRect& r, TGadget::TBorderStyle style)
 {
@@ -53,12 +53,21 @@ void TTextGadget::SetText(const char* text)
     if (next == text_)
         return;
     text_ = next;
+    int width = window_ != nullptr ? window_->TextWidth(text_) : 0;
+    if (width > widest_) {
+        widest_ = width;
+        if (width > static_cast<int>(chars_) * window_->FontCharWidth()) {
+            window_->GadgetChangedSize();
+            return;
+        }
+    }
     Invalidate();
 }
 
 int TTextGadget::DesiredWidth() const
 {
-    return static_cast<int>(chars_) * kCaractere + 2 * kMarge;
+    int chars = static_cast<int>(chars_) * (window_ != nullptr ? window_->FontCharWidth() : 6);
+    return std::max(chars, widest_) + 2 * kMarge;
 }
 
 void TTextGadget::Paint(TDC& dc)
@@ -138,10 +147,35 @@ void TButtonGadget::Click()
         frame->PostMessage(WM_COMMAND, static_cast<WPARAM>(GetId()), 0);
 }
 
-TGadgetWindow::TGadgetWindow(TWindow* parent, int height) : TWindow(parent)
+TGadgetWindow::TGadgetWindow(TWindow* parent, int height)
+    : TWindow(parent),
+      font_(CreateFont(kGadgetFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif"))
 {
     Attr.H = height;
     SetBkgndColor(GetSysColor(COLOR_BTNFACE));
+    HDC measure = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(measure, font_);
+    TEXTMETRIC metrics{};
+    if (GetTextMetrics(measure, &metrics))
+        char_width_ = metrics.tmAveCharWidth;
+    SelectObject(measure, old);
+    DeleteDC(measure);
+}
+
+TGadgetWindow::~TGadgetWindow()
+{
+    DeleteObject(font_);
+}
+
+int TGadgetWindow::TextWidth(const std::string& text) const
+{
+    HDC measure = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(measure, font_);
+    SIZE size{};
+    GetTextExtentPoint(measure, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(measure, old);
+    DeleteDC(measure);
+    return size.cx;
 }
 
 void TGadgetWindow::Insert(TGadget& gadget, TPlacement placement, TGadget* sibling)
@@ -178,10 +212,17 @@ void TGadgetWindow::GadgetChanged(TGadget& gadget)
         InvalidateRect(gadget.GetBounds(), true);
 }
 
+void TGadgetWindow::GadgetChangedSize()
+{
+    LayoutGadgets();
+}
+
 void TGadgetWindow::Paint(TDC& dc, bool, TRect&)
 {
+    HGDIOBJ old = SelectObject(dc, font_);
     for (const auto& g : gadgets_)
         g->Paint(dc);
+    SelectObject(dc, old);
 }
 
 void TGadgetWindow::EvSize(UINT sizeType, TSize& size)
@@ -225,17 +266,32 @@ TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle, unsigned) : TGadg
 
 void TStatusBar::SetHintText(const char* text)
 {
-    hint_ = text != nullptr ? text : "";
-    Invalidate();
+    std::string next = text != nullptr ? text : "";
+    if (next == hint_)
+        return;
+    hint_ = next;
+    if (HWindow != nullptr)
+        InvalidateRect(MessageArea(), true);
+}
+
+TRect TStatusBar::MessageArea() const
+{
+    int right = Gadgets().empty() ? GetClientRect().right - kMarge : Gadgets().front()->GetBounds().left;
+    return TRect(kMarge, kMarge, right, GetClientRect().bottom - kMarge);
 }
 
 void TStatusBar::Paint(TDC& dc, bool erase, TRect& rect)
 {
-    int area = Gadgets().empty() ? GetClientRect().right : Gadgets().front()->GetBounds().left;
-    TRect message(kMarge, kMarge, area, GetClientRect().bottom - kMarge);
+    TRect message = MessageArea();
     DrawBorder(dc, message, TGadget::Recessed);
+    HGDIOBJ old = SelectObject(dc, GetFont());
+    TSize extent = dc.GetTextExtent(hint_.c_str(), static_cast<int>(hint_.size()));
+    dc.SaveDC();
+    IntersectClipRect(dc, message.left + 1, message.top + 1, message.right - 1, message.bottom - 1);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
-    dc.TextOut(message.left + kMarge, message.top + 1, hint_.c_str());
+    dc.TextOut(message.left + kMarge, message.top + (message.Height() - extent.cy) / 2, hint_.c_str());
+    dc.RestoreDC();
+    SelectObject(dc, old);
     TGadgetWindow::Paint(dc, erase, rect);
 }

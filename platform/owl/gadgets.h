@@ -1,9 +1,10 @@
 #pragma once
 
-// Gadget windows: a bar of small parts laid out in a row. The status bar has
-// a message area (menu and button hints) before its text gadgets; the control
-// bar holds command buttons and separators, greyed while nothing on the
-// frame's command route handles their command.
+// Gadget windows: a bar of small parts laid out in a row, written in the
+// gadget font (10 points). The status bar has a message area (menu and button
+// hints) before its text gadgets; the control bar holds command buttons and
+// separators, greyed while nothing on the frame's command route handles their
+// command.
 
 #include "platform/owl/window.h"
 
@@ -45,6 +46,8 @@ class TTextGadget : public TGadget {
 public:
     enum TAlign { Left, Center, Right };
 
+    // The gadget is numChars average characters of the gadget font wide, and wider when a text needs it:
+    // a text is never cut (the status bar's message area gives way).
     TTextGadget(int id = 0, TBorderStyle border = Recessed, TAlign align = Left, unsigned numChars = 10,
                 const char* text = nullptr);
     void SetText(const char* text);
@@ -56,6 +59,7 @@ private:
     TAlign align_;
     unsigned chars_;
     std::string text_;
+    int widest_ = 0;  // the widest text shown so far, in pixels
 };
 
 class TSeparatorGadget : public TGadget {
@@ -92,11 +96,18 @@ public:
     enum THintMode { PressHints, EnterHints };
 
     TGadgetWindow(TWindow* parent, int height);
+    ~TGadgetWindow() override;
+    // The gadget font and its measures.
+    HFONT GetFont() const { return font_; }
+    int FontCharWidth() const { return char_width_; }
+    int TextWidth(const std::string& text) const;
     // Owns the gadget; with a sibling, next to it, else at the end.
     void Insert(TGadget& gadget, TPlacement placement = After, TGadget* sibling = nullptr);
     const std::vector<std::unique_ptr<TGadget>>& Gadgets() const { return gadgets_; }
     void SetHintMode(THintMode mode) { hint_mode_ = mode; }
     void GadgetChanged(TGadget& gadget);
+    // A gadget wants another width: the row is laid out again.
+    void GadgetChangedSize();
 
     void Paint(TDC& dc, bool erase, TRect& rect) override;
     void EvSize(UINT sizeType, TSize& size) override;
@@ -114,6 +125,8 @@ private:
     std::vector<std::unique_ptr<TGadget>> gadgets_;
     THintMode hint_mode_ = PressHints;
     TGadget* hinted_ = nullptr;
+    HFONT font_;
+    int char_width_ = 6;
 };
 
 class TControlBar : public TGadgetWindow {
@@ -127,9 +140,10 @@ public:
     enum TModeIndicator { None = 0 };
     explicit TStatusBar(TWindow* parent = nullptr, TGadget::TBorderStyle border = TGadget::Recessed,
                         unsigned modeIndicators = None);
-    // The message area: menu and button hints.
+    // The message area: menu and button hints, cut to the area.
     void SetHintText(const char* text);
     const char* GetHintText() const { return hint_.c_str(); }
+    TRect MessageArea() const;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
 
 protected:

@@ -31,6 +31,7 @@ static_assert(sizeof(Psf2Header) == 32);
 constexpr std::uint8_t psf1_magic[2] = {0x36, 0x04};
 constexpr std::uint8_t psf2_magic[4] = {0x72, 0xB5, 0x4A, 0x86};
 constexpr const char* default_font_path = "/usr/share/consolefonts/Lat15-VGA16.psf.gz";
+constexpr const char* default_small_font_path = "/usr/share/consolefonts/Lat15-Terminus12x6.psf.gz";
 
 // Code points of Windows-1252 bytes 0x80 to 0x9F; the rest equal their byte.
 constexpr std::uint16_t ansi_high_block[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -214,6 +215,23 @@ const BitmapFont& system_font()
         return f;
     }();
     return font;
+}
+
+const BitmapFont& small_font()
+{
+    static const BitmapFont font = [] {
+        BitmapFont f(6, 12);
+        const char* own = std::getenv("SUITE_FONT_6X12");
+        f.load(own != nullptr ? own : default_small_font_path);
+        return f;
+    }();
+    return font;
+}
+
+const BitmapFont& font_for_height(int logical_height)
+{
+    int pixels = logical_height < 0 ? -logical_height : logical_height;
+    return pixels > 0 && pixels <= 13 ? small_font() : system_font();
 }
 
 }  // namespace platform

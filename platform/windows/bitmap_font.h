@@ -41,5 +41,10 @@ unsigned char ansi_from_code_point(std::uint32_t code_point);
 
 // The 8 x 16 system font: $SUITE_FONT_8X16 or the console font of console-setup-linux.
 const BitmapFont& system_font();
+// The 6 x 12 font of small text (a font asked 13 pixels high or less, as the 10-point font of status and
+// control bars): $SUITE_FONT_6X12 or the console font of console-setup-linux.
+const BitmapFont& small_font();
+// The font that stands for a logical font of this height (LOGFONT's lfHeight; 0 for the default).
+const BitmapFont& font_for_height(int logical_height);
 
 }  // namespace platform

@@ -122,7 +122,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             if (!(w->style & WS_MINIMIZE))
                 platform::track_move_or_size(window, hit, at);
             return 0;
-        case HTSYSMENU: platform::enter_system_menu(window, false); return 0;
+        case HTSYSMENU: platform::enter_system_menu(window); return 0;
         case HTMINBUTTON: platform::send(window, WM_SYSCOMMAND, SC_MINIMIZE, lParam); return 0;
         case HTMAXBUTTON:
             platform::send(window, WM_SYSCOMMAND, (w->style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
@@ -154,7 +154,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         case SC_KEYMENU: {
             UINT key = LOWORD(static_cast<DWORD>(lParam));
             if (key == ' ')
-                platform::enter_system_menu(window, true);
+                platform::enter_system_menu(window);
             else
                 platform::enter_menu_bar(window, -1, true, key);
             return 0;

@@ -187,6 +187,9 @@ struct LOGFONT {
     BYTE lfPitchAndFamily;
     char lfFaceName[32];
 };
+constexpr int FW_NORMAL = 400;
+constexpr int FW_BOLD = 700;
+constexpr BYTE ANSI_CHARSET = 0;
 
 // The DIB structures keep their file layout, so a BMP file's bytes map onto them.
 struct BITMAPINFOHEADER {

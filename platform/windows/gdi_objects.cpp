@@ -111,7 +111,8 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
 
 HFONT CreateFontIndirect(const LOGFONT* font)
 {
-    // FIXME: every font is the 8 x 16 system font; the description is kept for GetObject.
+    // Text uses the bitmap font that stands for the height asked (font_for_height); the description is kept
+    // for GetObject.
     return static_cast<HFONT>(add_gdi_object(GdiObject{platform::FontObject{*font}}));
 }
 

@@ -185,6 +185,15 @@ struct Level {
     std::unique_ptr<PopupData> data;
 };
 
+// An item of a level's menu, or null: a handler of WM_INITMENUPOPUP may have changed or destroyed the menu.
+const MenuItem* item_of(const Level& level, int index)
+{
+    Menu* m = find_menu(level.menu);
+    if (m == nullptr || index < 0 || index >= static_cast<int>(m->items.size()))
+        return nullptr;
+    return &m->items[index];
+}
+
 class MenuLoop {
 public:
     MenuLoop(HWND owner, bool system) : owner_(owner), system_(system) {}
@@ -244,9 +253,10 @@ public:
             if (!wait_for_event())
                 done_ = true;
         }
-        close_to(0);
+        // The bar's title shows plain again before the chosen command runs (it may open a dialog).
         if (!levels_.empty() && levels_[0].bar)
             set_bar_selection(-1);
+        close_to(0);
         send(owner_, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
         if (chosen_ && IsWindow(owner_))
             PostMessage(owner_, system_ ? WM_SYSCOMMAND : WM_COMMAND, static_cast<WPARAM>(chosen_id_), 0);
@@ -265,10 +275,10 @@ public:
             InvalidateRect(level.window, nullptr, FALSE);
             UpdateWindow(level.window);
         }
-        Menu* m = find_menu(level.menu);
-        if (m == nullptr || item < 0 || item >= static_cast<int>(m->items.size()))
+        const MenuItem* chosen = item_of(level, item);
+        if (chosen == nullptr)
             return;
-        const MenuItem& it = m->items[item];
+        const MenuItem& it = *chosen;
         UINT flags = (it.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR)) | MF_HILITE;
         if (system_)
             flags |= MF_SYSMENU;
@@ -284,17 +294,15 @@ public:
     {
         close_to(level_index + 1);
         Level& level = levels_[level_index];
-        Menu* m = find_menu(level.menu);
-        if (m == nullptr || level.selected < 0 || level.selected >= static_cast<int>(m->items.size()))
+        const MenuItem* selected = item_of(level, level.selected);
+        if (selected == nullptr || !(selected->flags & MF_POPUP) || (selected->flags & (MF_GRAYED | MF_DISABLED)))
             return;
-        const MenuItem& it = m->items[level.selected];
-        if (!(it.flags & MF_POPUP) || (it.flags & (MF_GRAYED | MF_DISABLED)))
-            return;
+        const MenuItem& it = *selected;
         POINT at;
         if (level.bar) {
             at = menu_bar_popup_origin(owner_, level.selected);
         } else {
-            RECT r = popup_layout(*m)[level.selected];
+            RECT r = popup_layout(*find_menu(level.menu))[level.selected];
             RECT w;
             GetWindowRect(level.window, &w);
             at = POINT{w.right - 4, w.top + r.top - 1};
@@ -347,9 +355,9 @@ public:
             }
             RECT w;
             GetWindowRect(level.window, &w);
-            if (!w.Contains(p))
-                continue;
             Menu* m = find_menu(level.menu);
+            if (m == nullptr || !w.Contains(p))
+                continue;
             std::vector<RECT> rects = popup_layout(*m);
             level_index = i;
             item = -1;
@@ -383,10 +391,10 @@ public:
                 done_ = true;
             return;
         }
-        if (item < 0)
+        const MenuItem* pointed = item_of(levels_[level_index], item);
+        if (pointed == nullptr)
             return;
-        Menu* menu = find_menu(levels_[level_index].menu);
-        const MenuItem& it = menu->items[item];
+        const MenuItem it = *pointed;  // select() below may send messages that change the menu
         bool dropped = levels_.size() > 1 || !levels_[0].bar;
         if (kind == WM_MOUSEMOVE && !dropped && !(GetKeyState(VK_LBUTTON) < 0))
             return;
@@ -425,8 +433,8 @@ public:
         case VK_RIGHT: {
             int direction = m.wParam == VK_RIGHT ? 1 : -1;
             if (!level.bar && direction > 0) {
-                Menu* mm = find_menu(level.menu);
-                if (level.selected >= 0 && (mm->items[level.selected].flags & MF_POPUP)) {
+                const MenuItem* selected = item_of(level, level.selected);
+                if (selected != nullptr && (selected->flags & MF_POPUP)) {
                     open_selected(deepest, true);
                     return;
                 }
@@ -445,14 +453,13 @@ public:
             return;
         }
         case VK_RETURN: {
-            Menu* mm = find_menu(level.menu);
-            if (level.selected < 0 || mm == nullptr)
+            const MenuItem* selected = item_of(level, level.selected);
+            if (selected == nullptr)
                 return;
-            const MenuItem& it = mm->items[level.selected];
-            if (it.flags & MF_POPUP)
+            if (selected->flags & MF_POPUP)
                 open_selected(deepest, true);
             else
-                choose(it);
+                choose(*selected);
             return;
         }
         default: break;
@@ -468,7 +475,7 @@ public:
             return;
         char wanted = static_cast<char>(std::toupper(static_cast<int>(m.wParam & 0xFF)));
         for (std::size_t i = 0; i < mm->items.size(); ++i) {
-            const MenuItem& it = mm->items[i];
+            const MenuItem it = mm->items[i];  // select() sends messages that may change the menu
             if (it.mnemonic() != wanted || (it.flags & MF_SEPARATOR))
                 continue;
             select(deepest, static_cast<int>(i), false);
@@ -502,7 +509,6 @@ public:
     }
 
     bool empty() const { return levels_.empty(); }
-    std::size_t depth() const { return levels_.size(); }
 
     void close_to(std::size_t keep)
     {
@@ -625,11 +631,11 @@ void enter_menu_bar(HWND window, int start_item, bool from_keyboard, UINT mnemon
     loop.run();
 }
 
-void enter_system_menu(HWND window, bool)
+void enter_system_menu(HWND window)
 {
     HMENU menu = GetSystemMenu(window, FALSE);
     Window* w = find_window(window);
-    if (menu == nullptr || w == nullptr)
+    if (find_menu(menu) == nullptr || w == nullptr)
         return;
     send(window, WM_INITMENU, static_cast<WPARAM>(handle_number(menu)), 0);
     RECT c = caption_area(*w);

@@ -1,4 +1,5 @@
-// Text from the 8 x 16 bitmap font: TextOut, ExtTextOut, DrawText and the
+// Text from the bitmap fonts (the 8 x 16 system font, the 6 x 12 small font
+// for a logical font asked small): TextOut, ExtTextOut, DrawText and the
 // measuring calls. Text ignores the raster operation, as on the period's
 // display drivers.
 
@@ -15,7 +16,17 @@ using platform::Canvas;
 using platform::DeviceContext;
 using platform::Pixel;
 
-constexpr int ascent = 12;
+// The bitmap font that stands for the logical font selected in a DC.
+const platform::BitmapFont& font_of(const platform::DcState& s)
+{
+    const platform::FontObject* font = platform::find_gdi<platform::FontObject>(s.font);
+    return platform::font_for_height(font != nullptr ? font->description.lfHeight : 0);
+}
+
+int ascent_of(const platform::BitmapFont& font)
+{
+    return font.height() - font.height() / 4;
+}
 
 int text_length(LPCSTR text, int length)
 {
@@ -25,7 +36,7 @@ int text_length(LPCSTR text, int length)
 // Draws glyph cells with their top-left at device (x, y); clips each cell's box first.
 void draw_cells(const Canvas& canvas, const platform::DcState& s, int x, int y, LPCSTR text, int length)
 {
-    const platform::BitmapFont& font = platform::system_font();
+    const platform::BitmapFont& font = font_of(s);
     Pixel fg = platform::pixel_from_colorref(s.text_color);
     Pixel bg = platform::pixel_from_colorref(s.bk_color);
     for (int i = 0; i < length; ++i) {
@@ -58,7 +69,7 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR
     if (dc == nullptr)
         return FALSE;
     auto& s = dc->state;
-    const platform::BitmapFont& font = platform::system_font();
+    const platform::BitmapFont& font = font_of(s);
     int count = text == nullptr ? 0 : static_cast<int>(length);
     int width = count * font.width();
     POINT at = (s.text_align & TA_UPDATECP) ? s.current : POINT{x, y};
@@ -72,7 +83,7 @@ BOOL ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR
     if (vertical == TA_BOTTOM)
         d.y -= font.height();
     else if (vertical == TA_BASELINE)
-        d.y -= ascent;
+        d.y -= ascent_of(font);
     if (s.text_align & TA_UPDATECP) {
         if (horizontal == TA_LEFT)
             s.current.x += width;
@@ -106,13 +117,14 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length)
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* tm)
 {
-    if (platform::find_dc(dc) == nullptr || tm == nullptr)
+    DeviceContext* found = platform::find_dc(dc);
+    if (found == nullptr || tm == nullptr)
         return FALSE;
-    const platform::BitmapFont& font = platform::system_font();
+    const platform::BitmapFont& font = font_of(found->state);
     *tm = TEXTMETRIC{};
     tm->tmHeight = font.height();
-    tm->tmAscent = ascent;
-    tm->tmDescent = font.height() - ascent;
+    tm->tmAscent = ascent_of(font);
+    tm->tmDescent = font.height() - ascent_of(font);
     tm->tmAveCharWidth = font.width();
     tm->tmMaxCharWidth = font.width();
     tm->tmWeight = 400;
@@ -128,9 +140,10 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* tm)
 
 BOOL GetTextExtentPoint(HDC dc, LPCSTR text, int length, SIZE* size)
 {
-    if (platform::find_dc(dc) == nullptr || size == nullptr)
+    DeviceContext* found = platform::find_dc(dc);
+    if (found == nullptr || size == nullptr)
         return FALSE;
-    const platform::BitmapFont& font = platform::system_font();
+    const platform::BitmapFont& font = font_of(found->state);
     *size = SIZE{text_length(text, length) * font.width(), font.height()};
     return TRUE;
 }
@@ -214,7 +227,7 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format)
     DeviceContext* found = platform::find_dc(dc);
     if (found == nullptr || rect == nullptr || text == nullptr)
         return 0;
-    const platform::BitmapFont& font = platform::system_font();
+    const platform::BitmapFont& font = font_of(found->state);
     std::string all(text, static_cast<std::size_t>(text_length(text, length)));
     std::vector<Line> lines = layout(all, format, rect->Width(), font.width());
     int height = static_cast<int>(lines.size()) * font.height();
@@ -243,7 +256,7 @@ int DrawText(HDC dc, LPCSTR text, int length, RECT* rect, UINT format)
             HPEN pen = CreatePen(PS_SOLID, 1, GetTextColor(dc));
             HGDIOBJ old = SelectObject(dc, pen);
             int ux = x + l.underline * font.width();
-            POINT under[2] = {{ux, y + ascent + 1}, {ux + font.width(), y + ascent + 1}};
+            POINT under[2] = {{ux, y + ascent_of(font) + 1}, {ux + font.width(), y + ascent_of(font) + 1}};
             Polyline(dc, under, 2);
             SelectObject(dc, old);
             DeleteObject(pen);

@@ -133,7 +133,7 @@ void kill_window_timers(HWND window);
 
 // Runs the menu loop (menu_loop.cpp) for a window's menu bar, its system menu, or a popup.
 void enter_menu_bar(HWND window, int start_item, bool from_keyboard, UINT mnemonic);
-void enter_system_menu(HWND window, bool from_keyboard);
+void enter_system_menu(HWND window);
 int menu_bar_item_at(HWND window, POINT screen_point);
 void draw_menu_bar(Window& w);
 

@@ -11,7 +11,7 @@
 #include "imaging/planes.h"
 #include "platform/owl/controls.h"
 #include "platform/windows/resources.h"
-#include "reader/ressources_symboles.h"
+#include "reader/demarrage_vorn.h"
 #include "screen_capture.h"
 #include "source/profile.h"
 #include "source/strutil.h"
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         Atelier::SetUp();
-        DefinitRessourcesSymboles(platform::application_instance());
+        DemarrageProgrammeSymboles(platform::application_instance());
         strNcpy(szINIFileName, "wvorn.ini", sizeof szINIFileName);
         // A clock track: dark and light modules of 8 pixels across row 128, blurred and noisy.
         std::srand(23);

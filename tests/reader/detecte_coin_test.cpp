@@ -8,7 +8,7 @@
 #include "atelier.h"
 #include "imaging/planes.h"
 #include "platform/windows/resources.h"
-#include "reader/ressources_symboles.h"
+#include "reader/demarrage_vorn.h"
 #include "screen_capture.h"
 #include "source/edit_controls.h"
 #include "source/profile.h"
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         Atelier::SetUp();
-        DefinitRessourcesSymboles(platform::application_instance());
+        DemarrageProgrammeSymboles(platform::application_instance());
         strNcpy(szINIFileName, "wvorn.ini", sizeof szINIFileName);
         // A bright block whose top-left corner is at (100, 80), edges softened over two pixels.
         for (int y = 0; y < 256; ++y)

@@ -11,7 +11,7 @@
 #include "platform/owl/buttons.h"
 #include "platform/owl/scroll_bar.h"
 #include "platform/windows/resources.h"
-#include "reader/ressources_symboles.h"
+#include "reader/demarrage_vorn.h"
 #include "screen_capture.h"
 #include "source/wsysutil.h"
 #include "workbench/registre.h"
@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         Atelier::SetUp();
-        DefinitRessourcesSymboles(platform::application_instance());
+        DemarrageProgrammeSymboles(platform::application_instance());
         std::srand(17);
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x) {

@@ -8,7 +8,7 @@
 #include "imaging/planes.h"
 #include "platform/windows/profile.h"
 #include "platform/windows/resources.h"
-#include "reader/ressources_symboles.h"
+#include "reader/demarrage_vorn.h"
 #include "screen_capture.h"
 #include "source/edit_controls.h"
 #include "source/profile.h"
@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         Atelier::SetUp();
-        DefinitRessourcesSymboles(platform::application_instance());
+        DemarrageProgrammeSymboles(platform::application_instance());
         strNcpy(szINIFileName, "wvorn.ini", sizeof szINIFileName);
         quads = lines = 0;
         for (int i = 0; i < 65536; ++i)

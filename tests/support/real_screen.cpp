@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <condition_variable>
 #include <cstdlib>
@@ -106,6 +107,19 @@ struct RealScreen::State {
     platform::Presenter presenter;
     std::thread program;
     unsigned long markers_sent = 0;
+    // The program's end: its loop returned (ended), then the thread stays an idle program that still takes
+    // markers until the test lets it go (finishing).
+    std::mutex end_lock;
+    std::condition_variable end_changed;
+    bool ended = false;
+    std::atomic<bool> finishing{false};
+
+    void wake_program()
+    {
+        platform::InputEvent close_request;
+        close_request.kind = platform::InputEvent::Kind::close_request;
+        platform::push_input(close_request);
+    }
 
     ~State()
     {
@@ -228,6 +242,14 @@ bool RealScreen::run(std::function<void()> program)
         }
         started.set_value(std::string());
         program();
+        {
+            std::lock_guard<std::mutex> guard(state_->end_lock);
+            state_->ended = true;
+        }
+        state_->end_changed.notify_all();
+        while (!state_->finishing)
+            if (!platform::pump_one())
+                platform::wait_for_event();
         state_->presenter.stop();
     });
     std::string error = result.get();
@@ -253,10 +275,20 @@ void RealScreen::close()
 {
     if (!state_->program.joinable())
         return;
-    platform::InputEvent close_request;
-    close_request.kind = platform::InputEvent::Kind::close_request;
-    platform::push_input(close_request);
+    state_->wake_program();
+    {
+        std::unique_lock<std::mutex> guard(state_->end_lock);
+        state_->end_changed.wait(guard, [this] { return state_->ended; });
+    }
+    state_->finishing = true;
+    state_->wake_program();
     state_->program.join();
+}
+
+bool RealScreen::program_ended() const
+{
+    std::lock_guard<std::mutex> guard(state_->end_lock);
+    return state_->ended;
 }
 
 void RealScreen::move(POINT screen)

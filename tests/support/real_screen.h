@@ -33,6 +33,8 @@ public:
     bool run(std::function<void()> program);
     // Asks the program to end as the window's close button does, and waits until it has.
     void close();
+    // Whether the program's message loop has returned.
+    bool program_ended() const;
 
     // The person, at points of the program's screen (pressed at the window pixel in the middle of the point).
     void move(POINT screen);

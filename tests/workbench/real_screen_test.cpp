@@ -9,9 +9,12 @@
 #include "imaging/planes.h"
 #include "platform/board/board.h"
 #include "platform/board/clock.h"
+#include "platform/owl/gadgets.h"
 #include "platform/windows/menu_layout.h"
+#include "platform/windows/screen.h"
 #include "real_screen.h"
 #include "temp_folder.h"
+#include "workbench/appli.h"
 #include "workbench/image_dib.h"
 #include "workbench/ressources.h"
 
@@ -20,6 +23,13 @@ namespace {
 POINT centre(RECT r)
 {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+std::string hint_of(UINT command)
+{
+    char text[256] = "";
+    LoadString(platform::application_instance(), command, text, sizeof text);
+    return text;
 }
 
 std::string caption_of(HWND window)
@@ -73,8 +83,11 @@ TEST_P(WqubrenAtARealScreen, MenuDialogAndBoxShowAsOnTheScreenAndIdleCostsNothin
     GetWindowRect(popup, &placed);
     EXPECT_EQ((POINT{placed.left, placed.top}), origin);
     EXPECT_EQ(screen.window_unlike_screen(), "");
+    // The hint follows the keyboard's selection, in the status bar's message area.
     screen.key("Down");
+    EXPECT_EQ(std::string(Applicat->sb->GetHintText()), hint_of(202));
     screen.key("Down");
+    EXPECT_EQ(std::string(Applicat->sb->GetHintText()), hint_of(24332));
     EXPECT_EQ(screen.window_unlike_screen(), "") << "the selection moved twice";
 
     // "Lecture": the file dialog, what is typed in its name field, and the box about a missing file.
@@ -92,6 +105,10 @@ TEST_P(WqubrenAtARealScreen, MenuDialogAndBoxShowAsOnTheScreenAndIdleCostsNothin
     screen.key("Escape");
     EXPECT_EQ(GetActiveWindow(), frame);
     EXPECT_EQ(screen.window_unlike_screen(), "");
+    RECT title = platform::menu_bar_item_rect(frame, 0);
+    EXPECT_EQ(platform::screen_as_composed().at(title.left + 1, title.top + 1),
+              platform::pixel_from_colorref(GetSysColor(COLOR_MENU)))
+        << "the menu title is plain again";
 
     // Idle: once the free memory shows, the pointer wanders over the empty client area while five seconds
     // go by, the timer writing the same figure again; the window is not drawn once.
@@ -102,8 +119,12 @@ TEST_P(WqubrenAtARealScreen, MenuDialogAndBoxShowAsOnTheScreenAndIdleCostsNothin
         screen.advance(500);
     }
     EXPECT_EQ(screen.presenter().frames(), frames);
+
+    // "Images", "Exit" from the keyboard: the frame closes and the program ends.
+    screen.key("i", {"Alt_L"});
+    screen.key("x");
+    EXPECT_TRUE(screen.program_ended());
     screen.close();
-    EXPECT_EQ(CadrePerso, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, WqubrenAtARealScreen, ::testing::Values(1, 2));

@@ -105,6 +105,18 @@ TEST_F(Programme, StartsMaximisedWithTheApplicationsPopupBeforeConfiguration)
     EXPECT_STREQ(pZ2->GetText(), "Mode N/B");
 }
 
+TEST_F(Programme, ImagesExitClosesTheFrameAndEndsTheProgram)
+{
+    start(8);
+    HWND frame = *CadrePerso;
+    screen.key('I', {VK_MENU});
+    screen.type("x");
+    screen.run_until_idle();
+    EXPECT_FALSE(IsWindow(frame));
+    MSG quit{};
+    EXPECT_TRUE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
 TEST_F(Programme, ControlBarWithEightAndFourPlanes)
 {
     start(8);

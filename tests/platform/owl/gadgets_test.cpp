@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,43 @@ TEST_F(GadgetsTest, TextGadgetsFollowTheMessageAreaInTheirOrder)
     EXPECT_EQ(status->Gadgets()[0].get(), pZ0);
     EXPECT_EQ(pZ0->GetBounds().right, pZ1->GetBounds().left);
     EXPECT_EQ(pZ1->GetBounds().right, 640 - 2);
-    EXPECT_EQ(pZ1->GetBounds().Width(), 10 * 8 + 4);
+    EXPECT_EQ(pZ1->GetBounds().Width(), 10 * 6 + 4) << "ten average characters of the 10-point gadget font";
     pZ1->SetText("X=12   Y=40");
     EXPECT_STREQ(pZ1->GetText(), "X=12   Y=40");
+}
+
+TEST_F(GadgetsTest, ATextLongerThanItsGadgetWidensItAndShowsWhole)
+{
+    const int right = pZ1->GetBounds().right;
+    pZ1->SetText("X=255   Y=255");  // thirteen characters in a gadget of ten
+    screen.run_until_idle();
+    EXPECT_EQ(pZ1->GetBounds().right, right) << "the last gadget stays at the end";
+    EXPECT_EQ(pZ1->GetBounds().Width(), 13 * 6 + 4);
+    EXPECT_EQ(pZ0->GetBounds().right, pZ1->GetBounds().left) << "the others move over";
+    // The last character is drawn inside the gadget: ink in its cell, the thirteenth.
+    const TRect& b = pZ1->GetBounds();
+    std::vector<std::string> rows = screen.client_rows(status->HWindow, RECT{b.left, b.top + 2, b.right, b.bottom - 2},
+                                                       {{GetSysColor(COLOR_BTNTEXT), '#'}});
+    int rightmost = -1;
+    for (const std::string& row : rows)
+        rightmost = std::max(rightmost, static_cast<int>(row.rfind('#')));
+    EXPECT_GE(rightmost, 2 + 12 * 6);
+    EXPECT_LT(rightmost, b.Width() - 1);
+    pZ1->SetText("X=1   Y=1");
+    screen.run_until_idle();
+    EXPECT_EQ(pZ1->GetBounds().Width(), 13 * 6 + 4) << "no narrower again: the row does not jump";
+}
+
+TEST_F(GadgetsTest, AHintLongerThanTheMessageAreaStaysInIt)
+{
+    const TRect file = pZ0->GetBounds();
+    const std::map<COLORREF, char> legend{{GetSysColor(COLOR_BTNTEXT), '#'}};
+    RECT inside{file.left + 1, file.top + 1, file.right - 1, file.bottom - 1};
+    std::vector<std::string> before = screen.client_rows(status->HWindow, inside, legend);
+    status->SetHintText(std::string(200, 'W').c_str());
+    screen.run_until_idle();
+    EXPECT_EQ(screen.client_rows(status->HWindow, inside, legend), before);
+    EXPECT_LE(status->MessageArea().right, file.left);
 }
 
 TEST_F(GadgetsTest, ButtonsWithoutAHandlerAreGreyedAndHintsShowInTheStatusBar)

@@ -216,6 +216,21 @@ TEST_F(OwlWindowTest, CommandsFollowTheRouteAndEnablingAsksIt)
     EXPECT_EQ(journal, (std::vector<std::string>{"tool 500", "client", "application", "frame exit"}));
 }
 
+TEST_F(OwlWindowTest, TheExitCommandClosesTheMainFrameAndEndsTheProgram)
+{
+    TApplication application("exit");
+    auto* frame = new TFrameWindow(nullptr, "Cadre", new TWindow(nullptr));
+    application.SetMainWindow(frame);
+    application.Start();
+    HWND frame_window = frame->HWindow;
+    EXPECT_TRUE(frame->RouteHandlesCommand(CM_EXIT)) << "its menu item is enabled";
+    ::PostMessage(frame_window, WM_COMMAND, CM_EXIT, 0);
+    screen.run_until_idle();
+    EXPECT_FALSE(IsWindow(frame_window));
+    MSG quit{};
+    EXPECT_TRUE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
 TEST_F(OwlWindowTest, DecoratedFrameStacksItsBarsAroundTheClient)
 {
     auto* client = new TWindow(nullptr);

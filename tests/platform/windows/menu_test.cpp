@@ -63,6 +63,23 @@ TEST_F(MenuTest, AnItemChosenWithTheMouseBecomesACommand)
     EXPECT_TRUE(item_selected) << "the status bar hint of 100 could show";
 }
 
+TEST_F(MenuTest, TheBarTitleIsPlainAgainWhenTheChosenCommandRuns)
+{
+    RECT title = platform::menu_bar_item_rect(f, 0);
+    COLORREF while_running = CLR_INVALID;
+    handler = [&](HWND w, UINT m, WPARAM wp, LPARAM, LRESULT&) {
+        // The corner of the title, where no letter is: the colour of the bar behind the title.
+        if (w == f && m == WM_COMMAND && wp == 100)
+            while_running = screen.screen_pixel(title.left + 1, title.top + 1);
+        return false;
+    };
+    POINT origin = platform::menu_bar_popup_origin(f, 0);
+    screen.click(centre(title));
+    screen.click(centre(platform::popup_item_rect(file, origin, 0)));
+    screen.run_until_idle();
+    EXPECT_EQ(while_running, GetSysColor(COLOR_MENU));
+}
+
 TEST_F(MenuTest, AMnemonicOpensThePopupAndAnotherChoosesTheItem)
 {
     screen.key('F', {VK_MENU});
@@ -111,11 +128,17 @@ TEST_F(MenuTest, CheckAndEnableByCommandOrByPosition)
     GetMenuString(bar, 302, text, sizeof text, MF_BYCOMMAND);
     EXPECT_STREQ(text, "&Index\bShift+F1");
     EXPECT_EQ(CheckMenuItem(bar, 999, MF_BYCOMMAND), static_cast<UINT>(-1));
-    InsertMenu(bar, 1, MF_BYPOSITION | MF_POPUP, menu_id(CreatePopupMenu()), "&Outils");
+    HMENU help = GetSubMenu(bar, 1);
+    HMENU tools = CreatePopupMenu();
+    InsertMenu(bar, 1, MF_BYPOSITION | MF_POPUP, menu_id(tools), "&Outils");
     EXPECT_EQ(GetMenuItemCount(bar), 3);
-    EXPECT_EQ(GetSubMenu(bar, 2), GetSubMenu(bar, 2));
+    EXPECT_EQ(GetSubMenu(bar, 1), tools) << "inserted before the item at that position";
+    EXPECT_EQ(GetSubMenu(bar, 2), help);
+    GetMenuString(bar, 1, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "&Outils");
     EXPECT_TRUE(DeleteMenu(bar, 1, MF_BYPOSITION));
     EXPECT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(GetSubMenu(bar, 1), help);
 }
 
 TEST_F(MenuTest, AcceleratorsTurnKeysIntoCommands)
