@@ -42,7 +42,6 @@ void TFenVorn::CmMenuEnvironnement(UINT id)
     case CM_EDITION_RAPPORT: EditeRapport(); break;
     case CM_COPIE_PHYSIQUE: SelectHardCopyFile(); break;
     case CM_IMAGE_ACCUEIL: ChoisirImageAccueil(); break;
-    case CM_COPIE_PHYSIQUE: SelectHardCopyFile(); break;
     case CM_DEMARRAGE: Demarrage(); break;
     case CM_ENREGISTRE_COMMANDE: fRecordCommand = 1; break;
     case CM_PLEIN_ECRAN: fDemarrPleinEcr = fDemarrPleinEcr ? 0 : 1; break;

@@ -108,7 +108,6 @@ bool TFenVorn::Find(TEventInfo& info)
         OnCommandAndId(CM_RUBANS, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_SAUVEGARDE_EN_QUITTANT, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_SAUVEGARDE_OPTIONS, &TFenVorn::CmMenuEnvironnement),
-        OnCommandAndId(CM_COPIE_PHYSIQUE, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_REDUCTION, &TFenVorn::CmMenuVisualisation),
         OnCommandAndId(CM_LOUPE, &TFenVorn::CmMenuVisualisation),
         OnCommandAndId(CM_PREVIEW, &TFenVorn::CmMenuVisualisation),
