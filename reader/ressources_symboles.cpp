@@ -49,4 +49,6 @@ void DefinitRessourcesSymboles(HINSTANCE instance)
 {
     platform::define_icon(instance, "IconeLoupe", IconeLoupe());
     RegisterDialogTemplate("AGRANDIR", Gabarit(241, 55, "Paramètres de la loupe"));
+    RegisterDialogTemplate(TResId(3), Gabarit(282, 166, "Option"));
+    RegisterDialogTemplate(TResId(4), Gabarit(308, 64, "Paramètres de détection"));
 }
