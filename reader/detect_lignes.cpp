@@ -14,6 +14,7 @@
 #include "reader/commandes.h"
 #include "reader/fichiers.h"
 #include "reader/lecture_symbole.h"
+#include "reader/dialogues_texture.h"
 #include "reader/affichage_valeurs.h"
 #include "reader/polices.h"
 #include "source/erreur.h"
@@ -50,12 +51,6 @@ constexpr double kDegre = std::numbers::pi / 180.0;
 float Degres(float tangente)
 {
     return static_cast<float>(std::atan(tangente) / kDegre);
-}
-
-std::uint8_t Numero(unsigned char* plane)
-{
-    const char c = Numeroplan(plane);
-    return c >= '0' && c <= '7' ? static_cast<std::uint8_t>(c - '0') : 255;
 }
 
 // The program's window font, without a redraw.
@@ -188,6 +183,8 @@ bool TDetectLignes::Find(TEventInfo& info)
         OnCommandAndId(CM_TEXTURE_PROXIMITE, &TDetectLignes::CmTextureCall),
         OnCommandAndId(CM_TEXTURE_DETECTION, &TDetectLignes::CmTextureCall),
         OnCommandAndId(CM_TEXTURE_VRAISSEMBLANCE, &TDetectLignes::CmTextureCall),
+        OnCommandAndId(CM_TEXTURE_PARAMETRES, &TDetectLignes::CmTextureCall),
+        OnCommandAndId(CM_TEXTURE_OPTIONS, &TDetectLignes::CmTextureCall),
     };
     return table.Find(*this, info) || TAssociatif::Find(info);
 }
@@ -604,6 +601,10 @@ void TDetectLignes::CmSuicideMenu(UINT id)
 
 void TDetectLignes::CmTextureCall(UINT id)
 {
+    if (id == CM_TEXTURE_PARAMETRES || id == CM_TEXTURE_OPTIONS) {
+        OuvreDialogueTexture(this, id);
+        return;
+    }
     TTexture::CmTextureSurPlans(pTx, static_cast<std::uint16_t>(id), source, destin, PlanSuiv(destin, 1));
     if (Fenetre)
         Fenetre->Visim(this, 1, destin);
@@ -653,7 +654,7 @@ void TDetectLignes::Paint(TDC& dc, bool erase, TRect& rect)
     const int h = uHauteurLigne, dle = (uHauteurEdit - uHauteurLigne) / 2;
     const int x = rTexte.left + 4;
     int y = rTexte.top + 2;
-    char texte[128];
+    char texte[sizeof szImageUtilisee + 8];
     auto ligne = [&](const char* t) {
         dc.TextOut(x, y, t);
         y += h;
@@ -668,7 +669,7 @@ void TDetectLignes::Paint(TDC& dc, bool erase, TRect& rect)
     std::snprintf(texte, sizeof texte, "%d lignes.", wNbl);
     ligne(texte);
     ligne("Seuils écarts angulaires (°):");
-    const TRect parallele = peAngleParallele->GetWindowRect(), l = peAngleL->GetWindowRect();
+    const TRect parallele = peAngleParallele->GetWindowRect();
     TPoint p(parallele.left, parallele.top);
     ScreenToClient(p);
     dc.TextOut(x, p.y + dle, "racc. // :");

@@ -3,6 +3,7 @@
 #include "imaging/planes.h"
 #include "platform/windows/menu.h"
 #include "reader/commandes.h"
+#include "reader/dialogues_texture.h"
 #include "platform/windows/resources.h"
 #include "source/profile.h"
 #include "source/strutil.h"
@@ -88,6 +89,8 @@ bool TFenVornSupport::Find(TEventInfo& info)
         OnCommandAndId(CM_TEXTURE_PROXIMITE, &TFenVornSupport::CmTexture),
         OnCommandAndId(CM_TEXTURE_DETECTION, &TFenVornSupport::CmTexture),
         OnCommandAndId(CM_TEXTURE_VRAISSEMBLANCE, &TFenVornSupport::CmTexture),
+        OnCommandAndId(CM_TEXTURE_PARAMETRES, &TFenVornSupport::CmTextureDialogue),
+        OnCommandAndId(CM_TEXTURE_OPTIONS, &TFenVornSupport::CmTextureDialogue),
     };
     return table.Find(*this, info) || TFenVorn::Find(info);
 }
@@ -96,4 +99,9 @@ void TFenVornSupport::CmTexture(UINT id)
 {
     TTexture::CmTextureSurPlans(pTx, static_cast<std::uint16_t>(id), source, destin, PlanSuiv(destin, 1));
     Visim(this, 1, destin);
+}
+
+void TFenVornSupport::CmTextureDialogue(UINT id)
+{
+    OuvreDialogueTexture(this, id);
 }

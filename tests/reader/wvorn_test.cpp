@@ -15,6 +15,8 @@
 #include "platform/windows/scroll_bars.h"
 #include "programme_vorn.h"
 #include "reader/fichiers.h"
+#include "reader/options_texture.h"
+#include "reader/parametres_texture.h"
 #include "reader/commandes.h"
 #include "source/ruban.h"
 #include "source/trace.h"
@@ -367,6 +369,18 @@ TEST_F(ProgrammeVorn, ATextureCommandWritesTheDestinationWithThePlaneAfterAsItsW
     EXPECT_NE(std::count(image4, image4 + 65536, 0), 65536) << "plane 4 was the work plane";
     ASSERT_NE(TAffimPtr[1], nullptr);
     EXPECT_STREQ(TAffimPtr[1]->GetCaption(), "IMAGE 3");
+}
+
+TEST_F(ProgrammeVorn, TheTextureDialogsOpenFromTheMainWindow)
+{
+    start();
+    command(CM_TEXTURE_PARAMETRES);
+    command(CM_TEXTURE_OPTIONS);
+    std::vector<std::string> titres;
+    for (TWindow* enfant : pFenetreVorn->Children())
+        if (enfant->HWindow && (dynamic_cast<TParametres*>(enfant) || dynamic_cast<TOptions*>(enfant)))
+            titres.push_back(enfant->GetCaption());
+    EXPECT_EQ(titres, (std::vector<std::string>{"Paramètres de détection", "Option"}));
 }
 
 }  // namespace
