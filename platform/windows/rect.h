@@ -7,12 +7,20 @@
 #include "platform/windows/types.h"
 
 #include <algorithm>
+#include <cstdint>
 
 struct POINT {
     int x = 0;
     int y = 0;
     bool operator==(const POINT&) const = default;
 };
+
+// The point packed in a mouse message's lParam: x in the low word, y in the high word, each signed.
+constexpr POINT MAKEPOINT(LPARAM l)
+{
+    return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(l))),
+                 static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(l)))};
+}
 
 struct SIZE {
     int cx = 0;
