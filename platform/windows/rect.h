@@ -7,7 +7,6 @@
 #include "platform/windows/types.h"
 
 #include <algorithm>
-#include <cstdint>
 
 struct POINT {
     int x = 0;
@@ -15,11 +14,11 @@ struct POINT {
     bool operator==(const POINT&) const = default;
 };
 
-// The point packed in a mouse message's lParam: x in the low word, y in the high word, each signed.
-constexpr POINT MAKEPOINT(LPARAM l)
+// Two signed 16-bit coordinates packed in a message parameter or a returned
+// DWORD (the x in the low word), as the 16-bit system packed a point.
+constexpr POINT MAKEPOINT(DWORD value)
 {
-    return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(l))),
-                 static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(l)))};
+    return POINT{static_cast<std::int16_t>(LOWORD(value)), static_cast<std::int16_t>(HIWORD(value))};
 }
 
 struct SIZE {
