@@ -7,6 +7,14 @@ if(SUITE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # The leak check stays on; only the system libraries' own leaks (cmake/lsan.supp) are not reported. Every
+  # executable links the suppressions, pulled from their library by the undefined symbol.
+  file(READ ${CMAKE_CURRENT_LIST_DIR}/lsan.supp SUITE_LSAN_SUPPRESSIONS)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.cpp.in ${CMAKE_BINARY_DIR}/leak_suppressions.cpp @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
+  add_library(suite_leak_suppressions STATIC ${CMAKE_BINARY_DIR}/leak_suppressions.cpp)
+  link_libraries(suite_leak_suppressions)
+  add_link_options(LINKER:--undefined=__lsan_default_suppressions)
 endif()
 
 # The programs' texts are single-byte: Windows-1252 in the Windows builds,
@@ -31,8 +39,14 @@ function(suite_test name)
   else()
     suite_windows_charset(${name})
   endif()
+  # With the sanitizers, the leak check is on for every test whatever ASAN_OPTIONS the run was given (the last
+  # setting of an option wins).
+  set(leak_check "")
+  if(SUITE_SANITIZE)
+    set(leak_check ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=1")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "SUITE_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp")
+                       PROPERTIES ENVIRONMENT "SUITE_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp" ${leak_check})
 endfunction()
 
 # Every header is included by its path from the top of the repository.

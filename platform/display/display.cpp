@@ -1,6 +1,6 @@
 #include "platform/display/display.h"
 
-#include "platform/display/png_writer.h"
+#include "platform/windows/png_writer.h"
 #include "platform/windows/event_source.h"
 #include "platform/windows/kernel.h"
 #include "platform/windows/message_box.h"

@@ -1,13 +1,4 @@
 #pragma once
 
-// Writes a surface as a PNG file (8-bit RGB, zlib-compressed rows with no filter).
-
-#include "platform/windows/surface.h"
-
-#include <string>
-
-namespace platform {
-
-bool write_png(const std::string& path, const Surface& surface);
-
-}  // namespace platform
+// The PNG writer lives with the surfaces it writes; this name stays for the code that includes it here.
+#include "platform/windows/png_writer.h"

@@ -199,6 +199,9 @@ struct Presenter::State {
 
     void run(std::promise<std::string>& ready)
     {
+        // The screen goes straight into the window's own surface: no GL stack is loaded for that copy (lighter,
+        // and no driver is unloaded under the leak check with memory it still holds).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             ready.set_value(SDL_GetError());
             return;

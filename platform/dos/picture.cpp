@@ -1,6 +1,6 @@
 #include "platform/dos/picture.h"
 
-#include "platform/display/png_writer.h"
+#include "platform/windows/png_writer.h"
 #include "platform/dos/font.h"
 #include "platform/dos/mouse.h"
 #include "platform/dos/video.h"

@@ -116,8 +116,7 @@ struct DosSession::State {
 LRESULT DosSession::State::screen_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     State* s = active != nullptr ? active->state_.get() : nullptr;
-    const int x = static_cast<short>(LOWORD(static_cast<DWORD>(lParam)));
-    const int y = static_cast<short>(HIWORD(static_cast<DWORD>(lParam)));
+    const auto [x, y] = MAKEPOINT(lParam);
     switch (message) {
     case WM_PAINT:
         if (s != nullptr)

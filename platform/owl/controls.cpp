@@ -186,6 +186,21 @@ void TEdit::SetText(const char* text)
     Notify(EN_CHANGE);
 }
 
+void TEdit::SetReadOnly(bool readOnly)
+{
+    Attr.Style = readOnly ? (Attr.Style | ES_READONLY) : (Attr.Style & ~ES_READONLY);
+    if (HWindow != nullptr)
+        SetWindowLong(HWindow, GWL_STYLE, static_cast<LONG>(Attr.Style));
+}
+
+bool TEdit::Editable() const
+{
+    if (!IsReadOnly())
+        return true;
+    MessageBeep(0);
+    return false;
+}
+
 int TEdit::VisibleColumns() const
 {
     return std::max(1, (GetClientRect().Width() - 2 * kEditLeft) / kEditCharWidth);
@@ -243,12 +258,14 @@ void TEdit::Copy()
 void TEdit::Cut()
 {
     Copy();
-    DeleteSelection();
+    if (Editable())
+        DeleteSelection();
 }
 
 void TEdit::Paste()
 {
-    Insert(platform::clipboard_text().c_str());
+    if (Editable())
+        Insert(platform::clipboard_text().c_str());
 }
 
 void TEdit::Paint(TDC& dc, bool, TRect&)
@@ -286,25 +303,20 @@ void TEdit::Paint(TDC& dc, bool, TRect&)
 
 void TEdit::EvChar(UINT key, UINT, UINT)
 {
-    platform::EditText model = Model();
     switch (key) {
-    case VK_BACK: model.erase_backward(); break;
     case 0x18: Cut(); return;    // Ctrl+X
     case 0x03: Copy(); return;   // Ctrl+C
     case 0x16: Paste(); return;  // Ctrl+V
-    case VK_RETURN:
-        if (!IsMultiline())
-            return;
-        if (!model.insert("\r\n"))
-            MessageBeep(0);
-        break;
-    default:
-        if (key < 32 || key > 255)
-            return;
-        if (!model.insert(std::string(1, static_cast<char>(key))))
-            MessageBeep(0);
-        break;
+    default: break;
     }
+    bool typed = key == VK_BACK || (key == VK_RETURN && IsMultiline()) || (key >= 32 && key <= 255);
+    if (!typed || !Editable())
+        return;
+    platform::EditText model = Model();
+    if (key == VK_BACK)
+        model.erase_backward();
+    else if (!model.insert(key == VK_RETURN ? std::string("\r\n") : std::string(1, static_cast<char>(key))))
+        MessageBeep(0);
     Apply(model);
 }
 
@@ -324,6 +336,8 @@ void TEdit::EvKeyDown(UINT key, UINT repeatCount, UINT flags)
     case VK_DELETE:
         if (shift)
             return Cut();
+        if (!Editable())
+            return;
         model.erase_forward();
         break;
     case VK_INSERT:
@@ -408,7 +422,11 @@ LRESULT TEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CUT: Cut(); return 0;
     case WM_COPY: Copy(); return 0;
     case WM_PASTE: Paste(); return 0;
-    case WM_CLEAR: DeleteSelection(); return 0;
+    case EM_SETREADONLY: SetReadOnly(wParam != 0); return TRUE;
+    case WM_CLEAR:
+        if (!IsReadOnly())
+            DeleteSelection();
+        return 0;
     default: return TControl::WindowProc(message, wParam, lParam);
     }
 }

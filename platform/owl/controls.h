@@ -15,6 +15,7 @@ constexpr DWORD BS_DEFPUSHBUTTON = 0x01;
 constexpr DWORD ES_LEFT = 0x0000;
 constexpr DWORD ES_MULTILINE = 0x0004;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD ES_READONLY = 0x0800;
 constexpr DWORD SS_LEFT = 0x00;
 constexpr DWORD SS_CENTER = 0x01;
 constexpr DWORD SS_RIGHT = 0x02;
@@ -62,7 +63,9 @@ private:
 // Backspace, cut, copy and paste (Ctrl+X, Ctrl+C, Ctrl+V and Shift+Del,
 // Ctrl+Ins, Shift+Ins); the text scrolls to keep the caret in view. A
 // multi-line field takes Return as a line end and moves between lines with
-// the up and down keys. At most textLimit characters (0: no limit).
+// the up and down keys. At most textLimit characters (0: no limit). A read-only
+// field (ES_READONLY) still selects and copies, but a person's keys change
+// nothing there (a beep); the program still sets its text.
 class TEdit : public TControl {
 public:
     TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, unsigned textLimit = 0,
@@ -73,6 +76,8 @@ public:
     std::string Text() const;
     void LimitText(unsigned textLimit) { limit_ = textLimit; }
     bool IsMultiline() const { return (Attr.Style & ES_MULTILINE) != 0; }
+    void SetReadOnly(bool readOnly);
+    bool IsReadOnly() const { return (Attr.Style & ES_READONLY) != 0; }
 
     // The selection, from its start to its end (the caret alone when they are equal).
     void GetSelection(UINT& start, UINT& end) const;
@@ -99,7 +104,7 @@ public:
     UINT EvGetDlgCode(const MSG* msg) override;
 
 protected:
-    // EM_GETSEL, EM_SETSEL, EM_REPLACESEL, EM_LIMITTEXT, WM_CUT, WM_COPY, WM_PASTE and WM_CLEAR.
+    // EM_GETSEL, EM_SETSEL, EM_REPLACESEL, EM_LIMITTEXT, EM_SETREADONLY, WM_CUT, WM_COPY, WM_PASTE and WM_CLEAR.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -107,6 +112,8 @@ private:
     // Keeps the model's caret and selection, writes its text when it changed (EN_CHANGE), scrolls and repaints.
     void Apply(const platform::EditText& edited);
     std::size_t PlaceAt(const TPoint& point) const;
+    // Whether a person may change the text; a read-only field beeps instead.
+    bool Editable() const;
     int VisibleColumns() const;
     int VisibleLines() const;
 

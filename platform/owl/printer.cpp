@@ -1,6 +1,6 @@
 #include "platform/owl/printer.h"
 
-#include "platform/display/png_writer.h"
+#include "platform/windows/png_writer.h"
 
 void TPrintout::SetPrintParams(TDC* dc, TSize pageSize)
 {

@@ -21,8 +21,8 @@ TWindow* creating = nullptr;
 
 TPoint point_of(LPARAM lParam)
 {
-    return {static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
-            static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
+    POINT p = MAKEPOINT(lParam);
+    return {p.x, p.y};
 }
 
 }  // namespace

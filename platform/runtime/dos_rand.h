@@ -1,8 +1,8 @@
 #pragma once
 
 // The run-time's pseudo-random generator: values 0 to 32767, and the same
-// sequence for the same seed on every machine (symbols made "at random" are
-// reproducible from their seed).
+// sequence for the same seed on every machine (whatever is made "at random"
+// is reproducible from its seed).
 
 constexpr int DOS_RAND_MAX = 0x7FFF;
 

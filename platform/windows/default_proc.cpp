@@ -14,12 +14,6 @@ namespace {
 using platform::find_window;
 using platform::Window;
 
-POINT unpack(LPARAM l)
-{
-    return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(l))),
-                 static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(l)))};
-}
-
 // Alt pressed and released alone enters the menu bar.
 bool alt_alone = false;
 
@@ -53,7 +47,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     switch (message) {
     case WM_NCCREATE: return TRUE;
-    case WM_NCHITTEST: return platform::hit_test(*w, unpack(lParam));
+    case WM_NCHITTEST: return platform::hit_test(*w, MAKEPOINT(lParam));
     case WM_NCPAINT: platform::paint_frame(*w); return 0;
     case WM_NCACTIVATE:
         w->caption_active = wParam != 0;
@@ -94,7 +88,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETCURSOR: {
         if (!platform::is_top_level(*w) && platform::send(w->parent, WM_SETCURSOR, wParam, lParam))
             return TRUE;
-        int hit = static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam)));
+        int hit = MAKEPOINT(lParam).x;
         if (hit == HTCLIENT && w->cursor != nullptr) {
             SetCursor(w->cursor);
             return TRUE;
@@ -116,7 +110,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCLBUTTONDOWN: {
         int hit = static_cast<int>(wParam);
-        POINT at = unpack(lParam);
+        POINT at = MAKEPOINT(lParam);
         switch (hit) {
         case HTCAPTION:
             if (!(w->style & WS_MINIMIZE))
@@ -138,7 +132,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCLBUTTONDBLCLK:
         if (wParam == HTHSCROLL || wParam == HTVSCROLL)
-            platform::track_scroll_bar(window, static_cast<int>(wParam), unpack(lParam));
+            platform::track_scroll_bar(window, static_cast<int>(wParam), MAKEPOINT(lParam));
         else if (wParam == HTSYSMENU)
             platform::send(window, WM_SYSCOMMAND, SC_CLOSE, lParam);
         else if (wParam == HTCAPTION && ((w->style & WS_MAXIMIZEBOX) || (w->style & WS_MINIMIZE)))
@@ -160,7 +154,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         case SC_MOUSEMENU: {
-            POINT at = unpack(lParam);
+            POINT at = MAKEPOINT(lParam);
             platform::enter_menu_bar(window, platform::menu_bar_item_at(window, at), false, 0);
             return 0;
         }

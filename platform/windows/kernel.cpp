@@ -133,7 +133,7 @@ std::vector<std::string> split_command_line(const std::string& line)
 // that, so the figure is one a Windows 3.1 user would recognise and keeps its size on the screen.
 DWORD GetFreeSpace(UINT)
 {
-    constexpr unsigned long long period_memory = 16ull * 1024 * 1024;
+    constexpr unsigned long long pc_memory = 16ull * 1024 * 1024;
     if (platform::logs().free_space != 0)
         return platform::logs().free_space;
     std::ifstream meminfo("/proc/meminfo");
@@ -142,7 +142,7 @@ DWORD GetFreeSpace(UINT)
     std::string unit;
     while (meminfo >> name >> kb >> unit)
         if (name == "MemAvailable:")
-            return static_cast<DWORD>(std::min(kb * 1024, period_memory));
+            return static_cast<DWORD>(std::min(kb * 1024, pc_memory));
     return 0;
 }
 

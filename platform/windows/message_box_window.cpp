@@ -123,8 +123,7 @@ LRESULT box_proc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
     BoxState* s = state_of(w);
     if (s == nullptr)
         return DefWindowProc(w, message, wParam, lParam);
-    POINT p{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lParam))),
-            static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lParam)))};
+    POINT p = MAKEPOINT(lParam);
     switch (message) {
     case WM_PAINT: {
         PAINTSTRUCT ps;

@@ -97,6 +97,7 @@ constexpr UINT EM_GETSEL = WM_USER + 0;
 constexpr UINT EM_SETSEL = WM_USER + 1;
 constexpr UINT EM_REPLACESEL = WM_USER + 18;
 constexpr UINT EM_LIMITTEXT = WM_USER + 21;
+constexpr UINT EM_SETREADONLY = WM_USER + 31;
 
 // Mouse key flags (wParam of mouse messages).
 constexpr WPARAM MK_LBUTTON = 0x0001;

@@ -317,7 +317,7 @@ UINT GetWindowsDirectory(LPSTR out, UINT size)
     if (const char* windir = std::getenv("WINDIR"); windir != nullptr && *windir != '\0') {
         folder = windir;
     } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        folder = std::string(home) + "/.config/vorn";
+        folder = std::string(home) + "/.config/" + SETTINGS_FOLDER;
         std::error_code ignored;
         std::filesystem::create_directories(folder, ignored);
     } else {

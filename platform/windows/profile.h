@@ -37,7 +37,7 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int fallback, LPCSTR file)
 // missing. A null value removes the key, a null key the whole section.
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
 
-// $WINDIR, else ~/.config/vorn (created when missing). Returns the length, or
+// $WINDIR, else a folder under ~/.config that the build names (created when missing). Returns the length, or
 // the size needed (terminator included) when the buffer is too small.
 UINT GetWindowsDirectory(LPSTR out, UINT size);
 

@@ -72,6 +72,32 @@ void send_nc_destroy_and_free(HWND handle)
 
 int default_position_counter = 0;
 
+// The class's extra bytes read and written as a LONG or a WORD; an index whose value would not fit reads as 0
+// and writes nothing.
+template <typename T>
+bool extra_fits(const Window& w, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) + sizeof(T) <= w.extra.size();
+}
+
+template <typename T>
+T extra_value(const Window& w, int index)
+{
+    T value{};
+    if (extra_fits<T>(w, index))
+        std::memcpy(&value, &w.extra[static_cast<std::size_t>(index)], sizeof value);
+    return value;
+}
+
+template <typename T>
+T set_extra_value(Window& w, int index, T value)
+{
+    T old = extra_value<T>(w, index);
+    if (extra_fits<T>(w, index))
+        std::memcpy(&w.extra[static_cast<std::size_t>(index)], &value, sizeof value);
+    return old;
+}
+
 }  // namespace
 
 WindowSystem& window_system()
@@ -408,13 +434,8 @@ LONG GetWindowLong(HWND window, int index)
     case GWL_ID: return static_cast<LONG>(w->id);
     case GWL_HWNDPARENT: return static_cast<LONG>(handle_number(GetParent(window)));
     case GWL_HINSTANCE: return static_cast<LONG>(handle_number(w->instance));
-    default: break;
+    default: return platform::extra_value<LONG>(*w, index);
     }
-    if (index < 0 || static_cast<std::size_t>(index) + sizeof(LONG) > w->extra.size())
-        return 0;
-    LONG value;
-    std::memcpy(&value, &w->extra[index], sizeof value);
-    return value;
 }
 
 LONG SetWindowLong(HWND window, int index, LONG value)
@@ -430,12 +451,8 @@ LONG SetWindowLong(HWND window, int index, LONG value)
         return old;
     case GWL_EXSTYLE: w->ex_style = static_cast<DWORD>(value); return old;
     case GWL_ID: w->id = static_cast<UINT>(value); return old;
-    default: break;
+    default: return platform::set_extra_value<LONG>(*w, index, value);
     }
-    if (index < 0 || static_cast<std::size_t>(index) + sizeof(LONG) > w->extra.size())
-        return 0;
-    std::memcpy(&w->extra[index], &value, sizeof value);
-    return old;
 }
 
 WORD GetWindowWord(HWND window, int index)
@@ -445,11 +462,7 @@ WORD GetWindowWord(HWND window, int index)
         return 0;
     if (index == GWW_ID)
         return static_cast<WORD>(w->id);
-    if (index < 0 || static_cast<std::size_t>(index) + sizeof(WORD) > w->extra.size())
-        return 0;
-    WORD value;
-    std::memcpy(&value, &w->extra[index], sizeof value);
-    return value;
+    return platform::extra_value<WORD>(*w, index);
 }
 
 WORD SetWindowWord(HWND window, int index, WORD value)
@@ -457,15 +470,12 @@ WORD SetWindowWord(HWND window, int index, WORD value)
     Window* w = find_window(window);
     if (w == nullptr)
         return 0;
-    WORD old = GetWindowWord(window, index);
     if (index == GWW_ID) {
+        WORD old = static_cast<WORD>(w->id);
         w->id = value;
         return old;
     }
-    if (index < 0 || static_cast<std::size_t>(index) + sizeof(WORD) > w->extra.size())
-        return 0;
-    std::memcpy(&w->extra[index], &value, sizeof value);
-    return old;
+    return platform::set_extra_value<WORD>(*w, index, value);
 }
 
 WNDPROC SubclassWindow(HWND window, WNDPROC proc)

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/display/png_writer.h"
+#include "platform/windows/png_writer.h"
 #include "platform/windows/screen.h"
 
 namespace test_support {

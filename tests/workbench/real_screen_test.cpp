@@ -39,6 +39,14 @@ std::string caption_of(HWND window)
     return text;
 }
 
+// The file name field of the open and save dialogs.
+std::string name_in(HWND dialog)
+{
+    char text[260] = "";
+    GetWindowText(GetDlgItem(dialog, 1152), text, sizeof text);
+    return text;
+}
+
 // The program as its start runs it, on the real screen's program thread.
 void run_wqubren()
 {
@@ -96,6 +104,25 @@ TEST_P(WqubrenAtARealScreen, MenuDialogAndBoxShowAsOnTheScreenAndIdleCostsNothin
     EXPECT_EQ(caption_of(dialog), "Ouvrir");
     EXPECT_EQ(screen.window_unlike_screen(), "");
     screen.type("absent.img");
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    // The name field as a person edits it: the caret moved back, a selection made with Shift and typed over,
+    // then the whole name cut and pasted back.
+    for (int i = 0; i < 4; ++i)
+        screen.key("Left");
+    screen.key("Home", {"Shift_L"});
+    screen.type("manque");
+    EXPECT_EQ(name_in(dialog), "manque.img");
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    screen.key("End");
+    screen.key("Home", {"Shift_L"});
+    screen.key("x", {"Control_L"});
+    EXPECT_EQ(name_in(dialog), "");
+    screen.key("v", {"Control_L"});
+    screen.key("Left");
+    screen.key("Delete");
+    EXPECT_EQ(name_in(dialog), "manque.im");
+    screen.type("g");
+    EXPECT_EQ(name_in(dialog), "manque.img");
     EXPECT_EQ(screen.window_unlike_screen(), "");
     screen.key("Return");
     EXPECT_NE(GetActiveWindow(), dialog) << "a box about the missing file";

@@ -63,8 +63,7 @@ LRESULT child_proc(HWND w, UINT m, WPARAM wp, LPARAM lp)
     case WM_LBUTTONDOWN: {
         ++s.clicks;
         HDC dc = GetDC(w);
-        int x = static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(lp)));
-        int y = static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(lp)));
+        auto [x, y] = MAKEPOINT(lp);
         SetROP2(dc, R2_NOT);
         MoveTo(dc, x - 5, y);
         LineTo(dc, x + 6, y);

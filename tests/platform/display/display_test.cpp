@@ -1,6 +1,6 @@
 #include "headless_screen.h"
 #include "platform/display/display.h"
-#include "platform/display/png_writer.h"
+#include "platform/windows/png_writer.h"
 #include "platform/windows/windows.h"
 #include "temp_folder.h"
 #include "file_bytes.h"

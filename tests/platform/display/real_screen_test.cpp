@@ -75,6 +75,24 @@ TEST_P(DemoAtARealScreen, MouseKeysMenuAndBoxShowAsOnTheScreen)
     screen.close();
 }
 
+TEST_P(DemoAtARealScreen, ABoxBeforeAnyWindowShowsWholeAndAnswersReturn)
+{
+    test_support::RealScreen screen(GetParam());
+    int answer = 0;
+    ASSERT_TRUE(
+        screen.run([&] { answer = MessageBox(nullptr, "", "ERREUR D'INITIALISATION", MB_OK | MB_ICONEXCLAMATION); }));
+    HWND box = GetActiveWindow();
+    ASSERT_NE(box, nullptr);
+    char caption[40] = "";
+    GetWindowText(box, caption, sizeof caption);
+    EXPECT_STREQ(caption, "ERREUR D'INITIALISATION");
+    EXPECT_EQ(screen.window_unlike_screen(), "") << "the box, its icon and its button, as composed";
+    screen.key("Return");
+    EXPECT_TRUE(screen.program_ended());
+    EXPECT_EQ(answer, IDOK);
+    screen.close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, DemoAtARealScreen, ::testing::Values(1, 2));
 
 }  // namespace

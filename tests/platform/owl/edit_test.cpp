@@ -185,6 +185,26 @@ TEST_F(EditTest, PastingIntoOneLineTakesTheFirstLineAndTheLimitBeeps)
     EXPECT_EQ(platform::beep_count(), beeps + 1);
 }
 
+TEST_F(EditTest, AReadOnlyFieldSelectsAndCopiesButKeysChangeNothing)
+{
+    TEdit* edit = field("image.img");
+    SendMessage(edit->HWindow, EM_SETREADONLY, TRUE, 0);
+    ASSERT_TRUE(edit->IsReadOnly());
+    platform::set_clipboard_text("autre");
+    edit->SetSelection(9, 9);
+    int beeps = platform::beep_count();
+    run({T("x"), K(VK_BACK), K(VK_HOME), K(VK_DELETE), Shift(VK_END), Ctrl('X'), Ctrl('V'), Shift(VK_INSERT)});
+    EXPECT_EQ(edit->Text(), "image.img");
+    EXPECT_EQ(selection(*edit), std::make_pair(0u, 9u)) << "the keys that move and select still do";
+    EXPECT_EQ(platform::beep_count(), beeps + 6);
+    EXPECT_EQ(platform::clipboard_text(), "image.img") << "cut copies and leaves the text";
+    edit->SetText("autre.img");
+    EXPECT_EQ(edit->Text(), "autre.img") << "the program still sets it";
+    SendMessage(edit->HWindow, EM_SETREADONLY, FALSE, 0);
+    run({K(VK_END), T("!")});
+    EXPECT_EQ(edit->Text(), "autre.img!");
+}
+
 TEST_F(EditTest, TheMouseSetsTheCaretAndSelects)
 {
     TEdit* edit = field("bonjour le monde");

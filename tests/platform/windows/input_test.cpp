@@ -2,16 +2,6 @@
 
 using Names = std::vector<std::string>;
 
-namespace {
-
-POINT point_of(LPARAM l)
-{
-    return POINT{static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(l))),
-                 static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(l)))};
-}
-
-}  // namespace
-
 TEST_F(WindowTest, MouseMessagesCarryClientCoordinatesAndButtons)
 {
     HWND f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 50, 400, 300});
@@ -21,7 +11,7 @@ TEST_F(WindowTest, MouseMessagesCarryClientCoordinatesAndButtons)
     screen.run_until_idle();
     auto downs = of(WM_LBUTTONDOWN);
     ASSERT_EQ(downs.size(), 1u);
-    EXPECT_EQ(point_of(downs[0].lParam), (POINT{46, 47}));
+    EXPECT_EQ(MAKEPOINT(downs[0].lParam), (POINT{46, 47}));
     EXPECT_EQ(downs[0].wParam & MK_LBUTTON, MK_LBUTTON);
     EXPECT_EQ(of(WM_LBUTTONUP)[0].wParam & MK_LBUTTON, 0);
     EXPECT_EQ(downs[0].window, f);
@@ -39,7 +29,10 @@ TEST_F(WindowTest, CaptureSendsTheMouseToOneWindowEvenOutside)
     auto moves = of(WM_MOUSEMOVE);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].window, f);
-    EXPECT_EQ(point_of(moves[0].lParam), (POINT{210, 220}));
+    EXPECT_EQ(MAKEPOINT(moves[0].lParam), (POINT{210, 220}));
+    screen.move({40, 30});
+    screen.run_until_idle();
+    EXPECT_EQ(MAKEPOINT(of(WM_MOUSEMOVE).back().lParam), (POINT{-60, -70})) << "left of and above the window";
     ReleaseCapture();
     screen.move({310, 320});
     screen.run_until_idle();

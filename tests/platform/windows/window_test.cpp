@@ -109,6 +109,28 @@ TEST_F(WindowTest, TextAndPropertiesStayWithTheWindow)
     EXPECT_EQ(GetProp(f, "objet"), nullptr);
 }
 
+TEST_F(WindowTest, ExtraBytesHoldWordsAndLongsWithinTheClassSize)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.lpszClassName = "Six";
+    wc.cbWndExtra = 6;
+    ASSERT_TRUE(RegisterClass(&wc));
+    HWND w = CreateWindow("Six", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(SetWindowWord(w, 0, 0x1234), 0);
+    EXPECT_EQ(SetWindowLong(w, 2, -5), 0);
+    EXPECT_EQ(SetWindowLong(w, 2, 70000), -5) << "the value it replaces";
+    EXPECT_EQ(GetWindowWord(w, 0), 0x1234);
+    EXPECT_EQ(GetWindowLong(w, 2), 70000);
+    EXPECT_EQ(GetWindowWord(w, 4), 1) << "the long's high word";
+    // Past the class's six bytes: nothing read or written.
+    EXPECT_EQ(SetWindowLong(w, 4, 99), 0);
+    EXPECT_EQ(GetWindowWord(w, 4), 1);
+    EXPECT_EQ(SetWindowWord(w, 5, 99), 0);
+    EXPECT_EQ(GetWindowLong(w, 3), 0);
+    DestroyWindow(w);
+}
+
 TEST_F(WindowTest, PaintingDrawsIntoTheScreenAtTheWindowsPlace)
 {
     HWND f = frame(WS_POPUP | WS_VISIBLE, {30, 40, 130, 90});

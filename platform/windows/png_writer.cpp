@@ -1,4 +1,4 @@
-#include "platform/display/png_writer.h"
+#include "platform/windows/png_writer.h"
 
 #include <zlib.h>
 
