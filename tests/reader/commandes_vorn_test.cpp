@@ -141,7 +141,14 @@ TEST_F(ProgrammeVorn, LocateReadCompareAndReportInOneCommand)
     symbol_test::PrepareReading();
     TDataMatrix symbole;
     symbol_test::MakeSymbol(symbole, 21, 9);
-    symbol_test::Render(symbole, symbol_test::UprightSquare(30, 30, 21, 8));
+    // A printed label as a camera sees it.
+    symbol_test::Render(symbole, symbol_test::CameraScene({.n = 21,
+                                                           .turn_degrees = -20,
+                                                           .blur_sigma = 0.8,
+                                                           .noise_sigma = 0.5,
+                                                           .dark = 50,
+                                                           .light = 200,
+                                                           .seed = 9}));
     ASSERT_EQ(WMN(folder.file("a1n03x21.img").c_str(), symbol_test::ImagePlane()), 1);
     ASSERT_EQ(SauvegardeSymbole(&symbole, folder.file("a1n03x21.smb").c_str()), 1);
     ini({"[options]", "ruban=0"});

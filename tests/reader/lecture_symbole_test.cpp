@@ -26,13 +26,19 @@ using reader_test::ProgrammeVorn;
 
 class Lecteur : public ProgrammeVorn {
 protected:
-    // An upright n-module symbol of `pas` pixels per module at (20, 20), saved as an image under that name;
+    // An n-module symbol printed on a label as a camera sees it, saved as an image under that name;
     // `coins` receives the corners the line finder's chain locates in it.
-    std::string Image(const std::string& nom, unsigned n, int pas)
+    std::string Image(const std::string& nom, unsigned n)
     {
         symbol_test::PrepareReading();
         symbol_test::MakeSymbol(symbole, n, 5);
-        symbol_test::Render(symbole, symbol_test::UprightSquare(20, 20, n, pas));
+        symbol_test::Render(symbole, symbol_test::CameraScene({.n = n,
+                                                               .turn_degrees = 3,
+                                                               .blur_sigma = 0.8,
+                                                               .noise_sigma = 0.5,
+                                                               .dark = 50,
+                                                               .light = 200,
+                                                               .seed = n}));
         const std::string path = folder.file(nom);
         EXPECT_EQ(WMN(path.c_str(), symbol_test::ImagePlane()), 1);
         TDataMatrix lu;
@@ -70,7 +76,7 @@ bool Identiques(const TDataMatrix& a, const TDataMatrix& b)
 
 TEST_F(Lecteur, ReadsTheQuadrilateralHandedOverAndShowsItThreeWays)
 {
-    const std::string image = Image("nette.img", 30, 6);
+    const std::string image = Image("nette.img", 30);
     ini(Coins(coins));
     start({image});
     command(CM_LECTEUR_SYMBOLE);
@@ -126,7 +132,7 @@ TEST_F(Lecteur, ACountTypedTooLargeIsRefusedAnd55IsRead)
 
 TEST_F(Lecteur, AnIncompleteQuadrilateralEmptiesTheMatrix)
 {
-    const std::string image = Image("nette.img", 16, 8);
+    const std::string image = Image("nette.img", 16);
     std::vector<std::string> incomplet = Coins(coins);
     incomplet.pop_back();
     ini(incomplet);
@@ -141,7 +147,7 @@ TEST_F(Lecteur, AnIncompleteQuadrilateralEmptiesTheMatrix)
 
 TEST_F(Lecteur, SymbolFilesLoadAndSaveWithTheFlagsOfEachForm)
 {
-    const std::string image = Image("nette.img", 16, 8);
+    const std::string image = Image("nette.img", 16);
     ASSERT_EQ(SauvegardeSymbole(&symbole, folder.file("lu.smb").c_str()), 1);
     ini(Coins(coins));
     start({image});
@@ -176,7 +182,7 @@ TEST_F(Lecteur, SymbolFilesLoadAndSaveWithTheFlagsOfEachForm)
 
 TEST_F(Lecteur, TheComparatorCountsTheDifferencesWithoutMarkingTheMatrix)
 {
-    const std::string image = Image("nette.img", 12, 10);
+    const std::string image = Image("nette.img", 12);
     ini(Coins(coins));
     start({image});
     command(CM_LECTEUR_SYMBOLE);

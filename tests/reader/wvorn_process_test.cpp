@@ -114,6 +114,12 @@ protected:
     test_support::TempFolder folder;
 };
 
+// A printed label as a camera sees it: grey ink on grey paper, a little blurred and noisy.
+symbol_test::CameraConditions Etiquette()
+{
+    return {.turn_degrees = 2, .blur_sigma = 0.8, .noise_sigma = 0.5, .dark = 50, .light = 200, .seed = 21};
+}
+
 // The lines of the report with the date and the duration masked.
 const std::regex LIGNE_LUE(
     "Img\\. a1n01x21  f= 21  t= *[0-9]+\\.[0-9] smb\\. a1n01x21\\. Symboles identiques\\. Durée [0-9.e-]+\xA0s");
@@ -121,7 +127,7 @@ const std::regex LIGNE_LUE(
 TEST_F(Wvorn, ReadsTheSymbolComparesItAndEnds)
 {
     Ini({"[options]", "ruban=0"});
-    Scene("a1n01x21.img", "a1n01x21.smb", 21, symbol_test::CameraConditions{});
+    Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
     const std::string avant = Lit(folder.file("wvorn.ini"));
     const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
     EXPECT_EQ(e.status, 0) << e.erreurs;
@@ -186,7 +192,7 @@ TEST_F(Wvorn, ABlankImageGivesTheFailureLineAndEnds)
 TEST_F(Wvorn, ACodedNameGivesTheCountWhenItCannotBeMeasured)
 {
     // Without its clock track the count cannot be measured; the name's last two digits give it.
-    Scene("b2n07q21.img", "", 21, symbol_test::CameraConditions{}, true);
+    Scene("b2n07q21.img", "", 21, Etiquette(), true);
     const Execution e = Lance({"b2n07q21.img", "/cp=661,603", "/dc+"});
     EXPECT_EQ(e.status, 0) << e.erreurs;
     const std::vector<std::string> rapport = Rapport();
