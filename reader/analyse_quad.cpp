@@ -39,7 +39,7 @@ bool DansImage(double x, double y)
 
 }  // namespace
 
-TAnalyseQuad::TAnalyseQuad(TWindow* parent) : TPickupQuad(parent, SECTION, 2)
+TAnalyseQuad::TAnalyseQuad(TWindow* parent) : TPickupQuad(parent, SECTION, 1)
 {
     fOptionsPresentes = 1;
     const int h = uHauteurLigne, e = uHauteurEdit, c = uLargeurCar, mx = sMarges.x, my = sMarges.y;
@@ -59,8 +59,9 @@ TAnalyseQuad::TAnalyseQuad(TWindow* parent) : TPickupQuad(parent, SECTION, 2)
     new TStatic(this, 0, "Rech. Coupe", x, my + uDLE, 12 * c, h);
     peCoupe = new TEditNumCR(this, CM_RECHERCHE_COUPE, fValeurVide, x + 12 * c, my, 5 * c, e, 5);
     const int yParite = my + e + 3 * my / 2;
-    pcmbParite = new TComboBoxItems(this, ID_PARITE, x, yParite, 35 * c / 2, 4 * e, CBS_DROPDOWNLIST, 128);
-    pchk2eDirection = new TCheckBox(this, ID_2E_DIRECTION, "2e direction", x, yParite + e, 12 * c, h);
+    // Two characters more than the period's font needed: the system font is wider.
+    pcmbParite = new TComboBoxItems(this, ID_PARITE, x, yParite, 39 * c / 2, 4 * e, CBS_DROPDOWNLIST, 128);
+    pchk2eDirection = new TCheckBox(this, ID_2E_DIRECTION, "2e direction", x, yParite + e, 14 * c, h);
 }
 
 TAnalyseQuad::~TAnalyseQuad() = default;
@@ -150,6 +151,9 @@ void TAnalyseQuad::NouveauQuad()
         pstFreq->SetText(resultat);
     InvalidateRect(rTracTabCrit, true);
     InvalidateRect(rTracTabFreq, true);
+    // The plots' repaint runs over the whole client area: the buttons between them paint again after it.
+    pbHistTraceTabCrit->Invalidate();
+    pbHistTraceTabFreq->Invalidate();
 }
 
 void TAnalyseQuad::DessineFlecheDAnalQuad()

@@ -35,8 +35,9 @@ TTextureQuad::TTextureQuad(TWindow* parent) : TPickupQuad(parent, "Analyse de te
     new TStatic(this, 0, "Part de symbole (%):", mx, y + e + uDLE, 20 * c, h);
     pePartSymbole = new TChampResultat(this, ID_PART_SYMBOLE, mx + 20 * c, y + e, 7 * c, e);
     const int x = rBlocCoordonnees[2] + mx;
-    prbRectangle = new TRadioButton(this, ID_MODE, "Analyse rectangle circonscrit", x, my, 30 * c, h);
-    prbPolygone = new TRadioButton(this, ID_MODE, "Analyse ploygone inscrit", x, my + h, 26 * c, h);
+    // Two characters more than the texts: the box takes their room.
+    prbRectangle = new TRadioButton(this, ID_MODE, "Analyse rectangle circonscrit", x, my, 32 * c, h);
+    prbPolygone = new TRadioButton(this, ID_MODE, "Analyse ploygone inscrit", x, my + h, 28 * c, h);
 }
 
 void TTextureQuad::SetupWindow()

@@ -14,6 +14,7 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
 #include "programme_vorn.h"
+#include "screen_capture.h"
 #include "reader/commandes.h"
 #include "reader/demarrage_vorn.h"
 #include "reader/lecture_symbole.h"
@@ -98,6 +99,7 @@ TEST_F(Keltivar, SymbolsReplaceTheContourAndProcessingPopups)
     // The configuration popup stays.
     HMENU configuration = GetSubMenu(bar, 5);
     EXPECT_EQ(item_text(configuration, GetMenuItemCount(configuration) - 1), "&Vorn");
+    test_support::capture_screen("keltivar");
 }
 
 TEST_F(Keltivar, TheSymbolWindowOpensInItsGeneratingFormWithTheWord112)
@@ -223,6 +225,7 @@ TEST_F(Keltivar, ADoubleClickTogglesOneModuleAndTheViewsFollow)
     screen.run_until_idle();
     EXPECT_EQ(*e.Symbole.Cellule(1, 1), kModuleNoir);
     EXPECT_EQ(Texte(e.peNumSmb), "193 66 ");
+    test_support::capture_screen("keltivar_editeur");
     screen.click_client(e.HWindow, centre);
     screen.click_client(e.HWindow, centre);
     screen.run_until_idle();

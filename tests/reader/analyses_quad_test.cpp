@@ -3,17 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
 #include "platform/owl/buttons.h"
 #include "platform/owl/controls.h"
 #include "programme_vorn.h"
+#include "screen_capture.h"
 #include "reader/analyse_ligne.h"
 #include "reader/analyse_quad.h"
 #include "reader/commandes.h"
@@ -97,6 +100,7 @@ TEST_F(AnalysesQuad, TheModuleCountIsMeasuredAlongTheCutsAndAnArrowShowsTheDirec
         changes += source[k] != image[k];
     EXPECT_GT(changes, 20);
     EXPECT_LT(changes, 2000);
+    test_support::capture_screen("analyse_frequence_quadrilatere");
 
     // A cut past the last opens nothing; the first opens its line analysis.
     analyse->peCoupe->SetValue(analyse->wNbCoupes);
@@ -155,6 +159,7 @@ TEST_F(AnalysesQuad, TheSecondDirectionIsSavedWithTheWindowsOptions)
 TEST_F(AnalysesQuad, TextureSharesOfTheRectangleAndOfTheQuadrilateral)
 {
     Symbole();
+    const std::vector<unsigned char> image(source, source + 65536);
     command(CM_TEXTURE_QUAD);
     auto* texture = Ouvre<TTextureQuad>();
     EXPECT_EQ(texture->pePartSymbole->Text(), "0");
@@ -170,11 +175,15 @@ TEST_F(AnalysesQuad, TextureSharesOfTheRectangleAndOfTheQuadrilateral)
     EXPECT_GT(texture->wTexelsValides, 0);
     EXPECT_EQ(texture->pePartSymbole->Text(), std::to_string(100 * texture->wTexelsValides / rectangle));
     texture->prbPolygone->Check();
-    Copie_plan(symbol_test::ImagePlane(), source);
+    std::copy(image.begin(), image.end(), source);
     texture->NouveauQuad();
     EXPECT_EQ(texture->fRectangle, 0);
     EXPECT_LT(texture->wTexelsZone, rectangle);
-    EXPECT_GT(texture->wTexelsZone, 0);
+    EXPECT_GT(texture->wTexelsValides, 0);
+    screen.run_until_idle();
+    EXPECT_EQ(texture->prbPolygone->GetCheck(), BF_CHECKED);
+    EXPECT_EQ(texture->peTexelsValides->Text(), std::to_string(texture->wTexelsValides));
+    test_support::capture_screen("analyse_texture_quadrilatere");
 
     // Inside one cell the zone is at most one texel.
     texture->prbRectangle->Check();

@@ -231,7 +231,7 @@ double Accord(const unsigned char* a, const unsigned char* b)
 
 TEST_F(Lecteur, EnlargingMapsTheParallelogramOntoThePlaneAndRectifyingMeetsTheMatrix)
 {
-    const std::string image = Image("oblique.img", 14, 9);
+    const std::string image = Image("oblique.img", 14);
     ini(Coins(coins));
     start({image});
     command(CM_LECTEUR_SYMBOLE);

@@ -15,6 +15,7 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
 #include "programme_vorn.h"
+#include "screen_capture.h"
 #include "reader/commandes.h"
 #include "reader/demarrage_vorn.h"
 #include "reader/lecture_symbole.h"
@@ -189,6 +190,7 @@ TEST_F(Talpon, TextureMapsGoToTheDestinationView)
     command(CM_TALPON_DENSITE);
     EXPECT_EQ(std::memcmp(destin, attendu.data(), 65536), 0);
     EXPECT_EQ(ptr[1], destin);
+    test_support::capture_screen("wtalpon_densite");
 
     // The parameters dialog draws the likelihood at once, and again with a new threshold.
     command(CM_TALPON_PARAMETRES);
