@@ -40,6 +40,8 @@ namespace {
 const char* const MODULE = "wvrnymb";
 const char* const SECTION = "Lecture de symbole";
 constexpr UINT ID_OPTION = 810, ID_PARITE = 819;
+// A symbol file's path is kept nowhere of a fixed size: one in a deep folder is taken whole.
+constexpr std::size_t kCheminSymbole = 1024;
 constexpr unsigned long PARITE_INCONNUE = 813, PARITE_IMPAIRE = 1069, PARITE_PAIRE = 1581;
 constexpr std::uint16_t BITS_PARITE = 0x300, PARITE_CONNUE = 0x100, MIROIR = 0x40, SUIVI_MIROIR = 0x80;
 
@@ -426,7 +428,7 @@ unsigned TLectureSymbole::FrequenceDeSecours()
 
 void TLectureSymbole::Charge()
 {
-    char nom[MAXPATH] = {};
+    char nom[kCheminSymbole] = {};
     const int choisi = GetSymboleFileName(this, nom, sizeof nom, true);
     if (choisi && ChargeSymbole(nom, &Symbole)) {
         fSymbolePresent = 1;
@@ -445,7 +447,7 @@ void TLectureSymbole::Charge()
 
 void TLectureSymbole::Sauvegarde()
 {
-    char nom[MAXPATH] = {};
+    char nom[kCheminSymbole] = {};
     if (!GetSymboleFileName(this, nom, sizeof nom, false))
         return;
     if (SauvegardeSymbole(&Symbole, nom))

@@ -63,9 +63,9 @@ protected:
         prise.noise = 6;
         symbol_test::Render(symbole, prise);
         image.assign(symbol_test::ImagePlane(), symbol_test::ImagePlane() + 65536);
-        const std::string fichier = folder.file("accueil symbole.img");
-        ASSERT_EQ(WMN(fichier.c_str(), symbol_test::ImagePlane()), 1);
-        ini({"[localisations]", "accueil=" + fichier});
+        // Named from the working folder: the welcome image's name holds 80 characters.
+        ASSERT_EQ(WMN("accueil symbole.img", symbol_test::ImagePlane()), 1);
+        ini({"[localisations]", "accueil=accueil symbole.img"});
     }
     std::vector<unsigned char> image;
 };
@@ -154,7 +154,7 @@ TEST_F(Talpon, TheSingleWelcomeImageIsLoadedIntoThePlanes)
     AvecSymbole();
     start();
     EXPECT_EQ(std::memcmp(source, image.data(), 65536), 0);
-    EXPECT_STREQ(TableFich[0], folder.file("accueil symbole.img").c_str());
+    EXPECT_STREQ(TableFich[0], "accueil symbole.img");
 }
 
 TEST_F(Talpon, ARecordedCommandIsReplayedAndSaved)
