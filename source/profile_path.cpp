@@ -113,5 +113,6 @@ int CopyTextFile(const char* source, const char* target)
     while ((c = std::fgetc(in)) != EOF)
         std::fputc(c, out);
     std::fclose(in);
-    return std::fclose(out) == 0 ? 1 : 0;
+    const bool written = std::ferror(out) == 0;
+    return std::fclose(out) == 0 && written ? 1 : 0;
 }

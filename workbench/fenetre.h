@@ -109,6 +109,7 @@ private:
     void ChoixValeur(const char* head, int& value, const char* choices);
     void LibereMenus();
     void GardeRepertoire(const char* name);
+    bool NomTropLong(const char* name);
 
     bool relance_en_cours_ = false;
 };
@@ -119,7 +120,10 @@ extern TFen* Fenetre;
 extern TOpenSaveDialog::TData FileData;
 // Puts a name of any length into `FileData`.
 void DonneNomFichier(const char* name);
-extern char TableFich[8][80];
+// The name of the file or acquisition that filled each plane. It names files
+// that are opened again, so it holds a whole path (the dialogs' 1,023
+// characters); the status bar shows what fits.
+extern char TableFich[8][1024];
 extern std::int16_t F1Pressed;
 extern char TitreApplication[256], TexteAbout[256], FichierAide[256];
 extern int argc_;
