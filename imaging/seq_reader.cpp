@@ -80,6 +80,12 @@ int back(int bytes)
     return seq.iseq < 0 ? 1 : 0;
 }
 
+// The position in the file, whatever block the buffer holds.
+long position()
+{
+    return (seq.compt - 2L) * taille_bloc_seq + seq.iseq;
+}
+
 // Moves to the start of the previous record (stays on the first).
 int back_record()
 {
@@ -329,6 +335,7 @@ int32_t Recimprec(FILE* f, int32_t minPoints)
     if (f != seq.flux && restart(f))
         return lost();
     for (;;) {
+        const long from = position();
         if (back_record() || back_record())
             return lost();
         int32_t points = count_record();
@@ -336,6 +343,10 @@ int32_t Recimprec(FILE* f, int32_t minPoints)
             return lost();
         if (points >= minPoints || seq.nbimage == 0)
             return back(seq.suiv) ? lost() : seq.nbimage;
+        // Each step ends one record earlier; links that lead round, in a
+        // damaged file, would keep the search going for ever.
+        if (position() >= from)
+            return lost();
         ++seq.nbimage;
     }
 }

@@ -131,6 +131,7 @@ bool TFenTalponPerso::Find(TEventInfo& info)
         entrees.push_back(OnCommand(CM_TALPON_PARAMETRES, &TFenTalponPerso::CmParametres));
         entrees.push_back(OnCommand(CM_TALPON_REDUCTION, &TFenTalponPerso::CmReduction));
         entrees.push_back(OnCommand(CM_TALPON_LOUPE, &TFenTalponPerso::CmAgrandissement));
+        entrees.push_back(OnCommand(CM_TALPON_PREVIEW, &TFenTalponPerso::CmVisu));
         entrees.push_back(OnCommand(CM_TALPON_OPTIONS, &TFenTalponPerso::CmOptions));
         entrees.push_back(OnCommand(CM_DETECTE_LIT, &TFenTalponPerso::CmDetectionLecture));
         entrees.push_back(OnCommand(CM_LIT_POSITION, &TFenTalponPerso::CmNonDefinie));
@@ -206,6 +207,12 @@ void TFenTalponPerso::CmReduction()
 {
     RecordCommand(CM_TALPON_REDUCTION);
     (new TParametreProgramme("Réduction", 1, 255, 255, Reduction))->Create();
+}
+
+void TFenTalponPerso::CmVisu()
+{
+    RecordCommand(CM_TALPON_PREVIEW);
+    TFen::CmVisu();
 }
 
 void TFenTalponPerso::CmAgrandissement()
