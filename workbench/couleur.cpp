@@ -166,7 +166,7 @@ void TConvsegredui::EvCommun(char c)
     ::SetActiveWindow(HWindow);
 }
 
-// The thresholded histogram lies in plane 1; its blobs are labelled before the colour planes come back.
+// The thresholded histogram lies in plane 0; its blobs are labelled before the colour planes come back.
 void TConvsegredui::VisuClasse()
 {
     modcoul = 0;
