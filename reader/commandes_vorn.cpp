@@ -14,6 +14,7 @@
 #include "reader/fen_vorn.h"
 #include "reader/lecture_symbole.h"
 #include "reader/analyse_ligne.h"
+#include "reader/analyse_quad.h"
 #include "reader/detecte_coin.h"
 #include "reader/loupe.h"
 #include "reader/traceur_courbe.h"
@@ -122,6 +123,29 @@ void NommeContours(int mode, unsigned char seuil, int n)
 
 }  // namespace
 
+void TFenVorn::CalculeLaplacienNomme(int noyau, bool zc, const char* nom)
+{
+    char texte[80];
+    unsigned char seuil = 0;
+    if (zc) {
+        if (!ChoixSeuil(this, seuil))
+            return;
+        if (!CalculeZCLaplacien(source, Plan(1), static_cast<std::uint8_t>(noyau), seuil)) {
+            Echec("Echec dans la calcul du ZC laplacien", 538);
+            return;
+        }
+        std::snprintf(texte, sizeof texte, nom, seuil);
+    } else {
+        if (!CalculeLaplacien(noyau, source, Plan(1)) || !RemplaceBord(Plan(1))) {
+            Echec("Echec dans la calcul du laplacien", 527);
+            return;
+        }
+        strNcpy(texte, nom, sizeof texte);
+    }
+    Nomme(1, texte);
+    Montre1(this);
+}
+
 void TFenVorn::CmMenuContour(UINT id)
 {
     RecordCommand(id);
@@ -175,25 +199,12 @@ void TFenVorn::CmMenuContour(UINT id)
         Montre2(this);
         return;
     case CM_ZC_LAPLACIEN:
-        if (!ChoixNoyau(this, noyau) || !ChoixSeuil(this, seuil))
-            return;
-        if (!CalculeZCLaplacien(source, Plan(1), noyau, seuil)) {
-            Echec("Echec dans la calcul du ZC laplacien", 538);
-            return;
-        }
-        std::snprintf(texte, sizeof texte, "ZC Laplacien (seuil ZC : %d)", seuil);
-        Nomme(1, texte);
-        Montre1(this);
+        if (ChoixNoyau(this, noyau))
+            CalculeLaplacienNomme(noyau, true, "ZC Laplacien (seuil ZC : %d)");
         return;
     case CM_LAPLACIEN:
-        if (!ChoixNoyau(this, noyau))
-            return;
-        if (!CalculeLaplacien(noyau, source, Plan(1)) || !RemplaceBord(Plan(1))) {
-            Echec("Echec dans la calcul du laplacien", 527);
-            return;
-        }
-        Nomme(1, "Laplacien");
-        Montre1(this);
+        if (ChoixNoyau(this, noyau))
+            CalculeLaplacienNomme(noyau, false, "Laplacien");
         return;
     case CM_CHAINAGE:
         if (!ChaineurContours(source, Plan(1), Plan(2), 2)) {
@@ -405,12 +416,11 @@ void TFenVorn::CmMenuSymboles(UINT id)
         pLectureSymbole->Invalidate();
 }
 
-void TFenVorn::CmDetectLectureSymbole(UINT id)
+bool TFenVorn::RechercheSymbole()
 {
-    RecordCommand(id);
     if (modcoul) {
         Echec("Mauvais mode couleur", 657);
-        return;
+        return false;
     }
     const char depart = Numeroplan(source);
     // With tracing on the finder steps the planes: the search starts again from the image.
@@ -425,21 +435,39 @@ void TFenVorn::CmDetectLectureSymbole(UINT id)
     }
     if (!pDetectLignes) {
         Echec("Erreur non définie", 424);
-        return;
+        return false;
     }
-    const DWORD t0 = GetTickCount();
     pDetectLignes->CmMenu(CM_RECHERCHE_RESTAURATION);
     revient();
     pDetectLignes->CmMenu(CM_RECHERCHE_SYMBOLE_LIGNES);
     revient();
-    const DWORD t1 = GetTickCount();
+    return true;
+}
+
+void TFenVorn::RemetSymboleAuLecteur()
+{
     pDetectLignes->SaveDatasToLectureSymbole();
     pDetectLignes->ShutDownWindow();
-    const DWORD t2 = GetTickCount();
+}
+
+void TFenVorn::LitSymboleRemis()
+{
     if (pLectureSymbole)
         pLectureSymbole->SendMessage(WM_COMMAND, CM_CHARGE_PICKUP);
     else
         CmMenuSymboles(CM_LECTEUR_SYMBOLE);
+}
+
+void TFenVorn::CmDetectLectureSymbole(UINT id)
+{
+    RecordCommand(id);
+    const DWORD t0 = GetTickCount();
+    if (!RechercheSymbole())
+        return;
+    const DWORD t1 = GetTickCount();
+    RemetSymboleAuLecteur();
+    const DWORD t2 = GetTickCount();
+    LitSymboleRemis();
     const DWORD t3 = GetTickCount();
     char duree[32];
     // The window system's clock runs monotonically, in milliseconds: midnight changes nothing.
@@ -457,6 +485,7 @@ void TFenVorn::CmDiversValide(UINT id)
     switch (id) {
     case CM_POINTAGE_COIN: (new TDetecteCoin())->Create(); return;
     case CM_FREQUENCE_LIGNE: (new TAnalyseLigne(this, LigneErreur))->Create(); return;
+    case CM_ANALYSE_QUAD: (new TAnalyseQuad(this))->Create(); return;
     case CM_VALIDE_CALCUL: {
         int v = 0;
         if (!GetIntValue(this, "Valide Puissance de 2", "Entier à tester", &v))

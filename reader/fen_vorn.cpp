@@ -58,6 +58,11 @@ void TFenVorn::SetupWindow()
     for (int k = 0; k < nbplan; ++k, plane = PlanSuiv(plane, 1))
         Eff(plane);
     TFen::SetupWindow();
+    DemarrageProgramme();
+}
+
+void TFenVorn::DemarrageProgramme()
+{
     ChargeOptions();
     ActiveTracage(static_cast<std::uint8_t>(fTracage));
     FileData.InitialDir = szRepertoireDepart;
@@ -68,7 +73,7 @@ void TFenVorn::SetupWindow()
     PostMessage(WM_COMMAND, CM_DEMARRAGE);
 }
 
-void TFenVorn::InstalleMenus()
+void TFenVorn::InstalleMenus(bool fContoursEtOutils)
 {
     if (TWindow* frame = GetParentO(); frame && frame->HWindow) {
         TSystemMenu system(frame->HWindow);
@@ -77,12 +82,13 @@ void TFenVorn::InstalleMenus()
     }
     if (!pmnuPrincipal)
         return;
-    const UINT position = static_cast<UINT>(NumeroApplication);
-    pmnuPrincipal->InsertMenu(position, MF_BYPOSITION | MF_POPUP, menu_id(*pmnuContours), "Co&ntours");
-    pmnuPrincipal->InsertMenu(position + 1, MF_BYPOSITION | MF_POPUP, menu_id(*pmnuTraitementVorn), "V&orn");
+    UINT position = static_cast<UINT>(NumeroApplication);
+    if (fContoursEtOutils)
+        pmnuPrincipal->InsertMenu(position++, MF_BYPOSITION | MF_POPUP, menu_id(*pmnuContours), "Co&ntours");
+    pmnuPrincipal->InsertMenu(position, MF_BYPOSITION | MF_POPUP, menu_id(*pmnuTraitementVorn), "V&orn");
     if (pmnuConfiguration)
         pmnuConfiguration->AppendMenu(MF_POPUP, menu_id(*pmnuConfigVorn), "&Vorn");
-    if (pmnuOutils) {
+    if (fContoursEtOutils && pmnuOutils) {
         pmnuOutils->AppendMenu(MF_SEPARATOR);
         CopieMenu(*pmnuVornTools, *pmnuOutils);
     }
@@ -140,6 +146,7 @@ bool TFenVorn::Find(TEventInfo& info)
         OnCommandAndId(CM_LIT_POSITION, &TFenVorn::CmMenuSymboles),
         OnCommandAndId(CM_COMPARATEUR, &TFenVorn::CmMenuSymboles),
         OnCommandAndId(CM_RAPPORT_COMPARAISON, &TFenVorn::CmMenuSymboles),
+        OnCommandAndId(CM_ANALYSE_QUAD, &TFenVorn::CmDiversValide),
         OnCommandAndId(CM_POINTAGE_COIN, &TFenVorn::CmDiversValide),
         OnCommandAndId(CM_VALIDE_CALCUL, &TFenVorn::CmDiversValide),
         OnCommandAndId(CM_FREQUENCE_LIGNE, &TFenVorn::CmDiversValide),

@@ -6,6 +6,7 @@
 // recorder whose predefined list can be replayed after start, which lets a
 // whole job run with nobody at the screen.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/owl/menu.h"
@@ -33,7 +34,7 @@ public:
     void Ascenseurs();
     void Ascenseurs(int show);
     // Called first by every command handler: an armed recorder takes the command as the predefined list.
-    void RecordCommand(UINT id);
+    virtual void RecordCommand(UINT id);
     // The switches "cp" (the predefined list) and "dc" (the start-command flag) of the saved command line.
     void ChargeOptionsLigneCommande();
     void ChoisirImageAccueil();
@@ -43,9 +44,18 @@ public:
     // The command groups of the symbol tools.
     void CmMenuVisualisation(UINT id);
     void CmMenuContour(UINT id);
+    // The Laplacian of the source with a kernel (2, 4 or 8), or with zc its zero crossings above a
+    // threshold the user gives, into the next plane named by `nom` (a "%d" there takes the threshold).
+    void CalculeLaplacienNomme(int noyau, bool zc, const char* nom);
     void CmPrimitivesImages(UINT id);
     void CmMenuLignes(UINT id);
     void CmDetectLectureSymbole(UINT id);
+    // The line finder (opened when it is not) searches the lines, then the symbol; false when it cannot run.
+    bool RechercheSymbole();
+    // The finder's quadrilateral and image handed to the symbol reader through the INI file; the finder closes.
+    void RemetSymboleAuLecteur();
+    // The symbol reader reads what was handed over: it reloads its corners, or opens on them.
+    void LitSymboleRemis();
     void CmMenuSymboles(UINT id);
     void CmDiversValide(UINT id);
     void CmDiversTraceurs(UINT id);
@@ -59,13 +69,21 @@ public:
     TMenu* pmnuContours = nullptr;
     TMenu* pmnuVornTools = nullptr;
 
+protected:
+    // What a program does once its window stands: by default options, tracing, menus, a new report,
+    // the command line's switches, then the welcome images and the start replay (command 624).
+    virtual void DemarrageProgramme();
+    // Command 630: the predefined commands sent in turn.
+    virtual void RejoueCommandes();
+    // The system menu's "Ascenseurs", "V&orn" and the "&Vorn" configuration popup; with the contours,
+    // "Co&ntours" before "V&orn" and the symbol tools at the end of "&Outils".
+    void InstalleMenus(bool fContoursEtOutils = true);
+
 private:
     void Demarrage();
-    void RejoueCommandes();
     void ChargeImagesAccueil();
     void EcritPlan(bool bmp);
     void EditeRapport();
-    void InstalleMenus();
     int SauvegardeTalpon();
 
     // A replay runs: replaying again from inside it would never end.
@@ -82,3 +100,7 @@ extern std::uint8_t fRecordCommand;
 extern char szFichierRapport[80];
 extern char szImageAccueil[80];
 extern char szRepertoireDepart[66];
+
+// A text entry of the program's INI file into a variable of that size. An entry longer than the
+// variable is refused whole, with a message, and the default kept: cut, it would name another file.
+void LitOptionTexte(const char* section, const char* key, const char* fallback, char* out, std::size_t size);

@@ -33,13 +33,15 @@
 #include "workbench/souris.h"
 
 TLectureSymbole* pLectureSymbole = nullptr;
+std::uint16_t wProprietesLectureDefaut = kProprietesLectureDefaut;
 
 namespace {
 
 const char* const MODULE = "wvrnymb";
 const char* const SECTION = "Lecture de symbole";
-constexpr UINT ID_OPTION = 810, ID_OCTETS = 811, ID_TEXTE = 812, ID_FREQUENCE = 813, ID_NB_OCTETS = 814,
-               ID_MODIF_TEXTE = 815, ID_MODIF_OCTETS = 816, ID_PARITE = 819;
+constexpr UINT ID_OPTION = 810, ID_PARITE = 819;
+// A symbol file's path is kept nowhere of a fixed size: one in a deep folder is taken whole.
+constexpr std::size_t kCheminSymbole = 1024;
 constexpr unsigned long PARITE_INCONNUE = 813, PARITE_IMPAIRE = 1069, PARITE_PAIRE = 1581;
 constexpr std::uint16_t BITS_PARITE = 0x300, PARITE_CONNUE = 0x100, MIROIR = 0x40, SUIVI_MIROIR = 0x80;
 
@@ -56,13 +58,37 @@ DialogueSymboles& Dialogue()
     return dialogue;
 }
 
-// A wrapped text needs room for a line end per line besides its characters.
-std::size_t TailleEnveloppee(std::size_t longueur, unsigned largeur)
+// A wrapped text needs room for a line end after each line; a line breaks at its last separator, so
+// with a separator near its start it may hold a single character.
+std::size_t TailleEnveloppee(std::size_t longueur)
 {
-    return longueur + 2 * (longueur / std::max(1u, largeur) + 1) + 16;
+    return 3 * longueur + 16;
 }
 
 }  // namespace
+
+void RemplitListeParite(TComboBoxItems* liste)
+{
+    liste->AddItem(PARITE_INCONNUE, "Parité inconnue");
+    liste->AddItem(PARITE_IMPAIRE, "Impaire");
+    liste->AddItem(PARITE_PAIRE, "Paire");
+}
+
+void SelectionneParite(TComboBoxItems* liste, std::uint16_t proprietes)
+{
+    liste->SetSelItem(PARITE_INCONNUE + (proprietes & BITS_PARITE));
+}
+
+void AppliqueParite(long item, std::uint16_t* proprietes)
+{
+    switch (item) {
+    case -1: break;
+    case PARITE_INCONNUE: *proprietes &= ~PARITE_CONNUE; break;
+    case PARITE_IMPAIRE: *proprietes = (*proprietes | PARITE_CONNUE) & ~std::uint16_t{0x200}; break;
+    case PARITE_PAIRE: *proprietes |= BITS_PARITE; break;
+    default: ErreurCode(static_cast<std::uint16_t>(item)); break;
+    }
+}
 
 int GetSymboleFileName(TWindow* parent, char* name, std::size_t size, bool fOpen)
 {
@@ -108,10 +134,10 @@ TLectureSymbole::TLectureSymbole(TWindow* parent) : TPickupQuad(parent, "Lecture
     // Under the coordinate fields: the module count and the byte count.
     const int yFrequence = yChamps + 4 * e;
     rFrequence = TRect(mx, yFrequence + dle, mx + 6 * c, yFrequence + dle + h);
-    peFreq = new TEditNumCR(this, ID_FREQUENCE, fValeurVide, rFrequence.right, yFrequence, 5 * c, e, 10);
+    peFreq = new TEditNumCR(this, ID_FREQUENCE_SYMBOLE, fValeurVide, rFrequence.right, yFrequence, 5 * c, e, 10);
     const int xOctets = std::max(milieu / 2, rFrequence.right + 5 * c + 4);
     new TStatic(this, ID_OPTION, "Nb. oct.:", xOctets, yFrequence + dle, 9 * c, h);
-    peNbOct = new TEditNumCR(this, ID_NB_OCTETS, fValeurVide, xOctets + 9 * c, yFrequence,
+    peNbOct = new TEditNumCR(this, ID_NB_OCTETS_SYMBOLE, fValeurVide, xOctets + 9 * c, yFrequence,
                              std::max(4 * c, rSymbole.left - 2 - xOctets - 9 * c), e, 15);
     // The options column, one row per line from the top of the coordinate fields.
     const int largeur = rSymbole.left - xOptions - 2;
@@ -128,9 +154,9 @@ TLectureSymbole::TLectureSymbole(TWindow* parent) : TPickupQuad(parent, "Lecture
     const int bouton = 2 * mx;
     rAppliqueTexte = TRect(W - mx - bouton, rTexte.top + my, W - mx, rTexte.bottom - my);
     rAppliqueOctets = TRect(W - mx - bouton, rOctets.top + my, W - mx, rOctets.bottom - my);
-    peTxtSmb = new TEdit(this, ID_TEXTE, "", mx, rTexte.top + my, rAppliqueTexte.left - 2 - mx,
+    peTxtSmb = new TEdit(this, ID_TEXTE_SYMBOLE, "", mx, rTexte.top + my, rAppliqueTexte.left - 2 - mx,
                          rTexte.Height() - 2 * my, 8193, true);
-    peNumSmb = new TEditNumCR(this, ID_OCTETS, fValeurVide,
+    peNumSmb = new TEditNumCR(this, ID_OCTETS_SYMBOLE, fValeurVide,
                               TRect(mx, rOctets.top + my, rAppliqueOctets.left - 2, rOctets.bottom - my), 32769, 1);
     pbModifTxt = new TButton(this, ID_MODIF_TEXTE, "", rAppliqueTexte.left, rAppliqueTexte.top, rAppliqueTexte.Width(),
                              rAppliqueTexte.Height());
@@ -150,9 +176,7 @@ TLectureSymbole::~TLectureSymbole()
 void TLectureSymbole::SetupWindow()
 {
     TPickupQuad::SetupWindow();
-    pcmbParite->AddItem(PARITE_INCONNUE, "Parité inconnue");
-    pcmbParite->AddItem(PARITE_IMPAIRE, "Impaire");
-    pcmbParite->AddItem(PARITE_PAIRE, "Paire");
+    RemplitListeParite(pcmbParite);
     fFenetreCreee = 1;
     AfficheOptions();
     if (fSymbolePresent)
@@ -169,6 +193,17 @@ bool TLectureSymbole::Find(TEventInfo& info)
         OnCommandAndId(CM_CONTENU_PLAN, &TLectureSymbole::CmMenu),
         OnCommand(CM_SYMBOLE_ASSOCIE, &TLectureSymbole::CmComparaison),
         OnCommand(CM_NOUVELLE_MATRICE, &TLectureSymbole::NouvelleMatrice),
+        OnCommandAndId(CM_GENERATION, &TLectureSymbole::CmMenu),
+        OnCommandAndId(CM_TRANSFERT_PLAN, &TLectureSymbole::CmMenu),
+        OnCommandAndId(CM_AGRANDISSEMENT, &TLectureSymbole::CmMenu),
+        OnCommandAndId(CM_RECADRAGE, &TLectureSymbole::CmMenu),
+        OnCommandAndId(CM_COMPARAISON_PLANS, &TLectureSymbole::CmMenu),
+        OnCommandAndId(ID_OCTETS_SYMBOLE, &TLectureSymbole::CmUserIntervention),
+        OnCommandAndId(ID_TEXTE_SYMBOLE, &TLectureSymbole::CmUserIntervention),
+        OnCommandAndId(ID_FREQUENCE_SYMBOLE, &TLectureSymbole::CmUserIntervention),
+        OnCommandAndId(ID_NB_OCTETS_SYMBOLE, &TLectureSymbole::CmUserIntervention),
+        OnCommand(ID_MODIF_TEXTE, &TLectureSymbole::Ev_ModifTexteSymbole),
+        OnCommand(ID_MODIF_OCTETS, &TLectureSymbole::Ev_ModifNumeriqueSymbole),
     };
     return table.Find(*this, info) || TPickupQuad::Find(info);
 }
@@ -216,7 +251,7 @@ void TLectureSymbole::AfficheOptions()
         control->Show(montre);
     pchkRedressement->SetCheck(fRedressement ? BF_CHECKED : BF_UNCHECKED);
     pchkSupportHorloge->SetCheck(fSupportHorloge ? BF_CHECKED : BF_UNCHECKED);
-    pcmbParite->SetSelItem(PARITE_INCONNUE + (wProprietes & BITS_PARITE));
+    SelectionneParite(pcmbParite, wProprietes);
 }
 
 void TLectureSymbole::ReleveOptions()
@@ -226,13 +261,7 @@ void TLectureSymbole::ReleveOptions()
         return;
     fRedressement = pchkRedressement->GetCheck() == BF_CHECKED ? 1 : 0;
     fSupportHorloge = pchkSupportHorloge->GetCheck() == BF_CHECKED ? 1 : 0;
-    switch (const long parite = pcmbParite->GetSelItem(); parite) {
-    case -1: break;
-    case PARITE_INCONNUE: wProprietes &= ~PARITE_CONNUE; break;
-    case PARITE_IMPAIRE: wProprietes = (wProprietes | PARITE_CONNUE) & ~std::uint16_t{0x200}; break;
-    case PARITE_PAIRE: wProprietes |= BITS_PARITE; break;
-    default: ErreurCode(static_cast<std::uint16_t>(parite)); break;
-    }
+    AppliqueParite(pcmbParite->GetSelItem(), &wProprietes);
 }
 
 void TLectureSymbole::ChargeOptions()
@@ -247,7 +276,7 @@ void TLectureSymbole::ChargeOptions()
     GetPrivateString(SECTION, "image utilisée", "", szImageUtilisee, sizeof szImageUtilisee, ini);
     GetPrivateString(SECTION, "symbole associé", "", szSymboleAssocie, sizeof szSymboleAssocie, ini);
     wProprietes = static_cast<std::uint16_t>(GetPrivateInt(SECTION, "Propriétés de lecture de symbole (bit-wise)",
-                                                           static_cast<std::int16_t>(kProprietesLectureDefaut), ini));
+                                                           static_cast<std::int16_t>(wProprietesLectureDefaut), ini));
     if (qABCD.Existe())
         fSymbolePresent = 1;
 }
@@ -308,6 +337,11 @@ void TLectureSymbole::CmMenu(UINT id)
         plans_montres = r != 0 && fTracage;
         break;
     }
+    case CM_GENERATION:
+    case CM_TRANSFERT_PLAN:
+    case CM_AGRANDISSEMENT:
+    case CM_RECADRAGE:
+    case CM_COMPARAISON_PLANS: CommandeMatrice(id, matrice_changee, plans_montres); break;
     case CM_CHARGE_SMB: Charge(); return;
     case CM_SAUVEGARDE_SMB: Sauvegarde(); return;
     default: ModuleStringMerge(MODULE, "Commande non définie", 831, Erreur); return;
@@ -394,7 +428,7 @@ unsigned TLectureSymbole::FrequenceDeSecours()
 
 void TLectureSymbole::Charge()
 {
-    char nom[MAXPATH] = {};
+    char nom[kCheminSymbole] = {};
     const int choisi = GetSymboleFileName(this, nom, sizeof nom, true);
     if (choisi && ChargeSymbole(nom, &Symbole)) {
         fSymbolePresent = 1;
@@ -413,7 +447,7 @@ void TLectureSymbole::Charge()
 
 void TLectureSymbole::Sauvegarde()
 {
-    char nom[MAXPATH] = {};
+    char nom[kCheminSymbole] = {};
     if (!GetSymboleFileName(this, nom, sizeof nom, false))
         return;
     if (SauvegardeSymbole(&Symbole, nom))
@@ -474,7 +508,7 @@ void TLectureSymbole::NouvelleMatrice()
     const TRect champ = peTxtSmb->GetClientRect();
     const unsigned largeur = static_cast<unsigned>(
         std::max(1, (champ.Width() - uLargeurAscenseurs - 2 * uMargeTEdit) / std::max<int>(1, uLargeurCar) * 97 / 100));
-    std::vector<char> texte(TailleEnveloppee(b, largeur), 0), nombres(TailleEnveloppee(4 * b, largeur), 0);
+    std::vector<char> texte(TailleEnveloppee(b), 0), nombres(TailleEnveloppee(4 * b), 0);
     int ok = Octavisation(&Symbole, octets.data(), static_cast<long>(b));
     if (ok)
         ok = NumeraliseListeOctets(liste.data(), octets.data(), b);

@@ -19,6 +19,12 @@
 constexpr UINT CM_RAPPORT_LECTURE = 818, CM_GENERATION = 820, CM_LECTURE = 821, CM_CHARGE_SMB = 822,
                CM_TRANSFERT_PLAN = 823, CM_NOUVELLE_MATRICE = 824, CM_SAUVEGARDE_SMB = 825, CM_CONTENU_PLAN = 826,
                CM_AGRANDISSEMENT = 827, CM_RECADRAGE = 828, CM_COMPARAISON_PLANS = 830, CM_SYMBOLE_ASSOCIE = 817;
+// The fields and buttons of the matrix's forms: Return in a field, or a button, sends its id.
+constexpr UINT ID_OCTETS_SYMBOLE = 811, ID_TEXTE_SYMBOLE = 812, ID_FREQUENCE_SYMBOLE = 813, ID_NB_OCTETS_SYMBOLE = 814,
+               ID_MODIF_TEXTE = 815, ID_MODIF_OCTETS = 816;
+
+// The reading-property word a new window starts with, and its INI default; a program may change it at start.
+extern std::uint16_t wProprietesLectureDefaut;
 
 class TLectureSymbole : public TPickupQuad {
 public:
@@ -36,8 +42,14 @@ public:
     void NouveauPoint() override;
     void NouveauQuad() override;
     virtual void AfficheOptions();
+    // Toggles the module under the pointer (the matrix editor).
+    void EvLButtonDblClk(UINT keys, TPoint& point) override;
 
     void CmMenu(UINT id);
+    // Return in the module-count (813) or byte-count (814) field: a random matrix of that size.
+    void CmUserIntervention(UINT id);
+    void Ev_ModifTexteSymbole();
+    void Ev_ModifNumeriqueSymbole();
     void CmComparaison();
     void InvalidateMatrice();
     void NouvelleMatrice();
@@ -50,7 +62,7 @@ public:
     std::int16_t fRedressement = 0;
     std::int16_t fSupportHorloge = 1;
     // Bit 5 left clear: the count is measured over the whole clock track, not one short.
-    std::uint16_t wProprietes = kProprietesLectureDefaut;
+    std::uint16_t wProprietes = wProprietesLectureDefaut;
     std::int16_t fFenetreCreee = 0;
     std::uint16_t wFreqForcee = 0;
     char szImageUtilisee[80] = {};
@@ -69,6 +81,9 @@ public:
 
 private:
     int Lecture();
+    // The matrix commands 820, 823, 827, 828 and 830; says whether the matrix changed and planes were written.
+    void CommandeMatrice(UINT id, bool& matrice_changee, bool& plans_ecrits);
+    void GenereAleatoire(unsigned n);
     void Charge();
     void Sauvegarde();
     // The module count to read with when the measure failed; 0 when there is none.
@@ -77,6 +92,12 @@ private:
 };
 
 extern TLectureSymbole* pLectureSymbole;
+
+// The parity list of the reading windows: its three items, the item of a property word, and the
+// property bits 8-9 of the selected item (none selected leaves them).
+void RemplitListeParite(TComboBoxItems* liste);
+void SelectionneParite(TComboBoxItems* liste, std::uint16_t proprietes);
+void AppliqueParite(long item, std::uint16_t* proprietes);
 
 // The shared symbol-file dialog: open or save form, flags set for each call. 1 with the chosen
 // path in `name` (size characters), else 0.

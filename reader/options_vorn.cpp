@@ -44,16 +44,9 @@ const struct {
                {"Seuil densité", &seuil2, 140},
                {"Seuil proximité", &seuil3, 140}};
 
-// An entry longer than its variable is refused whole: cut, it would name another file.
 void LitTexte(const char* key, const char* fallback, char* out, std::size_t size)
 {
-    char text[1024] = {};
-    GetPrivateString(LOCALISATIONS, key, fallback, text, sizeof text, szINIFileName);
-    if (std::strlen(text) >= size) {
-        Erreur("Entrée trop longue, valeur par défaut gardée : ", key, 0);
-        strNcpy(text, fallback, sizeof text);
-    }
-    strNcpy(out, text, size);
+    LitOptionTexte(LOCALISATIONS, key, fallback, out, size);
 }
 
 // A directory entry: its last element is a folder name, not a file name, and no extension is kept.
@@ -78,6 +71,17 @@ int EcritRepertoire(const char* key, const char* drive, const char* dir)
 }
 
 }  // namespace
+
+void LitOptionTexte(const char* section, const char* key, const char* fallback, char* out, std::size_t size)
+{
+    char text[1024] = {};
+    GetPrivateString(section, key, fallback, text, sizeof text, szINIFileName);
+    if (std::strlen(text) >= size) {
+        Erreur("Entrée trop longue, valeur par défaut gardée : ", key, 0);
+        strNcpy(text, fallback, sizeof text);
+    }
+    strNcpy(out, text, size);
+}
 
 void TFenVorn::ChargeOptions()
 {

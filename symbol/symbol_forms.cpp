@@ -1,8 +1,8 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cmath>
-#include <ctime>
 #include <vector>
 #include <new>
 #include <string>
@@ -140,7 +140,11 @@ void TDataMatrix::GenerationSpontanee(unsigned n)
         Set(n);
     if (!pCellules)
         return;
-    dos_srand(static_cast<unsigned>(std::time(nullptr)));
+    // A seconds clock would give two generations in the same second the same matrix: the seed comes
+    // from a nanosecond clock, and a count of the calls keeps two seeds apart whatever its resolution.
+    static unsigned appels = 0;
+    const auto instant = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    dos_srand(static_cast<unsigned>(instant ^ (instant >> 32)) + 2654435761u * ++appels);
     const unsigned total = unsigned{uTaille} * uTaille;
     for (unsigned k = 0; k < total; ++k)
         pCellules[k] = (dos_rand() >= 16384) ? kModuleNoir : kModuleBlanc;

@@ -1,13 +1,12 @@
 #include "reader/wvorn/support.h"
 
-#include "imaging/planes.h"
 #include "platform/windows/menu.h"
 #include "reader/commandes.h"
 #include "reader/dialogues_texture.h"
+#include "reader/texture_quad.h"
 #include "platform/windows/resources.h"
 #include "source/profile.h"
 #include "source/strutil.h"
-#include "symbol/texture.h"
 
 TAppVornSupport* pApplicationVornSupport = nullptr;
 TCadVornSupport* pCadreVornSupport = nullptr;
@@ -91,14 +90,20 @@ bool TFenVornSupport::Find(TEventInfo& info)
         OnCommandAndId(CM_TEXTURE_VRAISSEMBLANCE, &TFenVornSupport::CmTexture),
         OnCommandAndId(CM_TEXTURE_PARAMETRES, &TFenVornSupport::CmTextureDialogue),
         OnCommandAndId(CM_TEXTURE_OPTIONS, &TFenVornSupport::CmTextureDialogue),
+        OnCommand(CM_TEXTURE_QUAD, &TFenVornSupport::CmTextureQuad),
     };
     return table.Find(*this, info) || TFenVorn::Find(info);
 }
 
 void TFenVornSupport::CmTexture(UINT id)
 {
-    TTexture::CmTextureSurPlans(pTx, static_cast<std::uint16_t>(id), source, destin, PlanSuiv(destin, 1));
-    Visim(this, 1, destin);
+    CarteTexture(this, static_cast<std::uint16_t>(id));
+}
+
+void TFenVornSupport::CmTextureQuad()
+{
+    RecordCommand(CM_TEXTURE_QUAD);
+    (new TTextureQuad(this))->Create();
 }
 
 void TFenVornSupport::CmTextureDialogue(UINT id)

@@ -31,6 +31,8 @@ public:
     void CmTexture(UINT id);
     // The texture dialogs, modeless, a new one for each command.
     void CmTextureDialogue(UINT id);
+    // A new quadrilateral texture analysis.
+    void CmTextureQuad();
 
     TMenu* pmnuValidVorn = nullptr;
 };

@@ -3,6 +3,9 @@
 
 #include "reader/lecture_symbole.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -215,6 +218,68 @@ TEST_F(Lecteur, TheComparatorCountsTheDifferencesWithoutMarkingTheMatrix)
     pLectureSymbole->SendMessage(WM_CLOSE);
     screen.run_until_idle();
     EXPECT_EQ(pComparateurSymbole, nullptr);
+}
+
+// The share of the pixels of two planes that agree.
+double Accord(const unsigned char* a, const unsigned char* b)
+{
+    int egaux = 0;
+    for (int k = 0; k < 65536; ++k)
+        egaux += (a[k] >= 128) == (b[k] >= 128);
+    return egaux / 65536.0;
+}
+
+TEST_F(Lecteur, EnlargingMapsTheParallelogramOntoThePlaneAndRectifyingMeetsTheMatrix)
+{
+    const std::string image = Image("oblique.img", 14);
+    ini(Coins(coins));
+    start({image});
+    command(CM_LECTEUR_SYMBOLE);
+    ASSERT_NE(pLectureSymbole, nullptr);
+    ASSERT_TRUE(Identiques(pLectureSymbole->Symbole, symbole));
+    std::vector<unsigned char> photo(source, source + 65536);
+    const TQuadrilatere avant = pLectureSymbole->qABCD;
+
+    // Enlarging: plane point (x, y) shows the image at B + x (C - B) / 256 + y (A - B) / 256.
+    pLectureSymbole->SendMessage(WM_COMMAND, CM_AGRANDISSEMENT);
+    screen.run_until_idle();
+    TQuadrilatere q = avant;
+    q.FlipParcoursTrigo();
+    std::vector<unsigned char> attendu(65536);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const double px = q.B.x + (x * (q.C.x - q.B.x) + y * (q.A.x - q.B.x)) / 256.0;
+            const double py = q.B.y + (x * (q.C.y - q.B.y) + y * (q.A.y - q.B.y)) / 256.0;
+            const int ix = std::clamp(static_cast<int>(std::lround(px)), 0, 255);
+            const int iy = std::clamp(static_cast<int>(std::lround(py)), 0, 255);
+            attendu[y * 256 + x] = photo[iy * 256 + ix];
+        }
+    EXPECT_GT(Accord(source, attendu.data()), 0.9);
+    const TQuadrilatere& apres = pLectureSymbole->qABCD;
+    EXPECT_TRUE(apres.A == avant.A && apres.B == avant.B && apres.C == avant.C && apres.D == avant.D);
+
+    // Rectifying the same corners on the photo gives the matrix as it renders.
+    Copie_plan(photo.data(), source);
+    pLectureSymbole->SendMessage(WM_COMMAND, CM_RECADRAGE);
+    screen.run_until_idle();
+    std::vector<unsigned char> rendu(65536);
+    ASSERT_EQ(symbole.TransfertVisu(rendu.data()), 1);
+    EXPECT_GT(Accord(source, rendu.data()), 0.9);
+
+    // The comparison: rectified, rendered and their difference, 0 where they agree.
+    Copie_plan(photo.data(), source);
+    pLectureSymbole->SendMessage(WM_COMMAND, CM_COMPARAISON_PLANS);
+    screen.run_until_idle();
+    const unsigned char* difference = source;
+    const unsigned char* redresse = PlanSuiv(source, 1);
+    const unsigned char* matrice = PlanSuiv(source, 2);
+    EXPECT_EQ(std::memcmp(matrice, rendu.data(), 65536), 0);
+    int nuls = 0;
+    for (int k = 0; k < 65536; ++k) {
+        ASSERT_EQ(difference[k], std::abs(redresse[k] - matrice[k]));
+        nuls += difference[k] < 128;
+    }
+    EXPECT_GT(nuls, 0.9 * 65536);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
 #include "reader/demarrage_vorn.h"
+#include "reader/wvorn/support.h"
 #include "source/erreur.h"
 #include "source/profile.h"
 #include "source/ruban.h"
@@ -20,14 +21,14 @@ namespace reader_test {
 
 void ProgrammeVorn::ini(const std::vector<std::string>& lines)
 {
-    std::ofstream file(folder.file("wvorn.ini"), std::ios::binary);
+    std::ofstream file(folder.file(ini_name()), std::ios::binary);
     for (const std::string& line : lines)
         file << line << "\r\n";
 }
 
 std::string ProgrammeVorn::ini_text() const
 {
-    std::ifstream file(folder.file("wvorn.ini"), std::ios::binary);
+    std::ifstream file(folder.file(ini_name()), std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -42,10 +43,8 @@ void ProgrammeVorn::start(std::vector<std::string> args)
     wMessOK = 1;
     ASSERT_EQ(DemarrageCarte(8), 1);
     fDOSIniAccess = 0;
-    InitialiseTextesWvorn();
-    fFullScreenStartDef = 1;
-    DemarrageProgrammeSymboles(platform::application_instance());
-    args.insert(args.begin(), "wvorn");
+    initialise();
+    args.insert(args.begin(), "programme");
     arguments = args;
     pointers.clear();
     for (auto& a : arguments)
@@ -53,9 +52,21 @@ void ProgrammeVorn::start(std::vector<std::string> args)
     pointers.push_back(nullptr);
     argc_ = static_cast<int>(arguments.size());
     argv_ = pointers.data();
-    app = std::make_unique<TAppVornSupport>();
+    app = application();
     app->Start();
     screen.run_until_idle();
+}
+
+void ProgrammeVorn::initialise()
+{
+    InitialiseTextesWvorn();
+    fFullScreenStartDef = 1;
+    DemarrageProgrammeSymboles(platform::application_instance());
+}
+
+std::unique_ptr<TAppVorn> ProgrammeVorn::application()
+{
+    return std::make_unique<TAppVornSupport>();
 }
 
 void ProgrammeVorn::stop()

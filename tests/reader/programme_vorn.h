@@ -1,8 +1,8 @@
 #pragma once
 
-// The symbol reader WVORN started headless inside a test: a fresh Windows
-// directory holding its INI file, a simulated board, the program's arguments,
-// and the program run until idle.
+// A symbol program started headless inside a test: a fresh Windows directory
+// holding its INI file, a simulated board, the program's arguments, and the
+// program run until idle. The reader WVORN unless a fixture names another.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "headless_screen.h"
-#include "reader/wvorn/support.h"
+#include "reader/app_vorn.h"
+#include "reader/fen_vorn.h"
 #include "temp_folder.h"
 
 namespace reader_test {
@@ -25,6 +26,11 @@ protected:
     void stop();
     void TearDown() override { stop(); }
 
+    // The program's INI file, its values at start, and its application.
+    virtual std::string ini_name() const { return "wvorn.ini"; }
+    virtual void initialise();
+    virtual std::unique_ptr<TAppVorn> application();
+
     // A raw plane file whose pixel (x, y) is f(x, y).
     std::string plane_file(const std::string& name, unsigned char (*f)(int, int));
     // Sends a command to the main window as a menu would.
@@ -34,7 +40,7 @@ protected:
 
     test_support::TempFolder folder;
     test_support::HeadlessScreen screen;
-    std::unique_ptr<TAppVornSupport> app;
+    std::unique_ptr<TAppVorn> app;
     std::vector<std::string> arguments;
     std::vector<char*> pointers;
 };

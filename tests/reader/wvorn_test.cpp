@@ -14,6 +14,7 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/scroll_bars.h"
 #include "programme_vorn.h"
+#include "reader/wvorn/support.h"
 #include "reader/fichiers.h"
 #include "reader/options_texture.h"
 #include "reader/parametres_texture.h"

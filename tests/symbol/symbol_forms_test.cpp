@@ -159,6 +159,15 @@ TEST_F(SymbolFormsTest, RandomSymbolsHoldOnlyWhiteAndBlack)
     EXPECT_EQ(m.uTaille, 13);
 }
 
+TEST_F(SymbolFormsTest, TwoRandomSymbolsMadeAtOnceDiffer)
+{
+    TDataMatrix a, b;
+    a.GenerationSpontanee(20);
+    b.GenerationSpontanee(20);
+    ASSERT_TRUE(a.pCellules && b.pCellules);
+    EXPECT_NE(std::memcmp(a.pCellules, b.pCellules, 400), 0);
+}
+
 TEST_F(SymbolFormsTest, ByteCount)
 {
     EXPECT_EQ(NombreOctetsSymbole(2), 0u);
