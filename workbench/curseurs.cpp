@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/windows/resources.h"
+#include "platform/windows/window.h"
 
 static platform::Picture Cadre(int size)
 {
@@ -43,4 +44,14 @@ void DefinitCurseurs(HINSTANCE instance)
 bool EstCurseurProgramme(int id)
 {
     return id == 4 || id == 5 || id == 6;
+}
+
+CurseurAttente::CurseurAttente()
+{
+    ::SetCursor(LoadCursor(nullptr, IDC_WAIT));
+}
+
+CurseurAttente::~CurseurAttente()
+{
+    ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }

@@ -7,3 +7,12 @@
 
 void DefinitCurseurs(HINSTANCE instance);
 bool EstCurseurProgramme(int id);
+
+// The hourglass while a long operation runs, the arrow again after it.
+class CurseurAttente {
+public:
+    CurseurAttente();
+    ~CurseurAttente();
+    CurseurAttente(const CurseurAttente&) = delete;
+    CurseurAttente& operator=(const CurseurAttente&) = delete;
+};

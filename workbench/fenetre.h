@@ -17,6 +17,7 @@ constexpr int CM_ACQUI = 202, CM_FILEOPEN = 24332, CM_FILESAVEAS = 24334, CM_TRA
               CM_CONNEX = 293, CM_HELPINDEX = 302, CM_HELPHELP = 303, CM_ABOUT = 304, CM_SOURCE0 = 242;
 constexpr int CM_DIFF = 224, CM_MODIF = 252, CM_QUANTIF = 253, CM_PLANBIT = 254, CM_RESOL = 255, CM_CONTO = 263,
               CM_COMPASS = 264, CM_MEDIAN = 265, CM_MORPHO = 273;
+constexpr int CM_ANIMA = 206, CM_ANIMASEQ = 207, CM_CREASEQ = 208;
 constexpr UINT ID_TIMER_MEMOIRE = 12345;
 
 class TFen : public TWindow {
@@ -69,6 +70,9 @@ public:
     void CmCompass();
     void CmMedian();
     void CmMorpho();
+    void CmAnima();
+    void CmAnimaseq();
+    void CmCreaseq();
 
     TMenu* pmnuPrincipal = nullptr;
     TMenu *pmnuImage = nullptr, *pmnuMesures = nullptr, *pmnuOutils = nullptr, *pmnuTraitements = nullptr;
@@ -109,6 +113,8 @@ private:
     void ChoixValeur(const char* head, int& value, const char* choices);
     void LibereMenus();
     void GardeRepertoire(const char* name);
+    // Sequence mode: the file goes on into the player of its kind.
+    void OuvreSequence(const char* name);
 
     bool relance_en_cours_ = false;
 };
@@ -117,8 +123,12 @@ extern TFen* Fenetre;
 // Shared by the open and save dialogs and `Charge_image`. The dialogs take
 // paths of up to 1,023 characters and refuse longer ones with a message.
 extern TOpenSaveDialog::TData FileData;
-// Puts a name of any length into `FileData`.
+// Puts a name of any length into a dialog's data, into `FileData`.
+void DonneNom(TOpenSaveDialog::TData& data, const char* name);
 void DonneNomFichier(const char* name);
+// The save dialog on a dialog's data: a new file may be named (the open dialog's
+// "file must exist" stays out of it), an existing one is replaced only once the user agrees.
+int DialogueEnregistrement(TWindow* parent, TOpenSaveDialog::TData& data);
 extern char TableFich[8][80];
 extern std::int16_t F1Pressed;
 extern char TitreApplication[256], TexteAbout[256], FichierAide[256];
