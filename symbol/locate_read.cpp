@@ -9,7 +9,7 @@
 #include "symbol/association.h"
 #include "symbol/chaining.h"
 #include "symbol/corners.h"
-#include "symbol/l_search.h"
+#include "symbol/l_search_texture.h"
 #include "symbol/line_repair.h"
 #include "symbol/line_table.h"
 #include "symbol/perspective_read.h"
@@ -127,19 +127,24 @@ int CorrectQuadrilateral(TQuadrilatere* q, unsigned char* plane, const LineFinde
 
 int SearchSymbol(unsigned char* source, const LineFinderSettings& s, LocateReadResult* result)
 {
-    std::uint16_t i = 0, j = 0;
+    TValidationTexel texels;
+    texels.fValidationTexel = s.texture_validation ? 1 : 0;
     TQuadrilatere q = QuadrilatereErreur;
-    AnalyseLignesRechercheSymbole(&q, &i, &j);
-    result->found = q;
+    std::uint16_t i = 0, j = 0;
+    result->found = QuadrilatereErreur;
+    const int accepte =
+        RechercheSymboleValidee(&q, &i, &j, &texels, source, PlanSuiv(source, 1), [&](TQuadrilatere* candidat) {
+            result->found = *candidat;
+            return CorrectQuadrilateral(candidat, source, s);
+        });
+    // Every candidate refused by its texture, or none found: no L.
+    if (!accepte && !q.Existe())
+        result->found = QuadrilatereErreur;
     result->corners = q;
-    result->texels_total = result->texels_symbol = result->texel_period = 0;
-    if (!q.Existe())
-        return 0;
-    const int corrige = CorrectQuadrilateral(&q, source, s);
-    result->corners = q;
-    // FIXME: the texture validation of the candidates is not built yet; the first candidate
-    // is taken as found, as with "Validation texel" off.
-    return corrige && q.Existe();
+    result->texels_total = texels.wTexelsTotal;
+    result->texels_symbol = texels.wTexelsSymbole;
+    result->texel_period = texels.wPeriodeTexel;
+    return accepte && q.Existe();
 }
 
 LocateReadStatus ReadLocatedSymbol(const TQuadrilatere& q, unsigned char* source, unsigned char* destination,

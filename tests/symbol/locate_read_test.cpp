@@ -48,18 +48,27 @@ TEST_F(LocateRead, RenderedConditionsAreLocatedAndReadWithTheCountMeasured)
         const char* what;
         symbol_test::CameraConditions camera;
     };
+    // As a camera sees a printed label: somewhat blurred, grey ink on grey paper.
+    const auto label = [](symbol_test::CameraConditions c) {
+        c.dark = 50;
+        c.light = 200;
+        c.seed = c.n;
+        return c;
+    };
     const Case cases[] = {
-        {"upright, odd", {.n = 11, .seed = 1}},
-        {"upright, even", {.n = 22, .seed = 1}},
-        {"small", {.n = 10, .seed = 1}},
-        {"large", {.n = 41, .seed = 1}},
-        {"turned", {.n = 17, .turn_degrees = -60, .seed = 1}},
-        {"turned upside down", {.n = 19, .turn_degrees = 135, .seed = 1}},
-        {"blurred", {.n = 13, .turn_degrees = 20, .blur_sigma = 1.0, .seed = 1}},
-        {"unevenly lit", {.n = 19, .turn_degrees = -20, .shading = 0.3, .seed = 1}},
-        {"slight perspective", {.n = 15, .turn_degrees = 15, .tilt_degrees = 4, .axis_degrees = 200, .seed = 15}},
-        {"blurred and noisy",
-         {.n = 23, .turn_degrees = 25, .blur_sigma = 0.8, .noise_sigma = 0.5, .dark = 50, .light = 200, .seed = 1}},
+        {"upright", label({.n = 21, .turn_degrees = 2, .blur_sigma = 0.8, .noise_sigma = 0.5})},
+        {"small, even", label({.n = 10, .turn_degrees = 2, .blur_sigma = 0.8, .noise_sigma = 0.5})},
+        {"large", label({.n = 35, .turn_degrees = 2, .blur_sigma = 0.8, .noise_sigma = 0.5})},
+        {"turned", label({.n = 17, .turn_degrees = -60, .blur_sigma = 0.8, .noise_sigma = 0.5})},
+        {"turned upside down", label({.n = 19, .turn_degrees = 135, .blur_sigma = 0.8, .noise_sigma = 0.5})},
+        {"more blur and noise", label({.n = 23, .turn_degrees = 25, .blur_sigma = 1.0, .noise_sigma = 1.0})},
+        {"unevenly lit", label({.n = 19, .turn_degrees = 25, .blur_sigma = 0.8, .noise_sigma = 0.5, .shading = 0.2})},
+        {"slight perspective", label({.n = 21,
+                                      .turn_degrees = 25,
+                                      .tilt_degrees = 5,
+                                      .axis_degrees = 200,
+                                      .blur_sigma = 0.8,
+                                      .noise_sigma = 0.5})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,6 +79,7 @@ TEST_F(LocateRead, RenderedConditionsAreLocatedAndReadWithTheCountMeasured)
         ASSERT_EQ(r.status, LocateReadStatus::kRead);
         EXPECT_EQ(r.measured_count, c.camera.n);
         EXPECT_EQ(r.forced_count, 0u);
+        EXPECT_GT(r.texels_symbol * 10, r.texels_total * 8) << "accepted by its texture";
         EXPECT_TRUE(SameModules(read, symbol));
     }
 }
@@ -98,19 +108,25 @@ TEST_F(LocateRead, TheDefaultPropertiesMeasureTheWholeClockTrackFromTheTrueCorne
 TEST_F(LocateRead, AFailedMeasureFallsBackOnTheProposedCount)
 {
     TDataMatrix symbol, read;
-    symbol_test::MakeSymbol(symbol, 12, 1);
-    const symbol_test::RenderConditions scene = Scene({.n = 12, .seed = 1});
-    symbol_test::Render(symbol, scene);
+    symbol_test::MakeSymbol(symbol, 10, 10);
+    symbol_test::Render(symbol, Scene({.n = 10,
+                                       .turn_degrees = 2,
+                                       .tilt_degrees = 5,
+                                       .axis_degrees = 200,
+                                       .blur_sigma = 1.0,
+                                       .dark = 50,
+                                       .light = 200,
+                                       .seed = 10}));
     LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
     ASSERT_EQ(r.status, LocateReadStatus::kCount) << "this scene's clock track is not measured";
     EXPECT_EQ(read.uTaille, 0);
 
     LocateReadSettings settings;
-    settings.reader.fallback_count = 12;
+    settings.reader.fallback_count = 10;
     r = LocateAndReadSymbol(ImagePlane(), settings, &read);
     ASSERT_EQ(r.status, LocateReadStatus::kRead);
     EXPECT_EQ(r.measured_count, 0u);
-    EXPECT_EQ(r.forced_count, 12u);
+    EXPECT_EQ(r.forced_count, 10u);
     EXPECT_TRUE(SameModules(read, symbol));
 
     // A proposal at or above the largest symbol is dropped, as the reader drops it.
@@ -118,17 +134,39 @@ TEST_F(LocateRead, AFailedMeasureFallsBackOnTheProposedCount)
     EXPECT_EQ(LocateAndReadSymbol(ImagePlane(), settings, &read).status, LocateReadStatus::kCount);
     // A count given from the start reads at once.
     settings.reader.fallback_count = 0;
-    settings.reader.count = 12;
+    settings.reader.count = 10;
     r = LocateAndReadSymbol(ImagePlane(), settings, &read);
     EXPECT_EQ(r.status, LocateReadStatus::kRead);
-    EXPECT_EQ(r.forced_count, 12u);
+    EXPECT_EQ(r.forced_count, 10u);
+}
+
+TEST_F(LocateRead, TheTextureValidationSwitchDecidesOnASymbolWhoseTextureItRefuses)
+{
+    // A hard-edged, noiseless print: its texels do not look like a camera's view of a code.
+    TDataMatrix symbol, read;
+    symbol_test::MakeSymbol(symbol, 11, 1);
+    symbol_test::Render(symbol, Scene({.n = 11, .seed = 1}));
+    LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+    EXPECT_EQ(r.status, LocateReadStatus::kNoL);
+    EXPECT_EQ(r.found, QuadrilatereErreur);
+    EXPECT_EQ(read.uTaille, 0);
+
+    LocateReadSettings without;
+    without.lines.texture_validation = false;
+    r = LocateAndReadSymbol(ImagePlane(), without, &read);
+    EXPECT_EQ(r.status, LocateReadStatus::kRead);
+    EXPECT_EQ(r.texels_total, 0);
+    EXPECT_TRUE(SameModules(read, symbol));
 }
 
 TEST_F(LocateRead, TheLineFindersTableKeepsItsLines)
 {
     TDataMatrix symbol, read;
-    symbol_test::MakeSymbol(symbol, 11, 1);
-    symbol_test::Render(symbol, Scene({.n = 11, .seed = 1}));
+    symbol_test::MakeSymbol(symbol, 21, 21);
+    symbol_test::Render(
+        symbol,
+        Scene(
+            {.n = 21, .turn_degrees = 2, .blur_sigma = 0.8, .noise_sigma = 0.5, .dark = 50, .light = 200, .seed = 21}));
     GereTableLignes(1);
     const LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
     EXPECT_EQ(r.status, LocateReadStatus::kRead);

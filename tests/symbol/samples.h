@@ -13,12 +13,30 @@ struct Sample {
     CameraConditions camera;
 };
 
+// All of them as a camera sees a printed label: somewhat blurred, a little noisy, grey ink on
+// grey paper.
 inline const Sample kSamples[] = {
-    {"a1n01d11", "upright", {.n = 11, .turn_degrees = 2, .seed = 11}},
-    {"a1n02t19", "turned", {.n = 19, .turn_degrees = 135, .seed = 19}},
-    {"a1n03p13", "perspective", {.n = 13, .turn_degrees = 15, .tilt_degrees = 6, .axis_degrees = 200, .seed = 13}},
-    {"a1n04s10", "small module count", {.n = 10, .turn_degrees = -8, .seed = 10}},
-    {"a1n05g41", "large module count", {.n = 41, .turn_degrees = 1, .fill = 0.92, .seed = 41}},
+    {"a1n01d13",
+     "upright",
+     {.n = 13, .turn_degrees = 2, .blur_sigma = 0.8, .noise_sigma = 0.5, .dark = 50, .light = 200, .seed = 13}},
+    {"a1n02t25", "turned", {.n = 25, .turn_degrees = -60, .dark = 50, .light = 200, .seed = 25}},
+    {"a1n03p19",
+     "perspective",
+     {.n = 19,
+      .turn_degrees = 25,
+      .tilt_degrees = 5,
+      .axis_degrees = 200,
+      .blur_sigma = 0.8,
+      .noise_sigma = 0.5,
+      .dark = 50,
+      .light = 200,
+      .seed = 19}},
+    {"a1n04s10",
+     "small module count",
+     {.n = 10, .turn_degrees = 135, .blur_sigma = 0.8, .noise_sigma = 0.5, .dark = 50, .light = 200, .seed = 10}},
+    {"a1n05g35",
+     "large module count",
+     {.n = 35, .turn_degrees = 2, .blur_sigma = 1.0, .noise_sigma = 1.0, .dark = 50, .light = 200, .seed = 35}},
     {"a1n06c23",
      "camera-like: blurred, noisy, unevenly lit",
      {.n = 23,
