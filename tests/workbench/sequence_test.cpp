@@ -10,6 +10,7 @@
 #include "file_bytes.h"
 #include "imaging/planes.h"
 #include "imaging/seq_file.h"
+#include "platform/board/clock.h"
 #include "platform/windows/window.h"
 #include "screen_capture.h"
 #include "source/edit_controls.h"
@@ -141,6 +142,33 @@ TEST_F(SequenceBinaire, PlaysOneImagePerTickAndShowsTheRateOnTheVirtualClock)
     const long stopped = player->lImage;
     screen.advance(100);
     EXPECT_EQ(player->lImage, stopped);
+}
+
+TEST_F(SequenceBinaire, AnimatedJumpsEndAcrossMidnight)
+{
+    std::vector<Octets> long_film;
+    for (int k = 0; k < 40; ++k)
+        long_film.push_back(codes[k % 3]);
+    const std::string name = folder.file("minuit.seq");
+    EcritSeq(name, long_film);
+    TSequence* player = ouvre(name);
+    ASSERT_NE(player, nullptr);
+    // A second before midnight: the waits between images run on the monotonic clock.
+    board::use_virtual_clock(24 * 360000L - 100, 1);
+    player->Goto_Anim(31);
+    EXPECT_EQ(player->lImage, 31);
+    EXPECT_EQ(player->fArret, 1);
+    EXPECT_EQ(source_plane(), Binarise(film[31 % 3]));
+}
+
+TEST_F(SequenceBinaire, TheFileMenuOpensASequenceInSequenceMode)
+{
+    command(284);
+    repond(path);
+    command(24332);
+    ASSERT_NE(TSequencePtr, nullptr);
+    EXPECT_EQ(FileData.FilterIndex, 1);
+    EXPECT_EQ(source_plane(), Binarise(film[0]));
 }
 
 TEST(SpeedBoxes, StepsUnderTheMouse)
@@ -423,6 +451,21 @@ TEST_F(Edition, TheEditorRefusesThePlayedFileWhateverItsSpelling)
     EXPECT_EQ(TConveditseqPtr->iCreation, 1);
     EXPECT_EQ(test_support::read_bytes(folder.file("nouvelle.seq")), "");
     test_support::capture_screen("editeur_sequence");
+}
+
+TEST_F(Edition, CreatingOverAnExistingFileAsksFirst)
+{
+    TSequence* player = ouvre(path);
+    ASSERT_NE(player, nullptr);
+    const std::string existing = folder.file("precieuse.seq");
+    test_support::write_bytes(existing, "garder");
+    screen.answer_next_box(IDNO);
+    screen.answer_next_box(IDNO);
+    choisit(0);
+    repond(existing);
+    commande(player, '8');
+    EXPECT_EQ(TConveditseqPtr, nullptr);
+    EXPECT_EQ(test_support::read_bytes(existing), "garder");
 }
 
 }  // namespace

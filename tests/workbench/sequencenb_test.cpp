@@ -283,6 +283,25 @@ TEST_F(Enregistreur, GoAgainEndsTheFirstFileAndHaltLeavesAnEndLink)
     EXPECT_EQ(Mot32(bytes, static_cast<std::size_t>(size) + 4), 0u);
 }
 
+TEST_F(Enregistreur, ASequenceFileThatCannotBeCreatedStopsTheRecording)
+{
+    TCreaseq* rec = ouvre();
+    ASSERT_NE(rec, nullptr);
+    mode(rec, 2);
+    std::filesystem::create_directories(folder.path() / "disque");
+    const std::string name = (folder.path() / "disque" / "perdu.snb").string();
+    repond(name);
+    commande(rec, '6');
+    ASSERT_EQ(rec->fArme, 1);
+    std::filesystem::remove_all(folder.path() / "disque");
+    commande(rec, '0');
+    rec->Enregim();
+    EXPECT_EQ(boites().back(), "Erreur d'écriture de");
+    EXPECT_EQ(rec->fArret, 1);
+    EXPECT_EQ(rec->lPris, 0);
+    EXPECT_EQ(rec->pSequence, nullptr);
+}
+
 TEST_F(Enregistreur, AcquisitionWhileArmedDoesNothingAndTestGoesOff)
 {
     TCreaseq* rec = ouvre();
@@ -291,6 +310,15 @@ TEST_F(Enregistreur, AcquisitionWhileArmedDoesNothingAndTestGoesOff)
     repond("7");  // quality
     commande(rec, '5');
     EXPECT_EQ(rec->EnTete.qualite, 7);
+    choisit(4);
+    repond("abc");  // no number: the quality stays
+    commande(rec, '5');
+    EXPECT_EQ(rec->EnTete.qualite, 7);
+    EXPECT_EQ(rec->EnTete.type, 2);
+    choisit(3);
+    repond("35");
+    commande(rec, '5');
+    EXPECT_EQ(rec->EnTete.qualite, 20);
     EXPECT_EQ(Texte(rec), "CREATION DE SEQUENCE D'IMAGES N/B type_codage : 1");
     commande(rec, '4');
     EXPECT_EQ(rec->fTest, 1);
