@@ -97,7 +97,9 @@ void Sequences::choisit(int k)
 
 void Sequences::repond(const std::string& text)
 {
-    for (int i = 0; i < 64; ++i)
+    // The field may hold a name in this folder, however deep the folder lies.
+    const std::size_t preset = folder.path().string().size() + 128;
+    for (std::size_t i = 0; i < preset; ++i)
         screen.key(VK_BACK);
     screen.type(text + "\r");
 }
