@@ -89,12 +89,13 @@ Wait wait_pixel()
 {
     long start = -1;
     for (int polls = 0;; ++polls) {
-        if ((read_control(piaze) & kReady) != 0)
-            return Wait::Ready;
 #if SUITE_DOS
+        // Looked at for every pixel, so ESC stops even a camera that never keeps the board waiting.
         if (testclav != 0)
             return Wait::Escape;
 #endif
+        if ((read_control(piaze) & kReady) != 0)
+            return Wait::Ready;
         if (polls % kPollsBetweenClockReads == kPollsBetweenClockReads - 1) {
             const long now = Caltime();
             if (start < 0)
@@ -211,7 +212,7 @@ int Acmn(unsigned char* p)
     inportb(piaze);
 #if SUITE_DOS
     testclav = 0;
-    Init_vectit(kTimerTick, Testclav_inter);
+    Init_vectit(Testclav_inter, kTimerTick);
 #endif
     control(piay, kLineLow);
     for (int y = 0; y < imaging::kSide; ++y) {

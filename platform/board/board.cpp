@@ -149,8 +149,21 @@ bool board_port(unsigned port)
 
 }  // namespace
 
+namespace {
+
+void (*read_hook)() = nullptr;
+
+}  // namespace
+
+void set_read_hook(void (*hook)())
+{
+    read_hook = hook;
+}
+
 unsigned char inportb(unsigned port)
 {
+    if (read_hook != nullptr)
+        read_hook();
     State& s = powered();
     std::uint8_t value = 0xFF;
     if (s.settings.present && board_port(port))

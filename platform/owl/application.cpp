@@ -18,6 +18,7 @@ TApplication::TApplication(const char* name)
 TApplication::~TApplication()
 {
     platform::set_pretranslate(nullptr);
+    platform::set_idle_action(nullptr);
     delete main_window_;
     if (current_application == this)
         current_application = nullptr;
@@ -59,9 +60,15 @@ bool TApplication::ProcessAppMsg(MSG& msg)
     return ProcessDialogKey(msg);
 }
 
+bool TApplication::IdleAction(long idleCount)
+{
+    return main_window_ != nullptr && main_window_->HWindow != nullptr && main_window_->IdleAction(idleCount);
+}
+
 void TApplication::Start()
 {
     platform::set_pretranslate([this](MSG& msg) { return ProcessAppMsg(msg); });
+    platform::set_idle_action([this] { return IdleAction(0); });
     InitInstance();
 }
 

@@ -31,6 +31,8 @@ public:
 
     // Accelerators, then the keyboard handling of the frame or dialog that holds the focus.
     virtual bool ProcessAppMsg(MSG& msg);
+    // When the queue runs dry: the main window's idle work (the bars' command enabling).
+    virtual bool IdleAction(long idleCount);
 
 private:
     std::string name_;

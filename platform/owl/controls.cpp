@@ -1,8 +1,10 @@
 #include "platform/owl/controls.h"
 
 #include "platform/owl/dialog_keys.h"
+#include "platform/windows/clipboard.h"
 
 #include <cstring>
+#include <algorithm>
 #include <vector>
 
 TControl::TControl(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module)
@@ -112,6 +114,21 @@ UINT TButton::EvGetDlgCode(const MSG*)
     return DLGC_BUTTON | ((Attr.Style & BS_DEFPUSHBUTTON) != 0 ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
 
+namespace {
+
+// The edit field's text is in the system font: 8 pixels a character, 16 a line, from 2 pixels in and 1 down.
+constexpr int kEditCharWidth = 8;
+constexpr int kEditLineHeight = 16;
+constexpr int kEditLeft = 2;
+constexpr int kEditTop = 1;
+
+int floor_div(int value, int by)
+{
+    return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+
+}  // namespace
+
 TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, unsigned textLimit, bool multiline,
              TModule* module)
     : TControl(parent, id, text, x, y, w, h, module), limit_(textLimit)
@@ -128,62 +145,270 @@ std::string TEdit::Text() const
     return buffer.data();
 }
 
+platform::EditText TEdit::Model() const
+{
+    platform::EditText model(Text(), limit_, IsMultiline());
+    model.select(anchor_, caret_);
+    model.keep_goal_column(goal_column_);
+    return model;
+}
+
+void TEdit::Apply(const platform::EditText& edited)
+{
+    anchor_ = edited.anchor();
+    caret_ = edited.caret();
+    goal_column_ = edited.goal_column();
+    if (edited.text() != Text()) {
+        SetCaption(edited.text().c_str());
+        Notify(EN_CHANGE);
+    }
+    int line = edited.line_of(caret_);
+    int column = edited.column_of(caret_);
+    if (line < first_line_)
+        first_line_ = line;
+    else if (line >= first_line_ + VisibleLines())
+        first_line_ = line - VisibleLines() + 1;
+    if (column < first_column_)
+        first_column_ = column;
+    else if (column > first_column_ + VisibleColumns())
+        first_column_ = column - VisibleColumns();
+    Invalidate();
+}
+
 void TEdit::SetText(const char* text)
 {
-    std::string kept = text != nullptr ? text : "";
-    if (limit_ != 0 && kept.size() > limit_)
-        kept.resize(limit_);
-    SetCaption(kept.c_str());
+    platform::EditText model(text != nullptr ? text : "", limit_, IsMultiline());
+    anchor_ = caret_ = 0;
+    goal_column_ = -1;
+    first_line_ = first_column_ = 0;
+    SetCaption(model.text().c_str());
     Invalidate();
     Notify(EN_CHANGE);
 }
 
+int TEdit::VisibleColumns() const
+{
+    return std::max(1, (GetClientRect().Width() - 2 * kEditLeft) / kEditCharWidth);
+}
+
+int TEdit::VisibleLines() const
+{
+    return IsMultiline() ? std::max(1, (GetClientRect().Height() - kEditTop) / kEditLineHeight) : 1;
+}
+
+std::size_t TEdit::PlaceAt(const TPoint& point) const
+{
+    int line = IsMultiline() ? first_line_ + floor_div(point.y - kEditTop, kEditLineHeight) : 0;
+    // The gap between two characters nearest the point.
+    int column = first_column_ + floor_div(point.x - kEditLeft + kEditCharWidth / 2, kEditCharWidth);
+    return Model().place_at(line, column);
+}
+
+void TEdit::GetSelection(UINT& start, UINT& end) const
+{
+    platform::EditText model = Model();
+    start = static_cast<UINT>(model.selection_start());
+    end = static_cast<UINT>(model.selection_end());
+}
+
+void TEdit::SetSelection(UINT start, UINT end)
+{
+    platform::EditText model = Model();
+    model.select(start, end);
+    Apply(model);
+}
+
+void TEdit::Insert(const char* text)
+{
+    platform::EditText model = Model();
+    if (!model.insert(text != nullptr ? text : ""))
+        MessageBeep(0);
+    Apply(model);
+}
+
+void TEdit::DeleteSelection()
+{
+    platform::EditText model = Model();
+    model.insert(std::string());
+    Apply(model);
+}
+
+void TEdit::Copy()
+{
+    platform::EditText model = Model();
+    if (model.has_selection())
+        platform::set_clipboard_text(model.selected());
+}
+
+void TEdit::Cut()
+{
+    Copy();
+    DeleteSelection();
+}
+
+void TEdit::Paste()
+{
+    Insert(platform::clipboard_text().c_str());
+}
+
 void TEdit::Paint(TDC& dc, bool, TRect&)
 {
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-    int y = 0;
-    std::string text = Text();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = IsMultiline() ? text.find("\r\n", start) : std::string::npos;
-        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        dc.TextOut(2, y + 1, line.c_str());
-        if (end == std::string::npos)
-            break;
-        start = end + 2;
-        y += 16;
+    platform::EditText model = Model();
+    bool focused = ::GetFocus() == HWindow;
+    std::size_t from = focused ? model.selection_start() : 0;
+    std::size_t to = focused ? model.selection_end() : 0;
+    int last = std::min(model.line_count(), first_line_ + VisibleLines() + 1);
+    for (int line = first_line_; line < last; ++line) {
+        int y = kEditTop + (line - first_line_) * kEditLineHeight;
+        std::size_t start = model.line_start(line);
+        std::size_t end = model.line_end(line);
+        // Each run of the line, plain or selected, from the first column shown.
+        for (std::size_t at = start + static_cast<std::size_t>(first_column_); at < end;) {
+            bool selected = at >= from && at < to;
+            std::size_t stop = selected ? std::min(end, to) : (at < from ? std::min(end, from) : end);
+            std::string run = model.text().substr(at, stop - at);
+            int x = kEditLeft + (static_cast<int>(at - start) - first_column_) * kEditCharWidth;
+            dc.SetBkMode(selected ? OPAQUE : TRANSPARENT);
+            dc.SetBkColor(GetSysColor(COLOR_HIGHLIGHT));
+            dc.SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+            dc.TextOut(x, y, run.c_str());
+            at = stop;
+        }
+    }
+    if (focused) {
+        int x = kEditLeft + (model.column_of(model.caret()) - first_column_) * kEditCharWidth;
+        int y = kEditTop + (model.line_of(model.caret()) - first_line_) * kEditLineHeight;
+        TBrush caret(GetSysColor(COLOR_WINDOWTEXT));
+        TRect bar(x, y, x + 1, y + kEditLineHeight);
+        dc.FillRect(bar, caret);
     }
 }
 
 void TEdit::EvChar(UINT key, UINT, UINT)
 {
-    std::string text = Text();
-    if (key == VK_BACK) {
-        if (!text.empty())
-            text.pop_back();
-    } else if (key == VK_RETURN) {
+    platform::EditText model = Model();
+    switch (key) {
+    case VK_BACK: model.erase_backward(); break;
+    case 0x18: Cut(); return;    // Ctrl+X
+    case 0x03: Copy(); return;   // Ctrl+C
+    case 0x16: Paste(); return;  // Ctrl+V
+    case VK_RETURN:
         if (!IsMultiline())
             return;
-        text += "\r\n";
-    } else if (key >= 32 && key <= 255) {
-        if (limit_ != 0 && text.size() >= limit_) {
+        if (!model.insert("\r\n"))
             MessageBeep(0);
+        break;
+    default:
+        if (key < 32 || key > 255)
             return;
-        }
-        text += static_cast<char>(key);
-    } else {
-        return;
+        if (!model.insert(std::string(1, static_cast<char>(key))))
+            MessageBeep(0);
+        break;
     }
-    SetText(text.c_str());
+    Apply(model);
 }
 
-void TEdit::EvLButtonDown(UINT, TPoint&)
+void TEdit::EvKeyDown(UINT key, UINT repeatCount, UINT flags)
+{
+    using Move = platform::EditText::Move;
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    bool control = GetKeyState(VK_CONTROL) < 0;
+    platform::EditText model = Model();
+    switch (key) {
+    case VK_LEFT: model.move(control ? Move::word_left : Move::left, shift); break;
+    case VK_RIGHT: model.move(control ? Move::word_right : Move::right, shift); break;
+    case VK_UP: model.move(IsMultiline() ? Move::up : Move::left, shift); break;
+    case VK_DOWN: model.move(IsMultiline() ? Move::down : Move::right, shift); break;
+    case VK_HOME: model.move(control ? Move::text_start : Move::line_start, shift); break;
+    case VK_END: model.move(control ? Move::text_end : Move::line_end, shift); break;
+    case VK_DELETE:
+        if (shift)
+            return Cut();
+        model.erase_forward();
+        break;
+    case VK_INSERT:
+        if (control)
+            Copy();
+        else if (shift)
+            Paste();
+        return;
+    default: TControl::EvKeyDown(key, repeatCount, flags); return;
+    }
+    Apply(model);
+}
+
+void TEdit::EvLButtonDown(UINT modKeys, TPoint& point)
 {
     SetFocus();
+    platform::EditText model = Model();
+    std::size_t at = PlaceAt(point);
+    model.select((modKeys & MK_SHIFT) != 0 ? model.anchor() : at, at);
+    selecting_ = true;
+    SetCapture(HWindow);
+    Apply(model);
+}
+
+void TEdit::EvLButtonDblClk(UINT, TPoint& point)
+{
+    platform::EditText model = Model();
+    model.select_word(PlaceAt(point));
+    Apply(model);
+}
+
+void TEdit::EvMouseMove(UINT modKeys, TPoint& point)
+{
+    if (!selecting_ || (modKeys & MK_LBUTTON) == 0)
+        return;
+    platform::EditText model = Model();
+    model.select(model.anchor(), PlaceAt(point));
+    Apply(model);
+}
+
+void TEdit::EvLButtonUp(UINT, TPoint&)
+{
+    if (!selecting_)
+        return;
+    selecting_ = false;
+    ReleaseCapture();
+}
+
+void TEdit::EvSetFocus(HWND lost)
+{
+    Invalidate();
+    TControl::EvSetFocus(lost);
+}
+
+void TEdit::EvKillFocus(HWND gained)
+{
+    Invalidate();
+    TControl::EvKillFocus(gained);
 }
 
 UINT TEdit::EvGetDlgCode(const MSG*)
 {
     return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (IsMultiline() ? DLGC_WANTALLKEYS : 0);
+}
+
+LRESULT TEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case EM_GETSEL: {
+        UINT start = 0, end = 0;
+        GetSelection(start, end);
+        return MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end));
+    }
+    case EM_SETSEL: {
+        UINT start = LOWORD(static_cast<DWORD>(lParam));
+        UINT end = HIWORD(static_cast<DWORD>(lParam));
+        SetSelection(start, end == 0xFFFF ? static_cast<UINT>(Text().size()) : end);
+        return 0;
+    }
+    case EM_REPLACESEL: Insert(reinterpret_cast<const char*>(lParam)); return 0;
+    case EM_LIMITTEXT: LimitText(static_cast<unsigned>(wParam)); return 0;
+    case WM_CUT: Cut(); return 0;
+    case WM_COPY: Copy(); return 0;
+    case WM_PASTE: Paste(); return 0;
+    case WM_CLEAR: DeleteSelection(); return 0;
+    default: return TControl::WindowProc(message, wParam, lParam);
+    }
 }

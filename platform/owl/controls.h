@@ -4,6 +4,7 @@
 // text, a push button and an edit field. A control tells its parent through
 // WM_COMMAND with its id (and the notification code and its handle in lParam).
 
+#include "platform/owl/edit_text.h"
 #include "platform/owl/window.h"
 
 #include <string>
@@ -56,23 +57,64 @@ private:
     bool pressed_ = false;
 };
 
-// An edit field: typed characters go at the end of its text, Backspace takes
-// the last one off; at most textLimit characters (0: no limit).
+// An edit field as the period's edit control: a caret, a selection made with
+// Shift and the cursor keys or with the mouse, Home and End, Delete and
+// Backspace, cut, copy and paste (Ctrl+X, Ctrl+C, Ctrl+V and Shift+Del,
+// Ctrl+Ins, Shift+Ins); the text scrolls to keep the caret in view. A
+// multi-line field takes Return as a line end and moves between lines with
+// the up and down keys. At most textLimit characters (0: no limit).
 class TEdit : public TControl {
 public:
     TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, unsigned textLimit = 0,
           bool multiline = false, TModule* module = nullptr);
+    // The text; the caret goes to its start.
     void SetText(const char* text);
     int GetText(char* buffer, int size) const { return GetWindowText(buffer, size); }
     std::string Text() const;
     void LimitText(unsigned textLimit) { limit_ = textLimit; }
     bool IsMultiline() const { return (Attr.Style & ES_MULTILINE) != 0; }
 
+    // The selection, from its start to its end (the caret alone when they are equal).
+    void GetSelection(UINT& start, UINT& end) const;
+    void SetSelection(UINT start, UINT end);
+    // Puts text in place of the selection, as typing does.
+    void Insert(const char* text);
+    void DeleteSelection();
+    void Cut();
+    void Copy();
+    void Paste();
+    // The first line and column shown (the field scrolls to keep the caret in view).
+    int GetFirstVisibleLine() const { return first_line_; }
+    int GetFirstVisibleColumn() const { return first_column_; }
+
     void Paint(TDC& dc, bool erase, TRect& rect) override;
     void EvChar(UINT key, UINT repeatCount, UINT flags) override;
+    void EvKeyDown(UINT key, UINT repeatCount, UINT flags) override;
     void EvLButtonDown(UINT modKeys, TPoint& point) override;
+    void EvLButtonDblClk(UINT modKeys, TPoint& point) override;
+    void EvLButtonUp(UINT modKeys, TPoint& point) override;
+    void EvMouseMove(UINT modKeys, TPoint& point) override;
+    void EvSetFocus(HWND lost) override;
+    void EvKillFocus(HWND gained) override;
     UINT EvGetDlgCode(const MSG* msg) override;
 
+protected:
+    // EM_GETSEL, EM_SETSEL, EM_REPLACESEL, EM_LIMITTEXT, WM_CUT, WM_COPY, WM_PASTE and WM_CLEAR.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
+    platform::EditText Model() const;
+    // Keeps the model's caret and selection, writes its text when it changed (EN_CHANGE), scrolls and repaints.
+    void Apply(const platform::EditText& edited);
+    std::size_t PlaceAt(const TPoint& point) const;
+    int VisibleColumns() const;
+    int VisibleLines() const;
+
     unsigned limit_;
+    std::size_t anchor_ = 0;
+    std::size_t caret_ = 0;
+    int goal_column_ = -1;
+    int first_line_ = 0;
+    int first_column_ = 0;
+    bool selecting_ = false;
 };

@@ -62,7 +62,7 @@ void TDialog::SetupWindow()
     TWindow::SetupWindow();
     for (TWindow* child : Children())
         if (child->HWindow != nullptr && (child->Attr.Style & WS_TABSTOP) != 0) {
-            child->SetFocus();
+            FocusDialogControl(child->HWindow);
             break;
         }
 }

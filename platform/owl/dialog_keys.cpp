@@ -43,10 +43,17 @@ void move_focus(const TWindow& container, HWND focus, bool backwards)
         next = backwards ? stops.size() - 1 : 0;
     else
         next = backwards ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
-    SetFocus(stops[next]);
+    FocusDialogControl(stops[next]);
 }
 
 }  // namespace
+
+void FocusDialogControl(HWND control)
+{
+    SetFocus(control);
+    if ((SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0)
+        SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+}
 
 bool ProcessDialogKey(MSG& msg)
 {

@@ -21,3 +21,6 @@ constexpr UINT DLGC_BUTTON = 0x2000;
 
 // True when the message was a dialog key and has been handled.
 bool ProcessDialogKey(MSG& msg);
+
+// Gives a control the focus as the dialog manager does: a field's text is selected whole, so typing replaces it.
+void FocusDialogControl(HWND control);

@@ -109,8 +109,8 @@ int TButtonGadget::DesiredWidth() const
     return size_.cx + 2 * kMarge + 2;
 }
 
-// Command enabling: greyed while the frame's command route has no handler for it.
-// FIXME: asked when painting and clicking, as the message loop has no idle pass to ask it.
+// Command enabling: greyed while the frame's command route has no handler for it; asked when the queue runs
+// dry, when painting and when clicking.
 bool TButtonGadget::IsEnabled() const
 {
     if (enabled_)
@@ -120,8 +120,19 @@ bool TButtonGadget::IsEnabled() const
     return frame != nullptr && frame->RouteHandlesCommand(static_cast<UINT>(GetId()));
 }
 
+bool TButtonGadget::CommandEnable()
+{
+    bool enabled = IsEnabled();
+    if (enabled == shown_enabled_)
+        return false;
+    shown_enabled_ = enabled;
+    Invalidate();
+    return true;
+}
+
 void TButtonGadget::Paint(TDC& dc)
 {
+    shown_enabled_ = IsEnabled();
     TGadget::Paint(dc);
     const TRect& r = GetBounds();
     if (bitmap_ != nullptr) {
@@ -130,7 +141,7 @@ void TButtonGadget::Paint(TDC& dc)
         BitBlt(dc, r.left + kMarge + 1, r.top + (r.Height() - size_.cy) / 2, size_.cx, size_.cy, memory, 0, 0, SRCCOPY);
         SelectObject(memory, old);
     }
-    if (!IsEnabled()) {
+    if (!shown_enabled_) {
         // Greyed: every other pixel of the face in the shadow colour.
         COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
         for (int y = r.top + 1; y < r.bottom - 1; ++y)
@@ -210,6 +221,14 @@ void TGadgetWindow::GadgetChanged(TGadget& gadget)
 {
     if (HWindow != nullptr)
         InvalidateRect(gadget.GetBounds(), true);
+}
+
+bool TGadgetWindow::IdleAction(long idleCount)
+{
+    bool changed = false;
+    for (const auto& g : gadgets_)
+        changed = g->CommandEnable() || changed;
+    return TWindow::IdleAction(idleCount) || changed;
 }
 
 void TGadgetWindow::GadgetChangedSize()

@@ -30,6 +30,8 @@ public:
     virtual void Click() {}
     // The hint of the gadget's command when the mouse enters it; 0 for none.
     virtual int HintId() const { return 0; }
+    // Command enabling when the queue runs dry: true when the gadget's look changed.
+    virtual bool CommandEnable() { return false; }
 
 protected:
     void Invalidate();
@@ -82,12 +84,14 @@ public:
     void Paint(TDC& dc) override;
     void Click() override;
     int HintId() const override { return GetId(); }
+    bool CommandEnable() override;
     bool IsEnabled() const;
 
 private:
     HBITMAP bitmap_;
     SIZE size_{};
     bool enabled_;
+    bool shown_enabled_ = false;  // as last painted or asked
 };
 
 class TGadgetWindow : public TWindow {
@@ -113,6 +117,8 @@ public:
     void EvSize(UINT sizeType, TSize& size) override;
     void EvLButtonDown(UINT modKeys, TPoint& point) override;
     void EvMouseMove(UINT modKeys, TPoint& point) override;
+    // Each gadget's command enabling.
+    bool IdleAction(long idleCount) override;
 
 protected:
     // The width of the row before the gadgets (the status bar's message area).

@@ -85,24 +85,66 @@ void TScrollBar::Scroll(UINT code, int position)
                       MAKELPARAM(static_cast<WORD>(position_), static_cast<WORD>(handle_number(HWindow))));
 }
 
-void TScrollBar::EvLButtonDown(UINT, TPoint& point)
+namespace {
+
+// A held press repeats after a pause, then steadily.
+constexpr UINT kRepeatTimer = 0xFFFE;
+constexpr UINT kRepeatPauseMs = 400;
+constexpr UINT kRepeatRateMs = 100;
+
+}  // namespace
+
+UINT TScrollBar::PartAt(int along) const
 {
-    int along = horizontal_ ? point.x : point.y;
     int arrow = Breadth();
     TRect thumb = Thumb();
     int thumb_start = horizontal_ ? thumb.left : thumb.top;
     if (along < arrow)
-        Scroll(SB_LINEUP, position_ - LineMagnitude);
-    else if (along >= Length() - arrow)
-        Scroll(SB_LINEDOWN, position_ + LineMagnitude);
-    else if (along < thumb_start)
-        Scroll(SB_PAGEUP, position_ - PageMagnitude);
-    else if (along >= thumb_start + arrow)
-        Scroll(SB_PAGEDOWN, position_ + PageMagnitude);
-    else {
+        return SB_LINEUP;
+    if (along >= Length() - arrow)
+        return SB_LINEDOWN;
+    if (along < thumb_start)
+        return SB_PAGEUP;
+    if (along >= thumb_start + arrow)
+        return SB_PAGEDOWN;
+    return SB_THUMBTRACK;
+}
+
+void TScrollBar::Press(UINT code)
+{
+    int step = code == SB_LINEUP || code == SB_LINEDOWN ? LineMagnitude : PageMagnitude;
+    Scroll(code, code == SB_LINEUP || code == SB_PAGEUP ? position_ - step : position_ + step);
+}
+
+void TScrollBar::EvLButtonDown(UINT, TPoint& point)
+{
+    UINT part = PartAt(horizontal_ ? point.x : point.y);
+    SetCapture(HWindow);
+    if (part == SB_THUMBTRACK) {
         dragging_ = true;
-        SetCapture(HWindow);
+        return;
     }
+    Press(part);
+    held_ = part;
+    paused_ = true;
+    SetTimer(kRepeatTimer, kRepeatPauseMs);
+}
+
+void TScrollBar::EvTimer(UINT timerId)
+{
+    if (timerId != kRepeatTimer || held_ == SB_ENDSCROLL) {
+        TControl::EvTimer(timerId);
+        return;
+    }
+    if (paused_) {
+        paused_ = false;
+        SetTimer(kRepeatTimer, kRepeatRateMs);
+    }
+    TPoint pointer;
+    GetCursorPos(&pointer);
+    ScreenToClient(pointer);
+    if (GetClientRect().Contains(pointer) && PartAt(horizontal_ ? pointer.x : pointer.y) == held_)
+        Press(held_);
 }
 
 void TScrollBar::EvMouseMove(UINT, TPoint& point)
@@ -113,9 +155,14 @@ void TScrollBar::EvMouseMove(UINT, TPoint& point)
 
 void TScrollBar::EvLButtonUp(UINT, TPoint& point)
 {
+    if (GetCapture() == HWindow)
+        ReleaseCapture();
+    if (held_ != SB_ENDSCROLL) {
+        KillTimer(kRepeatTimer);
+        held_ = SB_ENDSCROLL;
+    }
     if (dragging_) {
         dragging_ = false;
-        ReleaseCapture();
         Scroll(SB_THUMBPOSITION, PositionAt(horizontal_ ? point.x : point.y));
     }
     Scroll(SB_ENDSCROLL, position_);

@@ -179,6 +179,15 @@ void TWindow::CreateChildren()
 
 void TWindow::CleanupWindow() {}
 
+bool TWindow::IdleAction(long idleCount)
+{
+    bool changed = false;
+    for (TWindow* child : children_)
+        if (child->HWindow != nullptr)
+            changed = child->IdleAction(idleCount) || changed;
+    return changed;
+}
+
 void TWindow::Destroy(int)
 {
     if (HWindow != nullptr && ::IsWindow(HWindow))

@@ -119,6 +119,9 @@ public:
     void SetWindowText(const char* text) { SetCaption(text); }
     int GetWindowText(char* buffer, int size) const;
 
+    // Work for when the queue runs dry; the window's children get theirs. True when something changed.
+    virtual bool IdleAction(long idleCount);
+
     // The command route from this window: the window, its parents, the application.
     virtual bool RouteCommand(UINT id);
     // Whether the command route from this window has a handler for the id.

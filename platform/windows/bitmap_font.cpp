@@ -94,7 +94,12 @@ void BitmapFont::make_fallback()
 
 const std::vector<std::uint32_t>& BitmapFont::glyph(unsigned char ansi) const
 {
-    auto found = by_code_point_.find(code_point_from_ansi(ansi));
+    return glyph_for_code_point(code_point_from_ansi(ansi));
+}
+
+const std::vector<std::uint32_t>& BitmapFont::glyph_for_code_point(std::uint32_t code_point) const
+{
+    auto found = by_code_point_.find(code_point);
     if (found == by_code_point_.end())
         return fallback_;
     return glyphs_[found->second];

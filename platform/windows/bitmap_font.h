@@ -24,6 +24,8 @@ public:
     int height() const { return height_; }
     // Rows of the glyph for a Windows-1252 byte, most significant bit leftmost within width().
     const std::vector<std::uint32_t>& glyph(unsigned char ansi) const;
+    // The same for a Unicode code point, for text in another single-byte set.
+    const std::vector<std::uint32_t>& glyph_for_code_point(std::uint32_t code_point) const;
 
 private:
     void make_fallback();

@@ -32,6 +32,13 @@ struct Desktop {
 Desktop& desktop()
 {
     static Desktop d;
+    // The screen size is a setting that a program may change before it shows anything.
+    if (d.screen.width() != screen_width() || d.screen.height() != screen_height()) {
+        d.background.resize(screen_width(), screen_height(), pixel_from_colorref(GetSysColor(COLOR_BACKGROUND)));
+        d.screen.resize(screen_width(), screen_height(), 0);
+        d.scratch.resize(screen_width(), screen_height(), 0);
+        d.damage = d.changed = RECT{0, 0, screen_width(), screen_height()};
+    }
     return d;
 }
 

@@ -53,6 +53,9 @@ bool wait_for_event();
 
 // The program's pre-translation (accelerators, dialog keys) used by run_message_loop and run_until_idle.
 void set_pretranslate(std::function<bool(MSG&)> pretranslate);
+// The program's work for when the queue runs dry (command enabling of bars): run before any loop waits and
+// when run_until_idle runs out; true when it changed something, so the queue has work again.
+void set_idle_action(std::function<bool()> action);
 // One queued message through pre-translation, TranslateMessage and DispatchMessage; false when none is queued.
 bool pump_one();
 // Pumps until nothing is queued or due; false if `limit` messages did not get there.

@@ -40,6 +40,7 @@ struct Queue {
     bool exit_when_idle = false;
     bool input_source = false;
     std::function<bool(MSG&)> pretranslate;
+    std::function<bool()> idle_action;
 };
 
 Queue& queue()
@@ -228,6 +229,11 @@ void set_pretranslate(std::function<bool(MSG&)> pretranslate)
     queue().pretranslate = std::move(pretranslate);
 }
 
+void set_idle_action(std::function<bool()> action)
+{
+    queue().idle_action = std::move(action);
+}
+
 void notify_input_waiter()
 {
     std::lock_guard<std::mutex> guard(wake_lock());
@@ -235,9 +241,17 @@ void notify_input_waiter()
     wake().notify_all();
 }
 
+bool run_idle_action()
+{
+    Queue& q = queue();
+    return q.idle_action && q.idle_action();
+}
+
 bool wait_for_event()
 {
     Queue& q = queue();
+    if (run_idle_action())
+        return true;
     // Whatever was drawn shows before the program waits.
     compose_screen();
     if (input_pending())
@@ -302,7 +316,7 @@ bool pump_one()
 bool run_until_idle(int limit)
 {
     for (int i = 0; i < limit; ++i)
-        if (!pump_one()) {
+        if (!pump_one() && !run_idle_action()) {
             compose_screen();
             return true;
         }
@@ -334,6 +348,7 @@ void reset_queue()
     q.sending = 0;
     q.exit_when_idle = false;
     q.pretranslate = nullptr;
+    q.idle_action = nullptr;
     std::lock_guard<std::mutex> guard(wake_lock());
     settling().markers_taken = 0;
 }
@@ -383,6 +398,8 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last)
     for (;;) {
         if (PeekMessage(msg, window, first, last, PM_REMOVE))
             return msg->message != WM_QUIT;
+        if (platform::run_idle_action())
+            continue;
         platform::compose_screen();
         if (queue().exit_when_idle || !platform::wait_for_event()) {
             *msg = platform::stamped(nullptr, WM_QUIT, 0, 0);

@@ -86,7 +86,17 @@ constexpr UINT WM_MBUTTONDBLCLK = 0x0209;
 constexpr UINT WM_MOUSELAST = 0x0209;
 constexpr UINT WM_PARENTNOTIFY = 0x0210;
 constexpr UINT WM_DROPFILES = 0x0233;
+constexpr UINT WM_CUT = 0x0300;
+constexpr UINT WM_COPY = 0x0301;
+constexpr UINT WM_PASTE = 0x0302;
+constexpr UINT WM_CLEAR = 0x0303;
 constexpr UINT WM_USER = 0x0400;
+
+// Edit control messages (selection as MAKELONG(start, end); an end of 0xFFFF is the end of the text).
+constexpr UINT EM_GETSEL = WM_USER + 0;
+constexpr UINT EM_SETSEL = WM_USER + 1;
+constexpr UINT EM_REPLACESEL = WM_USER + 18;
+constexpr UINT EM_LIMITTEXT = WM_USER + 21;
 
 // Mouse key flags (wParam of mouse messages).
 constexpr WPARAM MK_LBUTTON = 0x0001;

@@ -54,6 +54,60 @@ int position_for_thumb(const ScrollBar& bar, const ScrollBarParts& p, int thumb_
     return bar.min + static_cast<int>((offset * span + travel / 2) / travel);
 }
 
+// The part of a bar at a distance along it, as a press there scrolls.
+UINT press_code(const ScrollBarParts& parts, int at)
+{
+    return at < parts.arrow                   ? SB_LINEUP
+           : at >= parts.length - parts.arrow ? SB_LINEDOWN
+           : at < parts.thumb_start           ? SB_PAGEUP
+                                              : SB_PAGEDOWN;
+}
+
+// A press held on an arrow or beside the thumb repeats, after a pause, then steadily, while the pointer stays
+// over the same part (the thumb moving up to the pointer ends a page repeat).
+constexpr UINT repeat_timer = 0xFFFE;
+constexpr UINT repeat_pause_ms = 400;
+constexpr UINT repeat_rate_ms = 100;
+
+struct HeldPress {
+    HWND window = nullptr;
+    bool vertical = true;
+    UINT code = 0;
+    bool paused = true;
+};
+
+HeldPress& held_press()
+{
+    static HeldPress held;
+    return held;
+}
+
+int along_bar(const Window& w, bool vertical, POINT screen)
+{
+    RECT area =
+        (vertical ? vertical_bar_area(w) : horizontal_bar_area(w)).OffsetBy(screen_rect(w).left, screen_rect(w).top);
+    return vertical ? screen.y - area.top : screen.x - area.left;
+}
+
+void repeat_press(HWND window, UINT, UINT, DWORD)
+{
+    HeldPress& held = held_press();
+    Window* w = find_window(window);
+    if (w == nullptr || window != held.window)
+        return;
+    if (held.paused) {
+        held.paused = false;
+        SetTimer(window, repeat_timer, repeat_rate_ms, repeat_press);
+    }
+    ScrollBarParts parts = scroll_bar_parts(*w, held.vertical);
+    POINT pointer = window_system().cursor_pos;
+    int at = along_bar(*w, held.vertical, pointer);
+    RECT area = held.vertical ? vertical_bar_area(*w) : horizontal_bar_area(*w);
+    bool over = area.OffsetBy(screen_rect(*w).left, screen_rect(*w).top).Contains(pointer);
+    if (over && press_code(parts, at) == held.code)
+        send(window, held.vertical ? WM_VSCROLL : WM_HSCROLL, held.code, 0);
+}
+
 }  // namespace
 
 ScrollBarParts scroll_bar_parts(const Window& w, bool vertical)
@@ -91,13 +145,13 @@ void track_scroll_bar(HWND handle, int hit, POINT start)
     int at = along(start);
     bool on_thumb = parts.thumb_end > parts.thumb_start && at >= parts.thumb_start && at < parts.thumb_end;
     if (!on_thumb) {
-        UINT code = at < parts.arrow                   ? SB_LINEUP
-                    : at >= parts.length - parts.arrow ? SB_LINEDOWN
-                    : at < parts.thumb_start           ? SB_PAGEUP
-                                                       : SB_PAGEDOWN;
-        // FIXME: no auto-repeat while the button stays down; each press scrolls once.
+        UINT code = press_code(parts, at);
         tell(code, 0);
+        held_press() = HeldPress{handle, vertical, code, true};
+        SetTimer(handle, repeat_timer, repeat_pause_ms, repeat_press);
         follow_mouse(handle, [](const MSG& m) { return m.message != WM_LBUTTONUP; });
+        KillTimer(handle, repeat_timer);
+        held_press() = HeldPress{};
         tell(SB_ENDSCROLL, 0);
         return;
     }

@@ -307,6 +307,20 @@ void RealScreen::click(POINT screen, int button)
     settle();
 }
 
+void RealScreen::press(POINT screen, int button)
+{
+    POINT p = state_->at(screen);
+    XTestFakeMotionEvent(state_->x, DefaultScreen(state_->x), p.x, p.y, CurrentTime);
+    XTestFakeButtonEvent(state_->x, static_cast<unsigned>(button), True, CurrentTime);
+    settle();
+}
+
+void RealScreen::release(int button)
+{
+    XTestFakeButtonEvent(state_->x, static_cast<unsigned>(button), False, CurrentTime);
+    settle();
+}
+
 void RealScreen::key(const std::string& name, const std::vector<std::string>& held)
 {
     KeyCode code = state_->code(name);

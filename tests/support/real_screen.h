@@ -39,6 +39,9 @@ public:
     // The person, at points of the program's screen (pressed at the window pixel in the middle of the point).
     void move(POINT screen);
     void click(POINT screen, int button = 1);
+    // A press and, later, its release (button 1 left, 3 right).
+    void press(POINT screen, int button = 1);
+    void release(int button = 1);
     // A key by its X name ("Return", "Down", "a"), with keys held around it ("Shift_L", "Control_L").
     void key(const std::string& name, const std::vector<std::string>& held = {});
     void type(const std::string& text);

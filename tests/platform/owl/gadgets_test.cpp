@@ -128,6 +128,33 @@ TEST_F(GadgetsTest, ButtonsWithoutAHandlerAreGreyedAndHintsShowInTheStatusBar)
     EXPECT_EQ(commands, (std::vector<UINT>{202}));
 }
 
+// A tool window that handles the transfer command while it has the focus.
+class Transfer : public TWindow {
+public:
+    using TWindow::TWindow;
+    bool Find(TEventInfo& info) override
+    {
+        static const TResponseTable table{OnCommand(205, &Transfer::Cm)};
+        return table.Find(*this, info) || TWindow::Find(info);
+    }
+    void Cm() {}
+};
+
+TEST_F(GadgetsTest, AButtonFollowsCommandEnablingWhenTheQueueRunsDry)
+{
+    const TRect& face = transfer->GetBounds();
+    // The greyed face's first dotted pixel.
+    auto dotted = [&] { return screen.client_pixel(bar->HWindow, face.left + 1 + ((face.top + 1) & 1), face.top + 1); };
+    EXPECT_EQ(dotted(), GetSysColor(COLOR_BTNSHADOW));
+    auto* tool = new Transfer(frame->GetClientWindow(), "outil");
+    tool->Attr.W = tool->Attr.H = 20;
+    ASSERT_TRUE(tool->Create());
+    tool->SetFocus();  // neither a paint of the bar nor a click
+    ASSERT_TRUE(screen.run_until_idle());
+    EXPECT_TRUE(transfer->IsEnabled());
+    EXPECT_NE(dotted(), GetSysColor(COLOR_BTNSHADOW)) << "drawn again, no longer greyed";
+}
+
 TEST_F(GadgetsTest, TheHintOfTheSelectedMenuItemShowsUntilTheMenuCloses)
 {
     HMENU popup = CreatePopupMenu();

@@ -1,0 +1,34 @@
+#pragma once
+
+// How a DOS program meets the person: the PC's screen in a window of the
+// window system at the top left, the frame-grabber board's monitor in a
+// window of its own beside it, both shown by the display (on a real screen,
+// or headless). The screen window's keys become keystrokes (function and
+// cursor keys as extended keys) and its mouse the mouse driver's device.
+// Headless, nobody types: a wait for input ends the program's run by
+// InputEnded, and SUITE_SCREENSHOT saves both windows. The session also ends
+// when the program calls `exit`.
+
+#include "platform/display/display.h"
+
+#include <memory>
+
+namespace dos {
+
+class DosSession {
+public:
+    explicit DosSession(const platform::DisplaySettings& settings);
+    ~DosSession();
+    DosSession(const DosSession&) = delete;
+    DosSession& operator=(const DosSession&) = delete;
+
+    bool on_screen() const;
+    // Brings both windows up to date with the screen and the board, and composes the screen.
+    void refresh();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace dos

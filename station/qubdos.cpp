@@ -1,0 +1,16 @@
+#include "platform/display/display.h"
+#include "platform/dos/input.h"
+#include "platform/dos/session.h"
+#include "station/menus.h"
+
+// The station on the PC screen and the board's monitor, in windows or headless. Headless, a run
+// with nobody at the keyboard ends when the station waits for input.
+int main()
+{
+    dos::DosSession session(platform::display_settings_from_environment());
+    try {
+        qubdos();
+    } catch (const dos::InputEnded&) {
+        return 0;
+    }
+}
