@@ -1,6 +1,7 @@
 // Kamblorf: turns a videon, record or tape catalogue into article lines for a database.
 
 #include "catalogue_tools/catalogue_conversion.h"
+#include "catalogue_tools/file_setting.h"
 #include "catalogue_tools/moulinette.h"
 
 #include "source/command_line.h"
@@ -18,7 +19,6 @@ namespace {
 const char szModuleName[] = "kamblorf";
 constexpr char kDefaultIniFile[] = "c:\\data\\arts\\velmora\\velmora.ini";
 constexpr char kReformater[] = "Database reformater";
-constexpr std::size_t kSettingSize = 80;
 
 const char kUsage[] =
     "  Kamblorf.EXE is supposed to analyse a velmora in order to create a list of formated articles for a database\n"
@@ -61,35 +61,32 @@ const char* IniFile(const char* ini)
     return ini != nullptr && *ini != '\0' ? ini : kDefaultIniFile;
 }
 
-std::string Setting(const char* section, const char* key, const char* iniFile)
-{
-    char value[kSettingSize];
-    GetPrivateString(section, key, "", value, kSettingSize, iniFile);
-    return value;
-}
-
 // The series list and the default source: a target must be neither.
 std::vector<std::string> KamblorfInputs(const char* ini)
 {
     const char* iniFile = IniFile(ini);
-    std::vector<std::string> inputs{Setting("files", "series", iniFile)};
+    std::vector<std::string> inputs{WholeSetting("files", "series", iniFile)};
     if (const VelmoraType* type = ChosenType())
-        inputs.push_back(Setting("files", type->sourceKey, iniFile));
+        inputs.push_back(WholeSetting("files", type->sourceKey, iniFile));
     return inputs;
 }
 
 std::uint16_t kamblorf(const char* source, const char* target, const char* ini)
 {
     const char* iniFile = IniFile(ini);
-    const std::string seriesFile = Setting("files", "series", iniFile);
+    std::string seriesFile;
+    if (!FileSetting("files", "series", iniFile, seriesFile))
+        return 0;
     const VelmoraType* type = ChosenType();
     if (type == nullptr) {
         MErreur("Specify Velmora type (vid,rec or tap)", 56);
         return 0;
     }
-    const std::string defaultSource = Setting("files", type->sourceKey, iniFile);
-    const std::string headersFile = Setting(kReformater, type->headersKey, iniFile);
-    const std::string defaultTarget = Setting(kReformater, type->accessKey, iniFile);
+    std::string defaultSource, headersFile, defaultTarget;
+    if (!FileSetting("files", type->sourceKey, iniFile, defaultSource) ||
+        !FileSetting(kReformater, type->headersKey, iniFile, headersFile) ||
+        !FileSetting(kReformater, type->accessKey, iniFile, defaultTarget))
+        return 0;
 
     CatalogueConversion run;
     run.module = szModuleName;

@@ -1,6 +1,7 @@
 #include "catalogue_tools/single_type_tools.h"
 
 #include "catalogue_tools/catalogue_conversion.h"
+#include "catalogue_tools/file_setting.h"
 #include "catalogue_tools/moulinette.h"
 
 #include "source/console_tools.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr std::size_t kSettingSize = 80;
 constexpr char kReformater[] = "Database reformater";
 
 struct SingleTypeTool {
@@ -58,36 +58,35 @@ std::vector<std::string> SeriesList(const char* ini)
 {
     if (chosen->splittingKey == nullptr)
         return {};
-    char seriesFile[kSettingSize];
-    GetPrivateString("files", "series", "", seriesFile, kSettingSize, ini);
-    return {seriesFile};
+    return {WholeSetting("files", "series", ini)};
 }
 
 std::uint16_t ReformatSingleType(const char* source, const char* target, const char* ini)
 {
     const SingleTypeTool& tool = *chosen;
-    char headersFile[kSettingSize];
-    char seriesFile[kSettingSize] = "";
-    GetPrivateString(kReformater, tool.headersKey, "", headersFile, kSettingSize, ini);
+    std::string headersFile, seriesFile;
+    if (!FileSetting(kReformater, tool.headersKey, ini, headersFile))
+        return 0;
 
     CatalogueConversion run;
     run.module = tool.name;
     run.source = source;
     run.target = target;
     run.ini = ini;
-    run.headersFile = headersFile;
+    run.headersFile = headersFile.c_str();
     run.undecipherableRecord = tool.undecipherableRecord;
     run.formatter = tool.formatter;
     run.tapeTitle = tool.tapeTitle;
     run.longestLine = 65534;
     run.lineLengthNamed = false;
     if (tool.splittingKey != nullptr) {
-        GetPrivateString("files", "series", "", seriesFile, kSettingSize, ini);
+        if (!FileSetting("files", "series", ini, seriesFile))
+            return 0;
         run.split = true;
         run.parts = GetPrivateInt(kReformater, tool.splittingKey, 2, ini);
         run.partNumber = ReadPartNumberAndTracing();
     }
-    run.seriesFile = seriesFile;
+    run.seriesFile = seriesFile.c_str();
     return ConvertCatalogue(run);
 }
 

@@ -14,16 +14,20 @@ ftime tc{};
 
 namespace {
 
-// Reading state of the open sequence.
-int32_t nbimage = 0;
-int prec = 0;
-int suiv = 0;
-int iseq = 0;
-int flagseq = 0;
-int taille = 0;
-int compt = 0;
-unsigned char bufseq[taille_bloc_seq];
-FILE* flux = nullptr;
+// The reading state of the open sequence, the stream last passed in.
+struct OpenSequence {
+    FILE* flux = nullptr;
+    int32_t nbimage = 0;  // number of the record at the position
+    int prec = 0;         // the last link read: previous and next record lengths
+    int suiv = 0;
+    int iseq = 0;     // position in the block buffer
+    int flagseq = 0;  // the buffer holds the file's last, short block
+    int taille = 0;   // bytes in the buffer
+    int compt = 0;    // blocks read, plus one
+    unsigned char bufseq[taille_bloc_seq];
+};
+
+OpenSequence seq;
 
 // A record is a link and an even number of code bytes, shorter than a block.
 bool record_length(int length)
@@ -33,18 +37,19 @@ bool record_length(int length)
 
 int restart(FILE* f)
 {
-    return Init_debut(&nbimage, &prec, &suiv, &iseq, &flagseq, &taille, f, &compt, bufseq);
+    return Init_debut(&seq.nbimage, &seq.prec, &seq.suiv, &seq.iseq, &seq.flagseq, &seq.taille, f, &seq.compt,
+                      seq.bufseq);
 }
 
 // No byte left: a recording cut after a whole record ends there.
 bool at_data_end()
 {
-    return flagseq && iseq >= taille;
+    return seq.flagseq && seq.iseq >= seq.taille;
 }
 
 int read_link()
 {
-    return Calprec_suiv(&prec, &suiv, &iseq, &flagseq, &taille, flux, &compt, bufseq);
+    return Calprec_suiv(&seq.prec, &seq.suiv, &seq.iseq, &seq.flagseq, &seq.taille, seq.flux, &seq.compt, seq.bufseq);
 }
 
 // Reads one 2-byte item at the position; the next block is loaded when the
@@ -64,18 +69,25 @@ int read_item(int* iseq, int* flagseq, int* taille, FILE* f, int* compt, unsigne
 
 int forward(int bytes)
 {
-    iseq += bytes;
-    if (iseq >= taille && !flagseq && Incr_buf(&iseq, &flagseq, &taille, flux, &compt, bufseq))
+    seq.iseq += bytes;
+    if (seq.iseq >= seq.taille && !seq.flagseq &&
+        Incr_buf(&seq.iseq, &seq.flagseq, &seq.taille, seq.flux, &seq.compt, seq.bufseq))
         return 1;
-    return iseq > taille ? 1 : 0;
+    return seq.iseq > seq.taille ? 1 : 0;
 }
 
 int back(int bytes)
 {
-    iseq -= bytes;
-    if (iseq < 0 && Decr_buf(&iseq, &flagseq, &taille, flux, &compt, bufseq))
+    seq.iseq -= bytes;
+    if (seq.iseq < 0 && Decr_buf(&seq.iseq, &seq.flagseq, &seq.taille, seq.flux, &seq.compt, seq.bufseq))
         return 1;
-    return iseq < 0 ? 1 : 0;
+    return seq.iseq < 0 ? 1 : 0;
+}
+
+// The position in the file, whatever block the buffer holds.
+long position()
+{
+    return (seq.compt - 2L) * taille_bloc_seq + seq.iseq;
 }
 
 // Moves to the start of the previous record (stays on the first).
@@ -83,39 +95,39 @@ int back_record()
 {
     if (read_link())
         return 1;
-    if (prec == 0) {
-        nbimage = 0;
+    if (seq.prec == 0) {
+        seq.nbimage = 0;
         return back(4);
     }
-    if (!record_length(prec))
+    if (!record_length(seq.prec))
         return 1;
-    --nbimage;
-    return back(prec + 4);
+    --seq.nbimage;
+    return back(seq.prec + 4);
 }
 
 int32_t read_code(int length, unsigned char* plane, unsigned char* copy)
 {
-    return Trf_affbin(length, &iseq, &flagseq, &taille, flux, &compt, bufseq, plane, copy);
+    return Trf_affbin(length, &seq.iseq, &seq.flagseq, &seq.taille, seq.flux, &seq.compt, seq.bufseq, plane, copy);
 }
 
 // Reads the record at the position: its link and its point count.
 int32_t count_record()
 {
-    if (read_link() || !record_length(suiv))
+    if (read_link() || !record_length(seq.suiv))
         return -1;
-    return read_code(suiv - 4, nullptr, nullptr);
+    return read_code(seq.suiv - 4, nullptr, nullptr);
 }
 
 // A corrupt file: the state goes back to the first record.
 int fail()
 {
-    restart(flux);
+    restart(seq.flux);
     return 1;
 }
 
 int32_t lost()
 {
-    restart(flux);
+    restart(seq.flux);
     return -1;
 }
 
@@ -124,7 +136,7 @@ int32_t lost()
 int Init_debut(int32_t* nbimage, int* prec, int* suiv, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,
                unsigned char* buffer)
 {
-    flux = f;
+    seq.flux = f;
     *nbimage = 0;
     *prec = 0;
     *suiv = 0;
@@ -236,42 +248,42 @@ int32_t Trf_bin(int length, int* iseq, int* flagseq, int* taille, FILE* f, int* 
 int Lect_imagebin(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer, int mode, unsigned char* plane)
 {
     *result = {0, 0};
-    if (f != flux && restart(f))
+    if (f != seq.flux && restart(f))
         return fail();
     bool atEnd = false;
-    while (nbimage < n) {
+    while (seq.nbimage < n) {
         if (at_data_end()) {
             atEnd = true;
             break;
         }
         if (read_link())
             return fail();
-        if (suiv == 0) {
+        if (seq.suiv == 0) {
             atEnd = true;
             break;
         }
-        if (!record_length(suiv) || forward(suiv - 4))
+        if (!record_length(seq.suiv) || forward(seq.suiv - 4))
             return fail();
-        ++nbimage;
+        ++seq.nbimage;
     }
-    while (!atEnd && nbimage > n && nbimage > 0)
+    while (!atEnd && seq.nbimage > n && seq.nbimage > 0)
         if (back_record())
             return fail();
     atEnd = atEnd || at_data_end();
     if (!atEnd && read_link())
         return fail();
-    if (atEnd || suiv == 0) {
+    if (atEnd || seq.suiv == 0) {
         if (restart(f) || read_link())
             return fail();
     }
-    if (!record_length(suiv))
+    if (!record_length(seq.suiv))
         return fail();
-    int32_t points = read_code(suiv - 4, mode == 2 ? nullptr : plane, mode == 0 ? nullptr : buffer);
+    int32_t points = read_code(seq.suiv - 4, mode == 2 ? nullptr : plane, mode == 0 ? nullptr : buffer);
     if (points < 0)
         return fail();
-    *result = {static_cast<uint16_t>(suiv), points};
-    ++nbimage;
-    if (flagseq && iseq >= taille)
+    *result = {static_cast<uint16_t>(seq.suiv), points};
+    ++seq.nbimage;
+    if (seq.flagseq && seq.iseq >= seq.taille)
         restart(f);
     return 0;
 }
@@ -298,43 +310,48 @@ int Animabin2(FILE* f, int32_t n, carimagseq* result, unsigned char* buffer)
 
 int32_t Recimsuiv(FILE* f, int32_t minPoints)
 {
-    if ((f != flux || nbimage == carseq.nbimages) && restart(f))
+    if ((f != seq.flux || seq.nbimage == carseq.nbimages) && restart(f))
         return lost();
     for (;;) {
         if (at_data_end())
-            return back(suiv) ? lost() : --nbimage;
+            return back(seq.suiv) ? lost() : --seq.nbimage;
         if (read_link())
             return lost();
-        if (suiv == 0) {
+        if (seq.suiv == 0) {
             // The end link: the last image is the answer.
-            if (!record_length(prec) || back(prec + 4))
+            if (!record_length(seq.prec) || back(seq.prec + 4))
                 return lost();
-            return --nbimage;
+            return --seq.nbimage;
         }
-        if (!record_length(suiv))
+        if (!record_length(seq.suiv))
             return lost();
-        int32_t points = read_code(suiv - 4, nullptr, nullptr);
+        int32_t points = read_code(seq.suiv - 4, nullptr, nullptr);
         if (points < 0)
             return lost();
-        if (points >= minPoints || nbimage == carseq.nbimages - 1)
-            return back(suiv) ? lost() : nbimage;
-        ++nbimage;
+        if (points >= minPoints || seq.nbimage == carseq.nbimages - 1)
+            return back(seq.suiv) ? lost() : seq.nbimage;
+        ++seq.nbimage;
     }
 }
 
 int32_t Recimprec(FILE* f, int32_t minPoints)
 {
-    if (f != flux && restart(f))
+    if (f != seq.flux && restart(f))
         return lost();
     for (;;) {
+        const long from = position();
         if (back_record() || back_record())
             return lost();
         int32_t points = count_record();
         if (points < 0)
             return lost();
-        if (points >= minPoints || nbimage == 0)
-            return back(suiv) ? lost() : nbimage;
-        ++nbimage;
+        if (points >= minPoints || seq.nbimage == 0)
+            return back(seq.suiv) ? lost() : seq.nbimage;
+        // Each step ends one record earlier; links that lead round, in a
+        // damaged file, would keep the search going for ever.
+        if (position() >= from)
+            return lost();
+        ++seq.nbimage;
     }
 }
 
@@ -355,15 +372,15 @@ int Carseqbin(FILE* f, identseq* id, caracseq* c)
             break;
         if (read_link())
             return broken();
-        if (suiv == 0)
+        if (seq.suiv == 0)
             break;
-        if (!record_length(suiv))
+        if (!record_length(seq.suiv))
             return broken();
-        int32_t points = read_code(suiv - 4, nullptr, nullptr);
+        int32_t points = read_code(seq.suiv - 4, nullptr, nullptr);
         if (points < 0)
             return broken();
         largest = points > largest ? points : largest;
-        total += suiv;
+        total += seq.suiv;
         ++images;
     }
     total += 4;

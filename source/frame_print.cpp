@@ -71,10 +71,10 @@ void TWindowPrintout::PrintPage(int, TRect& rect, unsigned)
         ancienMode = SetMapMode(dc, MM_ISOTROPIC);
         int largeur = GetSystemMetrics(SM_CXSCREEN);
         int hauteur = GetSystemMetrics(SM_CYSCREEN);
-        DWORD w = SetWindowExt(dc, largeur, hauteur);
-        DWORD v = SetViewportExt(dc, PageSize.cx, PageSize.cy);
-        ancienneFenetre = SIZE{static_cast<std::int16_t>(LOWORD(w)), static_cast<std::int16_t>(HIWORD(w))};
-        ancienVport = SIZE{static_cast<std::int16_t>(LOWORD(v)), static_cast<std::int16_t>(HIWORD(v))};
+        const POINT w = MAKEPOINT(SetWindowExt(dc, largeur, hauteur));
+        const POINT v = MAKEPOINT(SetViewportExt(dc, PageSize.cx, PageSize.cy));
+        ancienneFenetre = SIZE{w.x, w.y};
+        ancienVport = SIZE{v.x, v.y};
         IntersectClipRect(dc, 0, 0, largeur, hauteur);
         DPtoLP(dc, reinterpret_cast<POINT*>(&bande), 2);
     }

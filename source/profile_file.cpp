@@ -65,8 +65,7 @@ void append(Lines& lines, const std::string& text, const std::string& end)
 
 std::string path_of(const char* file)
 {
-    char path[1024];
-    return SetIniSourceFile(path, sizeof path, file) ? runtime::resolve_path(path) : std::string();
+    return file != nullptr ? runtime::resolve_path(IniSourcePath(file).c_str()) : std::string();
 }
 
 }  // namespace profile_file

@@ -30,7 +30,7 @@ std::string line_end(const Lines& lines);
 // Adds a new line, first ending a last line that had no line end.
 void append(Lines& lines, const std::string& text, const std::string& end);
 
-// The file a profile name stands for (SetIniSourceFile, then found whatever
+// The file a profile name stands for (IniSourcePath, then found whatever
 // the letter case of its name); empty when it has none.
 std::string path_of(const char* file);
 

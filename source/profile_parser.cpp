@@ -86,10 +86,9 @@ std::uint16_t ScanWPFSayYes(const char*, const char*, const char*, void*)
 int ScanWindowProfileFile(const char* file, void* user, FinSectionProc onSectionEnd, FiltreSectionProc acceptSection,
                           EntreeProc onEntry, const char* tapeTitle)
 {
-    char path[1024];
-    if (!SetIniSourceFile(path, sizeof path, file))
+    if (file == nullptr)
         return 0;
-    std::FILE* stream = dos_fopen(path, "rt");
+    std::FILE* stream = dos_fopen(IniSourcePath(file).c_str(), "rt");
     if (stream == nullptr)
         return 0;
     long length = file_length(stream);
@@ -175,10 +174,9 @@ int IsEntry(const char* line, const char* key, char* value, unsigned size)
 
 int ExistSection(const char* section, const char* file)
 {
-    char path[1024];
-    if (section == nullptr || !SetIniSourceFile(path, sizeof path, file))
+    if (section == nullptr || file == nullptr)
         return 0;
-    std::FILE* stream = dos_fopen(path, "rt");
+    std::FILE* stream = dos_fopen(IniSourcePath(file).c_str(), "rt");
     if (stream == nullptr)
         return 0;
     char line[kLigne];

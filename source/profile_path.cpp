@@ -60,6 +60,17 @@ int SetWindowsDirectory(const char* text)
     return 0;
 }
 
+std::string IniSourcePath(const char* name)
+{
+    if (name == nullptr)
+        return {};
+    if (has_directory(name))
+        return name;
+    const char* bare = name[0] != '\0' && name[1] == ':' ? name + 2 : name;
+    std::string folder = windows_directory();
+    return folder + (folder.empty() || folder.back() == '/' || folder.back() == '\\' ? "" : "/") + bare;
+}
+
 int SetIniSourceFile(char* output, unsigned size, const char* name)
 {
     if (output == nullptr || size == 0)
@@ -67,12 +78,7 @@ int SetIniSourceFile(char* output, unsigned size, const char* name)
     output[0] = '\0';
     if (name == nullptr)
         return 0;
-    std::string path = name;
-    if (!has_directory(name) && size >= 80) {
-        const char* bare = name[0] != '\0' && name[1] == ':' ? name + 2 : name;
-        std::string folder = windows_directory();
-        path = folder + (folder.empty() || folder.back() == '/' || folder.back() == '\\' ? "" : "/") + bare;
-    }
+    const std::string path = size >= 80 ? IniSourcePath(name) : std::string(name);
     if (path.size() >= size)
         return 0;
     std::memcpy(output, path.c_str(), path.size() + 1);
@@ -81,10 +87,7 @@ int SetIniSourceFile(char* output, unsigned size, const char* name)
 
 int TmpCopyIniFile(const char* name)
 {
-    char path[1024];
-    if (!SetIniSourceFile(path, sizeof path, name))
-        return 0;
-    return TmpCopyTextFile(path);
+    return name != nullptr ? TmpCopyTextFile(IniSourcePath(name).c_str()) : 0;
 }
 
 int TmpCopyTextFile(const char* path)
@@ -113,5 +116,6 @@ int CopyTextFile(const char* source, const char* target)
     while ((c = std::fgetc(in)) != EOF)
         std::fputc(c, out);
     std::fclose(in);
-    return std::fclose(out) == 0 ? 1 : 0;
+    const bool written = std::ferror(out) == 0;
+    return std::fclose(out) == 0 && written ? 1 : 0;
 }

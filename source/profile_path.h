@@ -4,6 +4,7 @@
 // Windows directory, as for the Windows profile functions.
 
 #include <cstdint>
+#include <string>
 
 // Drive and directory of the Windows directory. Empty (the default) means the
 // platform's Windows directory of the moment ($WINDIR, else ~/.config/vorn);
@@ -17,6 +18,10 @@ extern std::int16_t iInitWinPath;
 int fnSplitWindowsPath(char* directory, char* drive);
 int SetWindowsDrive(const char* text);
 int SetWindowsDirectory(const char* text);
+
+// The full path of a profile file, whatever its length: a bare name is in
+// the Windows directory. Empty for no name.
+std::string IniSourcePath(const char* name);
 
 // The full path of a profile file. A bare name with size 80 or more: the
 // Windows directory and the name; otherwise the name, cut to size - 1.

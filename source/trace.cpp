@@ -21,9 +21,8 @@ std::uint16_t Trace(const char* text, std::uint16_t reference)
     std::FILE* file = dos_fopen(szNomTraceur, "at");
     if (file == nullptr)
         return 0;
-    std::fprintf(file, "%s\n", text != nullptr ? text : "");
-    std::fclose(file);
-    return 1;
+    const bool written = std::fprintf(file, "%s\n", text != nullptr ? text : "") >= 0;
+    return std::fclose(file) == 0 && written ? 1 : 0;
 }
 
 std::uint16_t Trace(const char* text, const char* second, int reference)
@@ -64,8 +63,12 @@ std::uint16_t ActiveTracage(std::uint8_t on)
     struct time moment;
     getdate(&day);
     gettime(&moment);
-    std::fprintf(file, "Ouverture du traceur le %d/%d/%d à %d:%d'%d\".\n", day.da_day, day.da_mon, day.da_year,
-                 moment.ti_hour, moment.ti_min, moment.ti_sec);
-    std::fclose(file);
+    const bool written = std::fprintf(file, "Ouverture du traceur le %d/%d/%d à %d:%d'%d\".\n", day.da_day, day.da_mon,
+                                      day.da_year, moment.ti_hour, moment.ti_min, moment.ti_sec) >= 0;
+    // A trace file that cannot take its first line (a full disk) is no trace file.
+    if (std::fclose(file) != 0 || !written) {
+        fTracage = Erreur("Ouverture impossible du fichier de traçage ");
+        return 0;
+    }
     return 1;
 }

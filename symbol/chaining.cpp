@@ -16,7 +16,6 @@ unsigned char* chainage = nullptr;
 
 namespace {
 
-constexpr int kCote = 256;
 constexpr int kPas[8][2] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 bool DansPlan(TCoordonnee P)

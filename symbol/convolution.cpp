@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kCote = 256;
-
 // Normalised, clamped and rounded result of a float convolution.
 std::uint8_t Normalise(float v, float somme)
 {

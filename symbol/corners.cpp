@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kCote = 256;
-
 bool Examine(int x, int y)
 {
     return x >= 1 && x <= 254 && y >= 1 && y <= 254;

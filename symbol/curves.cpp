@@ -105,7 +105,7 @@ float Mediane_courbe(const unsigned char* curve, long n)
     return (Minimum_courbe(curve, n) + Maximum_courbe(curve, n)) / 2.0f;
 }
 
-// The full sum: the original kept only the low byte of a 16-bit sum, which no caller wants.
+// The full sum, never cut to its low byte: no caller wants a sum cut short.
 long Somme_courbe(const unsigned char* curve, long n)
 {
     if (!curve)

@@ -125,7 +125,7 @@ int TDataMatrix::PivoteHorlogeRail()
     if (uTaille == 0 || !pCellules)
         return 1;
     const unsigned n = uTaille;
-    // Wider than the original 16-bit sums: two sides of a large symbol overflow them.
+    // 32-bit sums: in 16 bits, two sides of a large symbol would overflow.
     std::uint32_t r0 = 0, rn = 0, c0 = 0, cn = 0;
     for (unsigned s = 0; s < n; ++s) {
         r0 += *Cellule(0, s);

@@ -7,6 +7,11 @@
 
 #include <cstdint>
 
+#include "imaging/planes.h"
+
+// The side of the planes the contour pipeline walks: the imaging library's.
+constexpr int kCote = imaging::kSide;
+
 // Direction classes: a stored direction is class * 256 / n (a full turn spans 0..255).
 extern std::int16_t partition;       // n, the number of classes
 extern std::uint8_t base_partition;  // n / 8, classes per octant

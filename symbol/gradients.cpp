@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kCote = 256;
-
 // Left shift that spreads n classes over a full turn of 256 units.
 int Decalage(int n)
 {

@@ -10,8 +10,6 @@ char szHardCopyFile[80] = "hardcopy.img";
 
 namespace {
 
-constexpr int kCote = 256;
-
 // Strength of the zero crossing between p and its neighbour q, or 0.
 int Force(int p, int q, std::uint8_t seuil, bool pointZeroCompte)
 {

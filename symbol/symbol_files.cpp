@@ -396,7 +396,7 @@ int LitAncienFormat(TDataMatrix* matrix, const char* file, bool sansCompte)
             n = CherchePosition(f.get(), kRefTXT) ? TailleDeriveeDuTexte(0) : 0;
         }
         if (n == 0)
-            return symbol_report::SignaleErreurSimple("Erreur au chargement : forme de référence non trouvée.");
+            return 0;  // the file ends before its text form: a plain failure
         if (!TailleAcceptable(n)) {
             matrix->Set(static_cast<unsigned>(n));
             return 0;
@@ -415,7 +415,7 @@ int LitAncienFormat(TDataMatrix* matrix, const char* file, bool sansCompte)
     if (forme == kRefSTD)
         forme = kRefMAT;
     if (!CherchePosition(f.get(), forme))
-        return symbol_report::SignaleErreurSimple("Erreur au chargement : forme de référence non trouvée.");
+        return 0;  // the file ends before the form's marker line: a plain failure
     if (!TailleAcceptable(n)) {
         matrix->Set(static_cast<unsigned>(n));  // reports that the matrix cannot hold it
         return 0;
@@ -437,10 +437,8 @@ int ChargeSymboleAncienFormat(TDataMatrix* matrix, const char* file, char fSansC
     if (r != kRelire)
         return r;
     r = LitAncienFormat(matrix, file, false);
-    if (r != kRelire)
-        return r;
-    // The count line is followed by a size of 1 again: no symbol can be that small.
-    return symbol_report::SignaleErreur(kModule, "Erreur au chargement : taille lue trop petite.", 1982);
+    // The second reading is the last: a size of 1 again is a plain failure.
+    return r != kRelire ? r : 0;
 }
 
 int ChargeSymbole(const char* file, TDataMatrix* matrix)
@@ -509,5 +507,7 @@ int SauvegardeSymbole(TDataMatrix* matrix, const char* file)
     std::fputs(listeEnveloppee.data(), f.get());
     std::fputs("\n-- Forme textuelle.\nTXT\n", f.get());
     std::fputs(texteEnveloppe.data(), f.get());
-    return std::ferror(f.get()) ? 0 : 1;
+    // A full disk may show only when the last bytes leave at the close.
+    const bool written = std::ferror(f.get()) == 0;
+    return std::fclose(f.release()) == 0 && written ? 1 : 0;
 }

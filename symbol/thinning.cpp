@@ -1,12 +1,6 @@
 #include "symbol/contour_report.h"
 #include "symbol/edges.h"
 
-namespace {
-
-constexpr int kCote = 256;
-
-}  // namespace
-
 int AmincissementGradientFilaire(unsigned char* plan, unsigned char* direction)
 {
     if (plan == nullptr || direction == nullptr)

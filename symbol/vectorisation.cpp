@@ -7,11 +7,11 @@
 #include "source/trace.h"
 #include "symbol/chaining.h"
 #include "symbol/contour_report.h"
+#include "symbol/edges.h"
 #include "symbol/line_table.h"
 
 namespace {
 
-constexpr int kCote = 256;
 // One chain at most fills the imaging library's point tables, its tail included.
 constexpr int kPointsMax = 2047;
 

@@ -27,7 +27,7 @@
 
 TFen* Fenetre = nullptr;
 TOpenSaveDialog::TData FileData(0, nullptr, nullptr, nullptr, nullptr, 1024);
-char TableFich[8][80] = {};
+char TableFich[8][1024] = {};
 std::int16_t F1Pressed = 0;
 char TitreApplication[256] = {}, TexteAbout[256] = {}, FichierAide[256] = {};
 int argc_ = 0;
@@ -260,9 +260,20 @@ void TFen::GardeRepertoire(const char* name)
     FileData.InitialDir = szRepertoire.data();
 }
 
+// A name that the plane's name slot cannot hold whole is refused: cut, it would name another file.
+bool TFen::NomTropLong(const char* name)
+{
+    if (std::strlen(name) < sizeof TableFich[0])
+        return false;
+    Boite("Nom de fichier trop long :", name);
+    return true;
+}
+
 void TFen::OpenFile()
 {
     const char* name = FileData.FileName;
+    if (NomTropLong(name))
+        return;
     std::FILE* test = dos_fopen(name, "rb");
     if (!test) {
         Boite("Impossible d'ouvrir en lecture :", name);
@@ -290,6 +301,8 @@ void TFen::OpenFile()
 void TFen::SaveFile()
 {
     const char* name = FileData.FileName;
+    if (NomTropLong(name))
+        return;
     // Asked without opening the file: opening it for writing would empty it
     // before anything is known to work.
     if (!PeutEcrire(name)) {

@@ -113,6 +113,7 @@ private:
     void ChoixValeur(const char* head, int& value, const char* choices);
     void LibereMenus();
     void GardeRepertoire(const char* name);
+    bool NomTropLong(const char* name);
     // Sequence mode: the file goes on into the player of its kind.
     void OuvreSequence(const char* name);
 
@@ -129,7 +130,10 @@ void DonneNomFichier(const char* name);
 // The save dialog on a dialog's data: a new file may be named (the open dialog's
 // "file must exist" stays out of it), an existing one is replaced only once the user agrees.
 int DialogueEnregistrement(TWindow* parent, TOpenSaveDialog::TData& data);
-extern char TableFich[8][80];
+// The name of the file or acquisition that filled each plane. It names files
+// that are opened again, so it holds a whole path (the dialogs' 1,023
+// characters); the status bar shows what fits.
+extern char TableFich[8][1024];
 extern std::int16_t F1Pressed;
 extern char TitreApplication[256], TexteAbout[256], FichierAide[256];
 extern int argc_;

@@ -7,7 +7,7 @@
 namespace dos {
 
 int system(const char* command);
-// farcoreleft: what the far heap would still give, a figure of the period's 640 KB machine.
+// farcoreleft: what the far heap would still give, a figure of a 640 KB DOS machine.
 long farcoreleft();
 
 }  // namespace dos

@@ -57,7 +57,7 @@ private:
     bool pressed_ = false;
 };
 
-// An edit field as the period's edit control: a caret, a selection made with
+// An edit field as Windows 3.1's edit control: a caret, a selection made with
 // Shift and the cursor keys or with the mouse, Home and End, Delete and
 // Backspace, cut, copy and paste (Ctrl+X, Ctrl+C, Ctrl+V and Shift+Del,
 // Ctrl+Ins, Shift+Ins); the text scrolls to keep the caret in view. A

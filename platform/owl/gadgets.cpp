@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kMarge = 2;               // inside a border
-constexpr int kGadgetFontHeight = -13;  // 10 points on the period's 96-dot screen
+constexpr int kGadgetFontHeight = -13;  // 10 points on a 96-dot VGA screen
 
 void DrawBorder(TDC& dc, const TRect& r, TGadget::TBorderStyle style)
 {

@@ -2,7 +2,7 @@
 
 // Paths as the programs wrote them, made Linux paths: a backslash is a
 // separator, a drive letter is ignored, and an existing file is found
-// whatever the case of its name (the original file system ignored case).
+// whatever the case of its name (the DOS file system ignored case).
 
 #include <string>
 

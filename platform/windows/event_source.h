@@ -40,7 +40,7 @@ void use_real_clock();
 bool clock_is_virtual();
 void advance_clock(DWORD ms);
 DWORD clock_now();
-// Real-clock timers fire on multiples of this many milliseconds (the period's 55 ms tick by default).
+// Real-clock timers fire on multiples of this many milliseconds (the PC timer's 55 ms tick by default).
 void set_timer_granularity(UINT ms);
 
 // An input source (the presenter) is attached: an idle loop waits for it instead of giving up.

@@ -1,7 +1,7 @@
 #pragma once
 
 // GDI: device contexts, pens, brushes, fonts, bitmaps and the drawing calls,
-// on 32-bit surfaces. Constants keep their original values.
+// on 32-bit surfaces. Constants keep Windows' values.
 
 #include "platform/windows/rect.h"
 

@@ -130,7 +130,7 @@ std::vector<std::string> split_command_line(const std::string& line)
 }  // namespace platform
 
 // A 16-bit program saw at most the memory of a PC of its time; the machine's available memory is shown up to
-// that, so the figure is one a person of the period would recognise and keeps its size on the screen.
+// that, so the figure is one a Windows 3.1 user would recognise and keeps its size on the screen.
 DWORD GetFreeSpace(UINT)
 {
     constexpr unsigned long long period_memory = 16ull * 1024 * 1024;

@@ -40,7 +40,7 @@ void set_outside_programs_logged_only(bool on);
 const std::vector<ExecRecord>& exec_log();
 const std::vector<HelpRecord>& help_log();
 int beep_count();
-// A fixed free-memory figure for tests; 0 reads the machine's (at most 16 MB, as a PC of the period had).
+// A fixed free-memory figure for tests; 0 reads the machine's (at most 16 MB, as a Windows 3.1 PC had).
 void set_free_space(DWORD bytes);
 // Starts a program from its arguments as they stand (a file name may hold blanks); WinExec splits its
 // command line and comes here. The same log and results as WinExec: above 31 started, 2 not found.

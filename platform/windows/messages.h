@@ -1,6 +1,6 @@
 #pragma once
 
-// Messages with their original numbers, the message queue, sent and posted
+// Messages with Windows' own numbers, the message queue, sent and posted
 // messages, and timers.
 
 #include "platform/windows/rect.h"

@@ -1,4 +1,4 @@
-// The non-client area in the period look: borders, the caption with its
+// The non-client area in the Windows 3.1 look: borders, the caption with its
 // title, system-menu box, minimise and maximise boxes, and the menu bar;
 // the standard scroll bars; hit-testing of those parts and the move and size loop.
 

@@ -75,7 +75,11 @@ std::optional<std::vector<RawLine>> read_lines(const std::string& path)
     RawLine line;
     while (runtime::read_raw_line(stream, line))
         lines.push_back(line);
+    // A file that could not be read whole (a folder, a failing disk) is not rewritten from what was read.
+    const bool failed = std::ferror(stream) != 0;
     std::fclose(stream);
+    if (failed)
+        return std::nullopt;
     return lines;
 }
 

@@ -14,6 +14,13 @@ struct POINT {
     bool operator==(const POINT&) const = default;
 };
 
+// Two signed 16-bit coordinates packed in a message parameter or a returned
+// DWORD (the x in the low word), as the 16-bit system packed a point.
+constexpr POINT MAKEPOINT(DWORD value)
+{
+    return POINT{static_cast<std::int16_t>(LOWORD(value)), static_cast<std::int16_t>(HIWORD(value))};
+}
+
 struct SIZE {
     int cx = 0;
     int cy = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The system colours of the period's default scheme; a brush handle of
+// The system colours of Windows 3.1's default scheme; a brush handle of
 // COLOR_x + 1 (as a class background) paints in that colour.
 
 #include "platform/windows/types.h"

@@ -1,6 +1,6 @@
 // Text from the bitmap fonts (the 8 x 16 system font, the 6 x 12 small font
 // for a logical font asked small): TextOut, ExtTextOut, DrawText and the
-// measuring calls. Text ignores the raster operation, as on the period's
+// measuring calls. Text ignores the raster operation, as on VGA
 // display drivers.
 
 #include "platform/windows/bitmap_font.h"

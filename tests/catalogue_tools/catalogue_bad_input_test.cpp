@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -93,6 +94,38 @@ TEST_F(BadInput, HalvimotRefusesLinesOfMoreThan65535Characters)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, Error("(in module halvimot): Lines too long (Ref. 58)."));
     EXPECT_FALSE(Exists("out.dat"));
+}
+
+TEST_F(BadInput, FileNamesLongerThanTheSettingsHoldAreRefusedNotCut)
+{
+    // Cut to 79 characters, this name would be the catalogue's own.
+    std::string name;
+    while (name.size() + std::strlen("catalogue.vmr") < 79)
+        name += "./";
+    name += "catalogue.vmr.hdr";
+    Write("catalogue.vmr", "[12-3]\nO=a\n");
+    struct Case {
+        const char* tool;
+        std::vector<std::string> arguments;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"kamblorf", {"catalogue.vmr", "out.dat", "velmora.ini", "/vmr=rec"}, "Record headers file"},
+        {"kamblorf", {"catalogue.vmr", "out.dat", "velmora.ini", "/vmr=vid"}, "series"},
+        {"halvimot", {"catalogue.vmr", "out.dat", "velmora.ini"}, "Records headers file"},
+    };
+    for (const Case& c : cases) {
+        std::string settings = kVelmoraIni;
+        const std::size_t line = settings.find(std::string("\n") + c.key + "=") + 1;
+        const std::size_t value = line + std::strlen(c.key) + 1;
+        settings.replace(value, settings.find('\n', value) - value, name);
+        Write("velmora.ini", settings);
+        const ToolRun run = RunTool(c.tool, c.arguments);
+        EXPECT_EQ(run.status, 1) << c.key;
+        EXPECT_EQ(run.output, Error(std::string("Setting longer than 79 characters : ") + c.key)) << c.key;
+        EXPECT_EQ(read_bytes("catalogue.vmr"), "[12-3]\nO=a\n") << c.key;
+        EXPECT_FALSE(Exists("out.dat")) << c.key;
+    }
 }
 
 TEST_F(BadInput, MalformedDurationsAndDatesGiveEmptyOrDefaultFields)

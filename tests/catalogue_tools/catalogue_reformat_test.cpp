@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -239,6 +240,35 @@ TEST_F(Reformat, TracingOnWritesTheStepsToTheTraceFile)
          {"(in module pendrusk): Ready for stat (Ref. 67).\r\n", "(in module pendrusk): Done stat (Ref. 70).\r\n",
           "(in module pendrusk): Ready for splitting (Ref. 88).\r\n", "(in module pendrusk): Splitted (Ref. 92).\r\n"})
         EXPECT_NE(trace.find(line), std::string::npos) << line;
+}
+
+TEST(SampleCatalogue, ConvertsAsTheReadmeShows)
+{
+    TempFolder folder;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(SAMPLES_DIR) + "/catalogue"))
+        std::filesystem::copy_file(file.path(), folder.path() / file.path().filename());
+    ToolRun run = RunTool("kamblorf", {"./videons.vmr", "./videons.dat", "./velmora.ini", "/vmr=vid"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    // Code page 850: \x8a is the e with a grave accent, \x82 the e with an acute one.
+    EXPECT_EQ(
+        read_bytes("videons.dat"),
+        Dos("BDT\tBDT\n"
+            "eps|Brigades#1~Le Cambrioleur|1974\teps\tLe Cambrioleur\t\tBrigades\tVictor Vicas\t\t10/5/1974\td\tY\tA\t"
+            "V.F.\t1\t\t\t\t\t\t\n"
+            "eps|Brigades#2~Ce si\x8a"
+            "cle avait sept ans|1974\teps\tCe si\x8a"
+            "cle avait sept ans\t\tBrigades\tVictor Vicas\t\t01/1/1974\ty\tN\tC\t"
+            "Unknown\t2\t\t\t\t\t\t\n"
+            "eps|Chroniques#3/4/1986~Le March\x82|1986\teps\tLe March\x82\t\tChroniques\tJeanne Roux\t\t 3/4/1986\t"
+            "d\tN\tC\tUnknown\t\t\t\t\t 3/4/1986\t\t\n"
+            "doc|(Les Phares du Ponant)|1992\tmov\t\tLes Phares du Ponant\t\t\tOuest\t14/2/1992\td\tY\tB\t"
+            "V.O. S.-T. F\t\t\t\t\t\t\t\n"
+            "spc|Le Voyage en hiver|1961\tmov\tLe Voyage en "
+            "hiver\t\t\t\t\t01/1/1961\ty\tN\tC\tUnknown\t\t\t\t\t\t\t\n"));
+    run = RunTool("welkarno", {"./videons.vmr", "./headers.lst"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string headers = read_bytes("headers.lst");
+    EXPECT_EQ(std::count(headers.begin(), headers.end(), '\n'), 7);
 }
 
 }  // namespace

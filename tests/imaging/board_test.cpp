@@ -35,7 +35,7 @@ std::vector<std::uint8_t> ramp_plane(int offset)
     return p;
 }
 
-TEST(BoardStart, ProgramsPortsInTheDocumentedOrder)
+TEST(BoardStart, InipiaWritesTheAdapterPortsInItsFixedSequence)
 {
     board::reset({});
     board::record_accesses(true);

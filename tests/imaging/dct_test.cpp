@@ -280,17 +280,27 @@ TEST(DctCoder, CorruptEventStreamsEndCleanly)
     struct Case {
         const char* what;
         std::vector<unsigned char> bytes;
+        int decoded;  // blocks the stream holds before it ends
     };
     const Case cases[] = {
-        {"empty", {}},
-        {"count past the end", {200, 0, 1, 0}},
-        {"run past the last coefficient", {3, 0, 10, 0, 250, 5, 0, 1, 7, 0}},
-        {"zero count", {0, 0, 0}},
+        {"empty", {}, 0},
+        {"count past the end", {200, 0, 1, 0}, 0},
+        {"run past the last coefficient", {3, 0, 10, 0, 250, 5, 0, 1, 7, 0}, 1},
+        {"zero count", {0, 0, 0}, 3},
+    };
+    // A block the decoder never reached keeps the plane's pixels.
+    auto untouched = [](const Plane& plane, int b) {
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (plane[((b / 32) * 8 + y) * 256 + (b % 32) * 8 + x] != 9)
+                    return false;
+        return true;
     };
     for (const Case& c : cases) {
         Plane out = uniform(9);
         Decode_dct(1, 0, out.data(), c.bytes.data(), static_cast<long>(c.bytes.size()));
-        SUCCEED() << c.what;
+        for (int b = 0; b < 1024; ++b)
+            ASSERT_EQ(untouched(out, b), b >= c.decoded) << c.what << ", block " << b;
     }
     std::mt19937 random(1);
     for (int trial = 0; trial < 20; ++trial) {

@@ -429,6 +429,26 @@ TEST(SeqBrokenFiles, BadBackwardLinkFailsTheBackwardMove)
     std::fclose(f);
 }
 
+TEST(SeqBrokenFiles, BackwardLinksLeadingRoundEndTheBackwardSearch)
+{
+    // Record 1 claims a previous record of 4 bytes: stepping back lands inside
+    // record 0, whose code reads as a link back to the start, and reading
+    // forward from there comes back to record 1 again.
+    Bytes bytes = {0, 0, 0, 8, 0, 4, 0, 0, 0, 4, 0, 8, 0, 0, 0, 0, 0, 8, 0, 0};
+    test_support::TempFolder folder;
+    std::string path = folder.file("round.seq");
+    test_support::write_bytes(path, std::string(bytes.begin(), bytes.end()));
+    FILE* f = std::fopen(path.c_str(), "rb");
+    carimagseq result{};
+    Plane out(65536);
+    ASSERT_EQ(Lect_imagebin(f, 0, &result, nullptr, 0, out.data()), 0);
+    EXPECT_EQ(Recimprec(f, 1 << 30), -1);
+    // The reader is back at the first record.
+    ASSERT_EQ(Lect_imagebin(f, 0, &result, nullptr, 0, out.data()), 0);
+    EXPECT_EQ(result.longueur, 8);
+    std::fclose(f);
+}
+
 TEST(SeqRate, TablesByParityAndIndex)
 {
     struct Case {

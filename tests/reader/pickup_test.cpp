@@ -219,7 +219,8 @@ TEST_F(Pickup, TraceDrawsTheFigureIntoTheNextPlaneAndNamesIt)
     EXPECT_EQ(image0[100 * 256 + 100], image7[100 * 256 + 100]);
     EXPECT_EQ(ptr[0], image0);
 
-    // A closed quadrilateral, and a plane name too long for a slot cut inside it.
+    // A closed quadrilateral, with an object name longer than its field: the
+    // field keeps what fits, and the whole of it reaches the plane's name.
     Quad* quad = open(new Quad(fen, "Trace"));
     const TCoordonnee corners[4] = {{30, 40}, {120, 35}, {125, 140}, {28, 150}};
     for (int i = 0; i < 4; ++i)
@@ -230,8 +231,7 @@ TEST_F(Pickup, TraceDrawsTheFigureIntoTheNextPlaneAndNamesIt)
     EXPECT_EQ(plan, 1);
     EXPECT_NE(image1[95 * 256 + 29], image0[95 * 256 + 29]);  // the closing side D-A
     const std::string name = TableFich[1];
-    EXPECT_EQ(name.size(), sizeof TableFich[1] - 1);
-    EXPECT_EQ(name.rfind("photo.img (avec ligne) (avec nnn", 0), 0u);
+    EXPECT_EQ(name, "photo.img (avec ligne) (avec " + std::string(sizeof quad->szNomObjet - 1, 'n') + ")");
 
     // A line with an undefined end draws nothing: nothing moves.
     line->acPoints[1] = CoordonneeErreur;

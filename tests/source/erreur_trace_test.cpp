@@ -1,5 +1,7 @@
 #include "base_fixture.h"
 
+#include "file_size_limit.h"
+
 #include "file_bytes.h"
 
 #include "source/erreur.h"
@@ -154,6 +156,19 @@ TEST_F(TraceTest, AFileThatCannotBeCreatedSwitchesTracingOff)
     EXPECT_EQ(fTracage, 0);
     EXPECT_EQ(reports(), Reports{report_of("Ouverture impossible du fichier de traçage ")});
     fTracage = 1;
+    EXPECT_EQ(Trace("lost"), 0);
+}
+
+TEST_F(TraceTest, AFullDiskSwitchesTracingOffAndFailsTheLines)
+{
+    {
+        test_support::FileSizeLimit full_disk(10);
+        EXPECT_EQ(ActiveTracage(1), 0);
+    }
+    EXPECT_EQ(fTracage, 0);
+    EXPECT_EQ(reports(), Reports{report_of("Ouverture impossible du fichier de traçage ")});
+    fTracage = 1;
+    test_support::FileSizeLimit full_disk(test_support::read_bytes("wtraceur.txt").size());
     EXPECT_EQ(Trace("lost"), 0);
 }
 

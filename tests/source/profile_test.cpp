@@ -233,6 +233,23 @@ TEST_F(ProfileTest, ExistSectionAndTheHeaderList)
     EXPECT_EQ(ExtractAllHeaders("missing.ini", "list.txt"), 0);
 }
 
+TEST_F(ProfileTest, ProfilesInFoldersPastAThousandCharactersAreReadAndRewritten)
+{
+    std::string deep = "./";
+    for (int i = 0; i < 6; ++i)
+        deep += "dossier des profils " + std::to_string(i) + std::string(180, 'p') + "/";
+    ASSERT_GT(deep.size(), 1100u);
+    std::filesystem::create_directories(deep);
+    const std::string ini = deep + "p.ini";
+    write_bytes(ini, "[A]\r\nk=1\r\n[B]\r\n");
+    EXPECT_EQ(get("A", "k", ini.c_str()), "1");
+    EXPECT_EQ(ExistSection("b", ini.c_str()), 1);
+    EXPECT_EQ(ExtractAllHeaders(ini.c_str(), (deep + "list.txt").c_str()), 1);
+    EXPECT_EQ(read_bytes(deep + "list.txt"), "[A]\r\n[B]\r\n");
+    EXPECT_EQ(WritePrivateString("A", "k", "2", ini.c_str()), 1);
+    EXPECT_EQ(read_bytes(ini), "[A]\r\nk=2\r\n[B]\r\n");
+}
+
 TEST_F(ProfileTest, TextCopiesAndBackups)
 {
     write_bytes("a.txt", "one\ntwo\r\n");

@@ -24,7 +24,7 @@ void push(Kind kind, POINT p, int button = 0, UINT key = 0, unsigned char ansi =
     platform::push_input(e);
 }
 
-// The key (and whether Shift is needed) that types an ASCII character on the keyboard the period assumed.
+// The key (and whether Shift is needed) that types an ASCII character on a US keyboard.
 bool key_for(char c, UINT& vk, bool& shift)
 {
     static const std::string shifted_digits = ")!@#$%^&*(";

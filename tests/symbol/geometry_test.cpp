@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -95,9 +96,12 @@ TEST_F(GeometryTest, OrdonneCroissantSortsEveryOrder)
     for (const auto& v : valeurs) {
         TVecteur3 t(v[0], v[1], v[2]);
         t.OrdonneCroissant();
-        EXPECT_LE(t.a, t.b);
-        EXPECT_LE(t.b, t.c);
-        EXPECT_FLOAT_EQ(t.a + t.b + t.c, v[0] + v[1] + v[2]);
+        float attendu[3] = {v[0], v[1], v[2]};
+        std::sort(attendu, attendu + 3);
+        // The same three values, in order: a sum or an order alone would pass {1, 1, 4} for {1, 2, 3}.
+        EXPECT_EQ(t.a, attendu[0]);
+        EXPECT_EQ(t.b, attendu[1]);
+        EXPECT_EQ(t.c, attendu[2]);
     }
 }
 

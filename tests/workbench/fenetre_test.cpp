@@ -392,7 +392,7 @@ TEST_F(Fichiers, DeepFoldersWithSpacesAreOpenedWhole)
     screen.type("a.img\r");
     command(24332);
     EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 10, 2), RGB(12, 12, 12));
-    EXPECT_EQ(std::string(TableFich[plan]), folder.file(deep + "/a.img").substr(0, 79));
+    EXPECT_EQ(std::string(TableFich[plan]), folder.file(deep + "/a.img"));
 }
 
 TEST_F(Fichiers, APathOfAThousandCharactersIsRefusedByName)
@@ -404,6 +404,12 @@ TEST_F(Fichiers, APathOfAThousandCharactersIsRefusedByName)
     ASSERT_FALSE(screen.boxes().empty());
     EXPECT_NE(screen.boxes().front().text.find("Nom trop long"), std::string::npos);
     EXPECT_STREQ(FileData.FileName, "");
+    // Given by name (a command line, a dropped file), it is refused as well, before anything is read.
+    const std::string path = folder.path().string() + "/" + name.substr(0, 200) + "/" + name.substr(0, 200) + "/" +
+                             name.substr(0, 200) + "/" + name.substr(0, 200) + "/" + name.substr(0, 200) + ".img";
+    fen->Charge_image(path.c_str());
+    EXPECT_EQ(last_box(), "Nom de fichier trop long :");
+    EXPECT_EQ(screen.boxes().back().text, path);
 }
 
 TEST_F(Fichiers, NothingIsSavedInSequenceMode)

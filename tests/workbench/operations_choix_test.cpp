@@ -168,6 +168,27 @@ TEST_F(Operations, AutomaticModeRerunsTheLastChoiceOrZeroOnANewSource)
     command(CM_MODEAUTO);
 }
 
+TEST_F(Operations, WithF1HeldEachCommandOffersHelpOnItsTopicAndOpensNothing)
+{
+    const struct {
+        UINT command;
+        DWORD topic;
+    } cases[] = {{CM_DIFF, 12},  {CM_MODIF, 15},   {CM_QUANTIF, 15}, {CM_PLANBIT, 15}, {CM_RESOL, 15},
+                 {CM_CONTO, 16}, {CM_COMPASS, 16}, {CM_MEDIAN, 16},  {CM_MORPHO, 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::size_t helps = screen.help_log().size();
+        F1Pressed = 1;
+        command(c.command);
+        ASSERT_EQ(screen.help_log().size(), helps + 1);
+        EXPECT_EQ(screen.help_log().back().data, c.topic);
+        EXPECT_EQ(strip_of(c.command), nullptr);
+        command(c.command);
+        EXPECT_NE(strip_of(c.command), nullptr);
+        EXPECT_EQ(screen.help_log().size(), helps + 1);
+    }
+}
+
 TEST_F(Operations, ASecondCommandActivatesTheOpenStrip)
 {
     command(CM_MORPHO);

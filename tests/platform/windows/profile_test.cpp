@@ -171,6 +171,21 @@ TEST(ProfileWrite, AReadOnlyFileOrFolderIsLeftAlone)
     EXPECT_EQ(read_bytes("p.ini"), "[s]\r\nk=1\r\n");
 }
 
+TEST(ProfileWrite, ALinkedProfileIsRewrittenWhereItPointsAndAFolderIsRefused)
+{
+    test_support::TempFolder folder;
+    std::filesystem::create_directory("real");
+    write_bytes("real/p.ini", "[s]\r\nk=1\r\n");
+    std::filesystem::create_symlink("real/p.ini", "p.ini");
+    EXPECT_TRUE(WritePrivateProfileString("s", "k", "2", "p.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink("p.ini"));
+    EXPECT_EQ(read_bytes("real/p.ini"), "[s]\r\nk=2\r\n");
+    std::filesystem::create_directory("d.ini");
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "2", "d.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory("d.ini"));
+    EXPECT_TRUE(std::filesystem::is_empty("d.ini"));
+}
+
 TEST(ProfilePaths, BareNamesLiveInTheWindowsDirectory)
 {
     test_support::TempFolder folder;

@@ -42,3 +42,10 @@ TEST(Rect, DisjointIntersectionIsAllZeroAndUnionSkipsEmpty)
     EXPECT_TRUE(UnionRect(&out, &a, &b));
     EXPECT_EQ(out, (RECT{0, 0, 12, 12}));
 }
+
+TEST(Point, UnpackedFromTwoSignedWords)
+{
+    EXPECT_EQ(MAKEPOINT(MAKELONG(640, 480)), (POINT{640, 480}));
+    EXPECT_EQ(MAKEPOINT(MAKELONG(static_cast<WORD>(-3), static_cast<WORD>(-32768))), (POINT{-3, -32768}));
+    EXPECT_EQ(MAKEPOINT(0xFFFF0001u), (POINT{1, -1}));
+}
