@@ -11,6 +11,7 @@ int min_image = 0;
 int max_image = 0;
 std::uint16_t bufhist[256] = {};
 std::uint16_t bufrepa[256] = {};
+float cov[8][8] = {};
 
 void Stat_image(unsigned char* src)
 {

@@ -16,6 +16,8 @@ extern int max_image;
 // window asks for them, read again when it paints.
 extern std::uint16_t bufhist[256];
 extern std::uint16_t bufrepa[256];
+// The covariance matrix the programs compute with `Covariance` and show.
+extern float cov[8][8];
 
 void Calhist(std::uint16_t* hist, std::uint16_t* cum, unsigned char* src);
 void Vishist(std::uint16_t* hist, std::uint16_t* cum, unsigned char* dst = nullptr);

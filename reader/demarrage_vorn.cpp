@@ -1,5 +1,6 @@
 #include "reader/demarrage_vorn.h"
 
+#include "reader/polices.h"
 #include "reader/ressources_symboles.h"
 #include "reader/ressources_vorn.h"
 #include "symbol/line_table.h"
@@ -9,8 +10,9 @@
 void DemarrageProgrammeSymboles(HINSTANCE instance)
 {
     DefinitRessourcesAtelier(instance);
-    DefinitRessourcesVorn(instance);
     DefinitRessourcesSymboles(instance);
+    DefinitRessourcesVorn(instance);
+    CreePolicesFenetres();
     InitialiseLectureSymbole();
     InitialiseSeuilsContour();
 }

@@ -8,6 +8,7 @@
 #include "platform/runtime/dos_file.h"
 #include "reader/commandes.h"
 #include "reader/copie_menu.h"
+#include "reader/polices.h"
 #include "source/command_line.h"
 #include "source/trace.h"
 #include "source/wsysutil.h"
@@ -17,6 +18,10 @@ TFenVorn* pFenetreVorn = nullptr;
 TFenVorn::TFenVorn(TWindow* parent) : TFen(parent)
 {
     CalculeCaracteristiquesPolice(this);
+    // The tool windows take the main window's own font.
+    if (hPoliceFenetre)
+        DeleteObject(hPoliceFenetre);
+    hPoliceFenetre = CreateFont(uHauteurLigne, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
     Attr.Style |= WS_HSCROLL | WS_VSCROLL;
     Scroller = new TScroller(this, 5, 5, iLargeurEcran / 5, iHauteurEcran / 5);
     pFenetreVorn = this;
@@ -103,6 +108,44 @@ bool TFenVorn::Find(TEventInfo& info)
         OnCommandAndId(CM_RUBANS, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_SAUVEGARDE_EN_QUITTANT, &TFenVorn::CmMenuEnvironnement),
         OnCommandAndId(CM_SAUVEGARDE_OPTIONS, &TFenVorn::CmMenuEnvironnement),
+        OnCommandAndId(CM_REDUCTION, &TFenVorn::CmMenuVisualisation),
+        OnCommandAndId(CM_LOUPE, &TFenVorn::CmMenuVisualisation),
+        OnCommandAndId(CM_PREVIEW, &TFenVorn::CmMenuVisualisation),
+        OnCommandAndId(CM_LOUPE_VISU, &TFenVorn::CmMenuVisualisation),
+        OnCommandAndId(CM_REDUCTION_VISU, &TFenVorn::CmMenuVisualisation),
+        OnCommandAndId(CM_GRADIENT_RECT, &TFenVorn::CmMenuContour),
+        OnCommandAndId(CM_GRADIENT_XY, &TFenVorn::CmMenuContour),
+        OnCommandAndId(CM_GRADIENT_POLAIRE, &TFenVorn::CmMenuContour),
+        OnCommandAndId(CM_ZC_LAPLACIEN, &TFenVorn::CmMenuContour),
+        OnCommandAndId(CM_LAPLACIEN, &TFenVorn::CmMenuContour),
+        OnCommandAndId(CM_CHAINAGE, &TFenVorn::CmMenuContour),
+        OnCommandAndId(CM_CONTOURS, &TFenVorn::CmMenuContour),
+        OnCommandAndId(CM_CONTOURS_CHAINAGE, &TFenVorn::CmMenuContour),
+        OnCommandAndId(CM_AMINCISSEMENT, &TFenVorn::CmMenuContour),
+        OnCommandAndId(CM_DETECTEUR_COIN, &TFenVorn::CmPrimitivesImages),
+        OnCommandAndId(CM_MULTIPLIE, &TFenVorn::CmPrimitivesImages),
+        OnCommandAndId(CM_MULTIPLIE_128, &TFenVorn::CmPrimitivesImages),
+        OnCommandAndId(CM_VALEUR_ABSOLUE, &TFenVorn::CmPrimitivesImages),
+        OnCommandAndId(CM_SEUILLAGE_AUTO, &TFenVorn::CmPrimitivesImages),
+        OnCommandAndId(CM_MORPHO_MULTI, &TFenVorn::CmPrimitivesImages),
+        OnCommandAndId(CM_RESTAURE_LIGNES, &TFenVorn::CmMenuLignes),
+        OnCommandAndId(CM_COMPOSITION_LIGNES, &TFenVorn::CmMenuLignes),
+        OnCommandAndId(CM_RECHERCHE_SYMBOLE, &TFenVorn::CmMenuLignes),
+        OnCommandAndId(CM_RECHERCHE_LIGNES, &TFenVorn::CmMenuLignes),
+        OnCommandAndId(CM_CHERCHEUR_LIGNES, &TFenVorn::CmMenuLignes),
+        OnCommandAndId(CM_DETECTE_LIT, &TFenVorn::CmDetectLectureSymbole),
+        OnCommandAndId(CM_DETECTE_LIT_COMPARE, &TFenVorn::CmDetectLectureSymbole),
+        OnCommandAndId(CM_LECTEUR_SYMBOLE, &TFenVorn::CmMenuSymboles),
+        OnCommandAndId(CM_CHARGE_SYMBOLE, &TFenVorn::CmMenuSymboles),
+        OnCommandAndId(CM_LIT_POSITION, &TFenVorn::CmMenuSymboles),
+        OnCommandAndId(CM_COMPARATEUR, &TFenVorn::CmMenuSymboles),
+        OnCommandAndId(CM_RAPPORT_COMPARAISON, &TFenVorn::CmMenuSymboles),
+        OnCommandAndId(CM_POINTAGE_COIN, &TFenVorn::CmDiversValide),
+        OnCommandAndId(CM_VALIDE_CALCUL, &TFenVorn::CmDiversValide),
+        OnCommandAndId(CM_FREQUENCE_LIGNE, &TFenVorn::CmDiversValide),
+        OnCommandAndId(CM_VALIDE_8_CLASSES, &TFenVorn::CmDiversValide),
+        OnCommandAndId(CM_VALIDE_PREPROGRAMMEE, &TFenVorn::CmDiversValide),
+        OnCommandAndId(CM_VALIDE_COURBE, &TFenVorn::CmDiversTraceurs),
     };
     return table.Find(*this, info) || TFen::Find(info);
 }

@@ -66,6 +66,7 @@ private:
     void EcritPlan(bool bmp);
     void EditeRapport();
     void InstalleMenus();
+    int SauvegardeTalpon();
 
     // A replay runs: replaying again from inside it would never end.
     bool rejeu_en_cours_ = false;

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/dir.h"
 #include "reader/fen_vorn.h"
+#include "reader/fichiers.h"
 #include "source/erreur.h"
 #include "source/profile.h"
 #include "source/ruban.h"
@@ -14,6 +15,7 @@
 #include "source/wsysutil.h"
 #include "symbol/association.h"
 #include "symbol/edges.h"
+#include "symbol/texture.h"
 #include "workbench/outils.h"
 
 std::int16_t fFullScreenStartDef = 1;
@@ -27,6 +29,20 @@ namespace {
 
 const char* const LOCALISATIONS = "localisations";
 const char* const OPTIONS = "options";
+const char* const TALPON = "Talpon";
+
+// The texture engine's display switches (bytes) and thresholds (16-bit), with their keys.
+const char* const CLES_VISU[5] = {"Contour de l'objet basse résolution", "Résultat du décodage de la chaine de Freeman",
+                                  "Résultat de la sélection du quadrilatère",
+                                  "Résultat de la correction du quadrilatère", "Résultat de la détection"};
+const struct {
+    const char* cle;
+    std::int16_t* seuil;
+    std::int16_t defaut;
+} SEUILS[4] = {{"Seuil ZC", &seuilzc, 60},
+               {"Seuil continuité", &seuil1, 70},
+               {"Seuil densité", &seuil2, 140},
+               {"Seuil proximité", &seuil3, 140}};
 
 // An entry longer than its variable is refused whole: cut, it would name another file.
 void LitTexte(const char* key, const char* fallback, char* out, std::size_t size)
@@ -81,6 +97,11 @@ void TFenVorn::ChargeOptions()
         OPTIONS, "commandes prédéfinies", awCommandesPredefinies, kMaxCommandesPredefinies, szINIFileName, 0));
     fDemarrageCommande = GetPrivateFlag(OPTIONS, "démarrage commande", 0, szINIFileName);
     fHardCopy = GetPrivateFlag(OPTIONS, "copie physique", 0, szINIFileName);
+    for (int k = 0; k < 5; ++k)
+        abVisuTexture[k] =
+            static_cast<std::uint8_t>(GetPrivateInt(TALPON, CLES_VISU[k], abVisuTextureDef[k], szINIFileName));
+    for (const auto& s : SEUILS)
+        *s.seuil = GetPrivateInt(TALPON, s.cle, s.defaut, szINIFileName);
 }
 
 int TFenVorn::SauvegardeOptions()
@@ -101,5 +122,16 @@ int TFenVorn::SauvegardeOptions()
                                ini) &&
            WritePrivateFlag(OPTIONS, "démarrage commande", fDemarrageCommande, ini) &&
            WritePrivateString(LOCALISATIONS, "nom copie physique", szHardCopyFile, ini) &&
-           WritePrivateFlag(OPTIONS, "copie physique", fHardCopy, ini);
+           WritePrivateFlag(OPTIONS, "copie physique", fHardCopy, ini) && SauvegardeTalpon();
+}
+
+int TFenVorn::SauvegardeTalpon()
+{
+    for (int k = 0; k < 5; ++k)
+        if (!WritePrivateInt(TALPON, CLES_VISU[k], abVisuTexture[k], szINIFileName))
+            return 0;
+    for (const auto& s : SEUILS)
+        if (!WritePrivateInt(TALPON, s.cle, *s.seuil, szINIFileName))
+            return 0;
+    return 1;
 }

@@ -88,23 +88,6 @@ const std::map<UINT, const char*> INDICES = {
     {CM_TEXTURE_OPTIONS, "Affichage des traitements"},
 };
 
-// A small symbol with its solid L on the left and at the bottom and its clock track on the other sides.
-platform::Picture Icone()
-{
-    platform::Picture picture;
-    picture.colors = {{'k', RGB(0, 0, 0)}, {'w', RGB(255, 255, 255)}};
-    const char* modules[8] = {"k.k.k.k.", "k..kk..k", "kk.k.kk.", "k.kk...k",
-                              "kk..kk..", "k.k..k.k", "kkk.k.k.", "kkkkkkkk"};
-    for (int y = 0; y < 32; ++y) {
-        std::string row(32, 'w');
-        for (int x = 0; x < 32; ++x)
-            if (modules[y / 4][x / 4] == 'k')
-                row[x] = 'k';
-        picture.rows.push_back(row);
-    }
-    return picture;
-}
-
 }  // namespace
 
 void DefinitRessourcesVorn(HINSTANCE instance)
@@ -156,5 +139,4 @@ void DefinitRessourcesVorn(HINSTANCE instance)
     Definit(instance, "VISUUTIL", {Item("&Réduction", CM_REDUCTION), Item("&Loupe", CM_LOUPE)});
     for (const auto& [id, text] : INDICES)
         platform::define_string(instance, id, text);
-    platform::define_icon(instance, "KOR_DM_SCAN", Icone());
 }

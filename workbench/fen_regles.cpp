@@ -80,3 +80,11 @@ std::string TitreValeur(const char* head, int value)
 {
     return std::string(head) + std::to_string(value) + ")";
 }
+
+const char* TitreMesure(int kind)
+{
+    static const char* const titles[] = {"FENETRE",     "PROFIL DE LIGNE",         "PROFIL DE COLONNE",
+                                         "PERSPECTIVE", "STATISTIQUES DE L'IMAGE", "MATRICE DE COVARIANCE",
+                                         "HISTOGRAMME"};
+    return kind >= 1 && kind <= 7 ? titles[kind - 1] : nullptr;
+}

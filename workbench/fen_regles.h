@@ -32,3 +32,6 @@ std::string TitreVue(int slot, int plane_number);
 
 // A choice box title showing the current value: the head, the digit and ")".
 std::string TitreValeur(const char* head, int value);
+
+// The title of a measurement window of kind 1 to 7; null for any other kind.
+const char* TitreMesure(int kind);

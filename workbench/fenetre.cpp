@@ -9,6 +9,7 @@
 #include "imaging/neighbourhood.h"
 #include "imaging/planes.h"
 #include "imaging/point_ops.h"
+#include "imaging/statistics.h"
 #include "platform/runtime/dir.h"
 #include "platform/runtime/dos_file.h"
 #include "platform/windows/kernel.h"
@@ -17,11 +18,19 @@
 #include "source/strutil.h"
 #include "source/wsysutil.h"
 #include "workbench/bandeaux.h"
+#include "workbench/caracterisation.h"
+#include "workbench/convfilt.h"
 #include "workbench/curseurs.h"
+#include "workbench/deux_valeurs.h"
 #include "workbench/fen_regles.h"
+#include "workbench/geom.h"
 #include "workbench/operations_choix.h"
 #include "workbench/outils.h"
+#include "workbench/previsu.h"
+#include "workbench/pseudo.h"
 #include "workbench/souris.h"
+#include "workbench/unique.h"
+#include "workbench/util.h"
 #include "workbench/vue.h"
 #include "workbench/zones.h"
 
@@ -131,6 +140,20 @@ bool TFen::Find(TEventInfo& info)
         OnCommand(CM_HELPINDEX, &TFen::CmHelpIndex),
         OnCommand(CM_HELPHELP, &TFen::CmHelpHelp),
         OnCommand(CM_ABOUT, &TFen::CmAbout),
+        OnCommand(CM_HISTO, &TFen::CmHisto),
+        OnCommand(CM_FEN, &TFen::CmFen),
+        OnCommand(CM_PRLIG, &TFen::CmPrlig),
+        OnCommand(CM_PRCOL, &TFen::CmPrcol),
+        OnCommand(CM_PERSPEC, &TFen::CmPerspec),
+        OnCommand(CM_STAT, &TFen::CmStat),
+        OnCommand(CM_COVAR, &TFen::CmCovar),
+        OnCommand(CM_VISU, &TFen::CmVisu),
+        OnCommand(CM_COOCUR, &TFen::CmCoocur),
+        OnCommand(CM_GEOM, &TFen::CmGeom),
+        OnCommand(CM_PSEUDO, &TFen::CmPseudo),
+        OnCommand(CM_FILT, &TFen::CmFilt),
+        OnCommand(CM_MOYEN, &TFen::CmMoyen),
+        OnCommand(CM_CARAC, &TFen::CmCarac),
         OnCommand(CM_DIFF, &TFen::CmDiff),
         OnCommand(CM_MODIF, &TFen::CmModif),
         OnCommand(CM_QUANTIF, &TFen::CmQuantif),
@@ -208,6 +231,8 @@ void TFen::Visim(TWindow* parent, int slot, unsigned char* plane)
         view->SetCaption(title.c_str());
         view->Affiche();
     }
+    if (TPrevisuPtr)
+        TPrevisuPtr->MiseAJour();
     if (!fModeAuto)
         return;
     if (TUtilPtr)
@@ -391,6 +416,128 @@ void TFen::EvLButtonDown(UINT, TPoint&)
 void TFen::EvLButtonUp(UINT, TPoint&)
 {
     EtatBGSouris = 0;
+}
+
+void TFen::NewUtil(int kind)
+{
+    const char* title = TitreMesure(kind);
+    if (!title)
+        return;
+    auto* util = new TUtil(this, title, kind, kind > 3 ? 1 : 0);
+    util->Create();
+    util->Show(SW_SHOWNORMAL);
+}
+
+void TFen::CmHisto()
+{
+    if (CmHelp(11))
+        return;
+    if (modcoul) {
+        OuvreUnique(TConvhiscouPtr, [this] { return new TConvhiscou(this); });
+        return;
+    }
+    NewUtil(7);
+    Montre();
+}
+
+void TFen::CmFen()
+{
+    if (CmHelp(11))
+        return;
+    NewUtil(1);
+    Montre();
+}
+
+void TFen::CmPrlig()
+{
+    if (CmHelp(11))
+        return;
+    NewUtil(2);
+    Montre();
+}
+
+void TFen::CmPrcol()
+{
+    if (CmHelp(11))
+        return;
+    NewUtil(3);
+    Montre();
+}
+
+void TFen::CmPerspec()
+{
+    if (CmHelp(11))
+        return;
+    NewUtil(4);
+    Montre();
+}
+
+void TFen::CmStat()
+{
+    if (CmHelp(11))
+        return;
+    Stat_image(source);
+    NewUtil(5);
+}
+
+void TFen::CmCovar()
+{
+    if (CmHelp(11))
+        return;
+    {
+        CurseurAttente attente;
+        Covariance(cov, 8, source);
+    }
+    NewUtil(6);
+}
+
+void TFen::CmVisu()
+{
+    if (CmHelp(12))
+        return;
+    OuvreUnique(TPrevisuPtr, [this] { return new TPrevisu(this); });
+}
+
+void TFen::CmCoocur()
+{
+    if (CmHelp(11))
+        return;
+    OuvreUnique(TConvocurPtr, [this] { return new TConvocur(this); });
+}
+
+void TFen::CmGeom()
+{
+    if (CmHelp(12))
+        return;
+    OuvreUnique(TGeomPtr, [this] { return new TGeom(this); });
+}
+
+void TFen::CmPseudo()
+{
+    if (CmHelp(12))
+        return;
+    OuvreUnique(TPseudoPtr, [this] { return new TPseudo(this); });
+}
+
+void TFen::CmFilt()
+{
+    if (CmHelp(16))
+        return;
+    OuvreUnique(TConvfiltPtr, [this] { return new TConvfilt(this); });
+}
+
+void TFen::CmMoyen()
+{
+    if (CmHelp(16))
+        return;
+    OuvreUnique(TConvglisPtr, [this] { return new TConvglis(this); });
+}
+
+void TFen::CmCarac()
+{
+    if (CmHelp(17))
+        return;
+    OuvreUnique(TConvcaracPtr, [this] { return new TConvcarac(this); });
 }
 
 void TFen::EvTimer(UINT)

@@ -15,6 +15,9 @@
 constexpr int CM_ACQUI = 202, CM_FILEOPEN = 24332, CM_FILESAVEAS = 24334, CM_TRANSFERT = 205, CM_SEUIL = 222,
               CM_NEGAT = 223, CM_TACHE = 226, CM_EFFAC = 228, CM_MIRE = 229, CM_MODEAUTO = 231, CM_INTEG = 292,
               CM_CONNEX = 293, CM_HELPINDEX = 302, CM_HELPHELP = 303, CM_ABOUT = 304, CM_SOURCE0 = 242;
+constexpr int CM_HISTO = 212, CM_FEN = 213, CM_PRLIG = 214, CM_PRCOL = 215, CM_PERSPEC = 216, CM_STAT = 217,
+              CM_COOCUR = 218, CM_COVAR = 219, CM_GEOM = 225, CM_PSEUDO = 227, CM_VISU = 230, CM_FILT = 262,
+              CM_MOYEN = 266, CM_CARAC = 272;
 constexpr int CM_DIFF = 224, CM_MODIF = 252, CM_QUANTIF = 253, CM_PLANBIT = 254, CM_RESOL = 255, CM_CONTO = 263,
               CM_COMPASS = 264, CM_MEDIAN = 265, CM_MORPHO = 273;
 constexpr int CM_ANIMA = 206, CM_ANIMASEQ = 207, CM_CREASEQ = 208;
@@ -43,6 +46,8 @@ public:
     virtual void CmModecoul();
     void EvLButtonUp(UINT keys, TPoint& point) override;
     void EvLButtonDown(UINT keys, TPoint& point) override;
+    // Opens a measurement window of kind 1 to 7 (any other kind does nothing).
+    virtual void NewUtil(int kind);
     void EvTimer(UINT id) override;
 
     void CmAcqui();
@@ -61,6 +66,20 @@ public:
     void CmHelpHelp();
     void CmAbout();
     void CmSource(UINT id);
+    void CmHisto();
+    void CmFen();
+    void CmPrlig();
+    void CmPrcol();
+    void CmPerspec();
+    void CmStat();
+    void CmCovar();
+    void CmVisu();
+    void CmCoocur();
+    void CmGeom();
+    void CmPseudo();
+    void CmFilt();
+    void CmMoyen();
+    void CmCarac();
     void CmDiff();
     void CmModif();
     void CmQuantif();
@@ -89,21 +108,6 @@ public:
 protected:
     // A box on this window: the message in the caption, the text empty or a file name.
     void Boite(const char* caption, const char* text = "", UINT type = MB_OK);
-
-    // A window of which one instance at most exists: the open one is given the focus and
-    // activated; otherwise `cree` makes it with this window as parent, it is kept and shown.
-    template <typename T, typename Cree>
-    void OuvreUnique(T*& instance, Cree cree)
-    {
-        if (instance) {
-            instance->SetFocus();
-            ::SetActiveWindow(*instance);
-            return;
-        }
-        instance = cree();
-        instance->Create();
-        instance->Show(SW_SHOWNORMAL);
-    }
 
 private:
     void ChangeMode(const struct ModeImage& mode);

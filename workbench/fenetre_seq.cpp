@@ -9,6 +9,7 @@
 #include "workbench/fenetre.h"
 #include "workbench/sequence.h"
 #include "workbench/sequencenb.h"
+#include "workbench/unique.h"
 
 namespace {
 

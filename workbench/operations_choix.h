@@ -6,15 +6,7 @@
 // the global named after it; its destructor clears that global when it holds it.
 
 #include "workbench/bandeaux.h"
-
-// Clears the single-instance pointer when it designates the window going away,
-// so that a window replaced in the meantime is never forgotten by mistake.
-template <typename T>
-void LibereInstance(T*& instance, const T* self)
-{
-    if (instance == self)
-        instance = nullptr;
-}
+#include "workbench/unique.h"
 
 class TConvhist : public TChoixMenu {
 public:

@@ -27,6 +27,8 @@ Settings settings_from_environment()
     Settings s;
     if (const char* present = std::getenv("BOARD_PRESENT"))
         s.present = std::strcmp(present, "0") != 0;
+    if (const char* frames = std::getenv("BOARD_FRAMES"))
+        s.frame_signal = std::strcmp(frames, "0") != 0;
     if (const char* channels = std::getenv("BOARD_CHANNELS"))
         s.channels_answering = static_cast<unsigned>(std::strtoul(channels, nullptr, 0)) & 0xF;
     return s;

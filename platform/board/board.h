@@ -31,7 +31,8 @@ void reset(const Settings& settings);
 const Settings& settings();
 
 // Powers the board up as the environment says; a program's board starts so.
-// BOARD_PRESENT=0: no board. BOARD_CHANNELS: the answering channels as a
+// BOARD_PRESENT=0: no board. BOARD_FRAMES=0: a board without video, whose
+// frame flag never rises. BOARD_CHANNELS: the answering channels as a
 // number (0x0F: all four). BOARD_CAMERA0 .. BOARD_CAMERA3: raw plane files
 // that channel shows instead of the test pattern.
 void reset_from_environment();

@@ -81,6 +81,16 @@ TResponseTable::Entry OnChildNotify(UINT id, void (T::*handler)(UINT))
             }};
 }
 
+// Any notification of the child control `id`, handler(id, code): one handler for a range of controls.
+template <class T>
+TResponseTable::Entry OnChildNotifyAndId(UINT id, void (T::*handler)(UINT, UINT))
+{
+    return {kChildNotification, id, [handler, id](TEventHandler& self, WPARAM code, LPARAM) -> LRESULT {
+                (static_cast<T&>(self).*handler)(id, static_cast<UINT>(code));
+                return 0;
+            }};
+}
+
 // Any message: handler(wParam, lParam) gives the message's result.
 template <class T>
 TResponseTable::Entry OnMessage(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM))

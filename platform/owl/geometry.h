@@ -41,9 +41,23 @@ public:
     BYTE Green() const { return GetGValue(value_); }
     BYTE Blue() const { return GetBValue(value_); }
 
+    // The class library's named colours: the full primaries and their mixtures.
+    static const TColor Black, White, LtGray, Gray, LtRed, LtGreen, LtYellow, LtBlue, LtMagenta, LtCyan;
+
 private:
     COLORREF value_ = 0;
 };
+
+inline const TColor TColor::Black{0, 0, 0};
+inline const TColor TColor::White{255, 255, 255};
+inline const TColor TColor::LtGray{192, 192, 192};
+inline const TColor TColor::Gray{128, 128, 128};
+inline const TColor TColor::LtRed{255, 0, 0};
+inline const TColor TColor::LtGreen{0, 255, 0};
+inline const TColor TColor::LtYellow{255, 255, 0};
+inline const TColor TColor::LtBlue{0, 0, 255};
+inline const TColor TColor::LtMagenta{255, 0, 255};
+inline const TColor TColor::LtCyan{0, 255, 255};
 
 // A resource named by a text or by a number (MAKEINTRESOURCE).
 class TResId {

@@ -1,9 +1,13 @@
 #include "reader/wvorn/support.h"
 
+#include "imaging/planes.h"
 #include "platform/windows/menu.h"
+#include "reader/commandes.h"
+#include "reader/dialogues_texture.h"
 #include "platform/windows/resources.h"
 #include "source/profile.h"
 #include "source/strutil.h"
+#include "symbol/texture.h"
 
 TAppVornSupport* pApplicationVornSupport = nullptr;
 TCadVornSupport* pCadreVornSupport = nullptr;
@@ -72,4 +76,32 @@ void TFenVornSupport::SetupWindow()
     pmnuTraitementVorn->AppendMenu(MF_SEPARATOR);
     pmnuTraitementVorn->AppendMenu(MF_POPUP, menu_id(*pmnuTalpon), "Te&xtures");
     pmnuTraitementVorn->AppendMenu(MF_POPUP, menu_id(*pmnuValidVorn), "&Validations");
+}
+
+bool TFenVornSupport::Find(TEventInfo& info)
+{
+    static const TResponseTable table{
+        OnCommandAndId(CM_TEXTURE_DENSITE, &TFenVornSupport::CmTexture),
+        OnCommandAndId(CM_TEXTURE_GRANULOSITE, &TFenVornSupport::CmTexture),
+        OnCommandAndId(CM_TEXTURE_DISCONTINUITE, &TFenVornSupport::CmTexture),
+        OnCommandAndId(CM_TEXTURE_CONTINUITE, &TFenVornSupport::CmTexture),
+        OnCommandAndId(CM_TEXTURE_COMPACITE, &TFenVornSupport::CmTexture),
+        OnCommandAndId(CM_TEXTURE_PROXIMITE, &TFenVornSupport::CmTexture),
+        OnCommandAndId(CM_TEXTURE_DETECTION, &TFenVornSupport::CmTexture),
+        OnCommandAndId(CM_TEXTURE_VRAISSEMBLANCE, &TFenVornSupport::CmTexture),
+        OnCommandAndId(CM_TEXTURE_PARAMETRES, &TFenVornSupport::CmTextureDialogue),
+        OnCommandAndId(CM_TEXTURE_OPTIONS, &TFenVornSupport::CmTextureDialogue),
+    };
+    return table.Find(*this, info) || TFenVorn::Find(info);
+}
+
+void TFenVornSupport::CmTexture(UINT id)
+{
+    TTexture::CmTextureSurPlans(pTx, static_cast<std::uint16_t>(id), source, destin, PlanSuiv(destin, 1));
+    Visim(this, 1, destin);
+}
+
+void TFenVornSupport::CmTextureDialogue(UINT id)
+{
+    OuvreDialogueTexture(this, id);
 }

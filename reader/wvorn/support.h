@@ -26,6 +26,11 @@ public:
     explicit TFenVornSupport(TWindow* parent);
     ~TFenVornSupport() override;
     void SetupWindow() override;
+    bool Find(TEventInfo& info) override;
+    // A command of the texture engine from the source into the destination, the plane after as its work plane.
+    void CmTexture(UINT id);
+    // The texture dialogs, modeless, a new one for each command.
+    void CmTextureDialogue(UINT id);
 
     TMenu* pmnuValidVorn = nullptr;
 };

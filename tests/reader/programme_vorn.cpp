@@ -62,6 +62,9 @@ void ProgrammeVorn::stop()
 {
     app.reset();  // the application deletes its frame
     screen.run_until_idle();
+    // The dialogs' shared data outlives the program: the next test starts with no file named.
+    DonneNomFichier("");
+    FileData.InitialDir = nullptr;
     modcoul = modseq = 0;
     argc_ = 0;
     argv_ = nullptr;

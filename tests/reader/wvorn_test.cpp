@@ -2,6 +2,7 @@
 // file, the recorder and the replay of predefined commands, the welcome images,
 // the environment commands and its frame.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,11 +14,15 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/scroll_bars.h"
 #include "programme_vorn.h"
+#include "reader/fichiers.h"
+#include "reader/options_texture.h"
+#include "reader/parametres_texture.h"
 #include "reader/commandes.h"
 #include "source/ruban.h"
 #include "source/trace.h"
 #include "source/wsysutil.h"
 #include "symbol/association.h"
+#include "symbol/texture.h"
 #include "workbench/vue.h"
 
 namespace {
@@ -99,10 +104,26 @@ TEST_F(ProgrammeVorn, TheConfigurationPopupShowsTheOptionsChecked)
 TEST_F(ProgrammeVorn, OptionsSavedAreReadBackKeyByKey)
 {
     const std::string symboles = "données/mes symboles";
-    ini({"[localisations]", "rapports=rapport.txt", "accueil=accueil*.img", "répertoire=images",
-         "nom traceur=trace.txt", "symboles=" + symboles, "images=/donnees/images", "scripts=scripts\\lots",
-         "nom copie physique=copie.img", "[options]", "traçage=1", "ruban=0", "sauvegarde automatique=1",
-         "commandes prédéfinies=661, 603", "démarrage commande=0", "copie physique=1", "démarrage plein écran=0"});
+    ini({"[localisations]",
+         "rapports=rapport.txt",
+         "accueil=accueil*.img",
+         "répertoire=images",
+         "nom traceur=trace.txt",
+         "symboles=" + symboles,
+         "images=/donnees/images",
+         "scripts=scripts\\lots",
+         "nom copie physique=copie.img",
+         "[options]",
+         "traçage=1",
+         "ruban=0",
+         "sauvegarde automatique=1",
+         "commandes prédéfinies=661, 603",
+         "démarrage commande=0",
+         "copie physique=1",
+         "démarrage plein écran=0",
+         "[Talpon]",
+         "Résultat de la détection=1",
+         "Seuil densité=120"});
     start();
     EXPECT_STREQ(szFichierRapport, "rapport.txt");
     EXPECT_STREQ(szImageAccueil, "accueil*.img");
@@ -117,6 +138,10 @@ TEST_F(ProgrammeVorn, OptionsSavedAreReadBackKeyByKey)
     EXPECT_EQ(Liste(), (std::vector<std::int16_t>{661, 603}));
     EXPECT_EQ(fDemarrPleinEcr, 0);
     EXPECT_FALSE(IsZoomed(*pCadreVornSupport));
+    EXPECT_EQ(abVisuTexture[4], 1);
+    EXPECT_EQ(abVisuTexture[3], 2);
+    EXPECT_EQ(seuil2, 120);
+    EXPECT_EQ(seuilzc, 60);
 
     // Everything written back and read again by a second run gives the same values.
     std::filesystem::remove(folder.file("wvorn.ini"));
@@ -126,6 +151,8 @@ TEST_F(ProgrammeVorn, OptionsSavedAreReadBackKeyByKey)
               std::string::npos)
         << written;
     EXPECT_NE(written.find("commandes prédéfinies=661, 603\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("[Talpon]\r\nContour de l'objet basse résolution=0\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("Seuil proximité=140\r\n"), std::string::npos) << written;
     stop();
     fTracage = fRuban = 1;
     szRepertoireSymboles[0] = '\0';
@@ -136,6 +163,7 @@ TEST_F(ProgrammeVorn, OptionsSavedAreReadBackKeyByKey)
     EXPECT_EQ(fTracage, 1);
     EXPECT_EQ(fRuban, 0);
     EXPECT_EQ(Liste(), (std::vector<std::int16_t>{661, 603}));
+    EXPECT_EQ(seuil2, 120);
 }
 
 TEST_F(ProgrammeVorn, MissingOptionsTakeTheirDefaults)
@@ -325,6 +353,34 @@ TEST_F(ProgrammeVorn, ARestoredFrameTakesItsScrollBarsBackOnlyAfterMaximising)
     EXPECT_EQ(pFenetreVorn->fAscenseurs, 1);
     pCadreVornSupport->SendMessage(WM_SYSCOMMAND, CM_ASCENSEURS);
     EXPECT_EQ(pFenetreVorn->fAscenseurs, 0);
+}
+
+TEST_F(ProgrammeVorn, ATextureCommandWritesTheDestinationWithThePlaneAfterAsItsWorkPlane)
+{
+    start({std::string(SUITE_SAMPLES_DIR) + "/a1n06c23.img"});
+    Copie_plan(source, image2);
+    command(CM_SOURCE0 + 2);
+    ASSERT_EQ(plan, 2);
+    Eff(image3);
+    Eff(image4);
+    command(CM_TEXTURE_GRANULOSITE);
+    EXPECT_EQ(plan, 2) << "the planes do not step";
+    EXPECT_NE(std::count(image3, image3 + 65536, 0), 65536) << "the map is in plane 3";
+    EXPECT_NE(std::count(image4, image4 + 65536, 0), 65536) << "plane 4 was the work plane";
+    ASSERT_NE(TAffimPtr[1], nullptr);
+    EXPECT_STREQ(TAffimPtr[1]->GetCaption(), "IMAGE 3");
+}
+
+TEST_F(ProgrammeVorn, TheTextureDialogsOpenFromTheMainWindow)
+{
+    start();
+    command(CM_TEXTURE_PARAMETRES);
+    command(CM_TEXTURE_OPTIONS);
+    std::vector<std::string> titres;
+    for (TWindow* enfant : pFenetreVorn->Children())
+        if (enfant->HWindow && (dynamic_cast<TParametres*>(enfant) || dynamic_cast<TOptions*>(enfant)))
+            titres.push_back(enfant->GetCaption());
+    EXPECT_EQ(titres, (std::vector<std::string>{"Paramètres de détection", "Option"}));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void run(const RewriteCase& c)
         << c.name << ": a work file was left";
 }
 
-TEST_F(ProfileRewriteTest, OwnWriterWholeFiles)
+TEST_F(ProfileRewriteTest, OwnWriterPlacesEachEntryAndKeepsTheRestOfTheFile)
 {
     auto write = [](const char* section, const char* key, const char* value) {
         return [=] { return Dos_WritePrivateString(section, key, value, "p.ini"); };
@@ -67,7 +67,7 @@ TEST_F(ProfileRewriteTest, OwnWriterWholeFiles)
         run(c);
 }
 
-TEST_F(ProfileRewriteTest, SectionEditorsWholeFiles)
+TEST_F(ProfileRewriteTest, SectionEditorsReachEveryOccurrenceAndKeepTheRestOfTheFile)
 {
     const RewriteCase cases[] = {
         {"renames every header of the section", "[A]\r\nx=1\r\n[a] tail\r\n[B]\r\n",

@@ -3,6 +3,7 @@
 #include "imaging/contour.h"
 #include "imaging/labelling.h"
 #include "imaging/planes.h"
+#include "platform/dos/bgi.h"
 #include "platform/dos/input.h"
 #include "platform/dos/keyboard.h"
 #include "station/caracterisation.h"
@@ -131,8 +132,15 @@ TEST_F(Characterisation, APlaneWithoutObjectsEndsAtOnce)
     destin = image1;
     Carac();
     EXPECT_EQ(source, image1);
+}
+
+TEST_F(Characterisation, AnAllZeroSpectrumDrawsNoBars)
+{
     std::vector<std::uint16_t> zeros(64, 0);
     Trace1_int(zeros.data(), "FFT DU CONTOUR DE L'OBJET", 64);
+    // Bar 1 stands at x = 78; without a maximum it must not rise above the axis.
+    for (int y = 62; y < 460; ++y)
+        EXPECT_EQ(dos::getpixel(78, y), 0u) << y;
 }
 
 }  // namespace

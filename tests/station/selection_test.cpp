@@ -10,6 +10,7 @@
 #include "file_bytes.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,17 @@ TEST_F(Selection, PagesHoldEightyNamesAndThePageKeysStopAtTheEnds)
     EXPECT_EQ(pagefich, 1);
     Touche_fonction(73);
     EXPECT_EQ(pagefich, 0);
+}
+
+TEST_F(Selection, TheDirectoryListStopsAtItsEightySlots)
+{
+    for (int i = 0; i < 81; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "D%02d", i);
+        std::filesystem::create_directory(drive / name);
+    }
+    EXPECT_EQ(Affdir(), 80);
+    EXPECT_STREQ(dir[79], "D79");
 }
 
 TEST_F(Selection, EightyNamesMakeOnePage)

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "headless_screen.h"
 #include "imaging/board.h"
 #include "imaging/grey_tables.h"
 #include "imaging/image_files.h"
@@ -18,7 +17,7 @@
 #include "platform/owl/menu.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
-#include "temp_folder.h"
+#include "programme.h"
 #include "workbench/image_dib.h"
 #include "workbench/ressources.h"
 #include "workbench/vue.h"
@@ -26,52 +25,8 @@
 
 namespace {
 
-class Programme : public ::testing::Test {
+class Wqubren : public Programme {
 protected:
-    void start(int planes, std::vector<std::string> args = {})
-    {
-        board::reset(board::Settings{true, 0x1, true});
-        board::use_virtual_clock(12 * 360000L, 1);
-        modcoul = modseq = 0;
-        pseudo = 0;
-        ASSERT_EQ(DemarrageCarte(planes), 1);
-        InitialiseTextesProgramme();
-        DefinitRessourcesAtelier(platform::application_instance());
-        DefinitRessourcesProgramme(platform::application_instance());
-        args.insert(args.begin(), "wqubren");
-        arguments = args;
-        pointers.clear();
-        for (auto& a : arguments)
-            pointers.push_back(a.data());
-        pointers.push_back(nullptr);
-        argc_ = static_cast<int>(arguments.size());
-        argv_ = pointers.data();
-        app = std::make_unique<TAppPerso>();
-        app->Start();
-        screen.run_until_idle();
-    }
-    void TearDown() override
-    {
-        app.reset();  // the application deletes its frame
-        screen.run_until_idle();
-        modcoul = modseq = 0;
-        pseudo = 0;
-        argc_ = 0;
-        argv_ = nullptr;
-    }
-
-    // A grey plane file whose pixel (x, y) is (x + 2y) mod 256.
-    std::string grey_file(const char* name)
-    {
-        std::vector<unsigned char> plane(65536);
-        for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x)
-                plane[y * 256 + x] = static_cast<unsigned char>(x + 2 * y);
-        const std::string path = folder.file(name);
-        EXPECT_EQ(WMN(path.c_str(), plane.data()), 1);
-        return path;
-    }
-
     std::vector<int> bar_ids() const
     {
         std::vector<int> ids;
@@ -79,15 +34,9 @@ protected:
             ids.push_back(dynamic_cast<TSeparatorGadget*>(gadget.get()) ? -1 : gadget->GetId());
         return ids;
     }
-
-    test_support::TempFolder folder;
-    test_support::HeadlessScreen screen;
-    std::unique_ptr<TAppPerso> app;
-    std::vector<std::string> arguments;
-    std::vector<char*> pointers;
 };
 
-TEST_F(Programme, StartsMaximisedWithTheApplicationsPopupBeforeConfiguration)
+TEST_F(Wqubren, StartsMaximisedWithTheApplicationsPopupBeforeConfiguration)
 {
     start(8);
     ASSERT_NE(CadrePerso, nullptr);
@@ -105,7 +54,7 @@ TEST_F(Programme, StartsMaximisedWithTheApplicationsPopupBeforeConfiguration)
     EXPECT_STREQ(pZ2->GetText(), "Mode N/B");
 }
 
-TEST_F(Programme, ImagesExitClosesTheFrameAndEndsTheProgram)
+TEST_F(Wqubren, ImagesExitClosesTheFrameAndEndsTheProgram)
 {
     start(8);
     HWND frame = *CadrePerso;
@@ -117,7 +66,7 @@ TEST_F(Programme, ImagesExitClosesTheFrameAndEndsTheProgram)
     EXPECT_TRUE(PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
-TEST_F(Programme, ControlBarWithEightAndFourPlanes)
+TEST_F(Wqubren, ControlBarWithEightAndFourPlanes)
 {
     start(8);
     EXPECT_EQ(bar_ids(),
@@ -129,7 +78,7 @@ TEST_F(Programme, ControlBarWithEightAndFourPlanes)
                                            -1,  242,   243,   244, 245, -1, -1,  282, 283, 284, -1,  -1,  304}));
 }
 
-TEST_F(Programme, CommandLineImageIsShownWithItsNameInTheStatusBar)
+TEST_F(Wqubren, CommandLineImageIsShownWithItsNameInTheStatusBar)
 {
     const std::string path = grey_file("essai.img");
     start(8, {path});
@@ -141,7 +90,7 @@ TEST_F(Programme, CommandLineImageIsShownWithItsNameInTheStatusBar)
     EXPECT_EQ(std::string(pZ0->GetText()), path.substr(0, 79));
 }
 
-TEST_F(Programme, MissingOrUnknownCommandLineFiles)
+TEST_F(Wqubren, MissingOrUnknownCommandLineFiles)
 {
     start(8, {folder.file("absent.img")});
     ASSERT_NE(TAffimPtr[0], nullptr);  // the cleared source, and no box
@@ -153,7 +102,7 @@ TEST_F(Programme, MissingOrUnknownCommandLineFiles)
     EXPECT_EQ(TAffimPtr[0], nullptr);
 }
 
-TEST_F(Programme, LongCommandLineNameIsReadWhole)
+TEST_F(Wqubren, LongCommandLineNameIsReadWhole)
 {
     // Longer than the dialog data's usual 260 characters.
     const std::string dir = folder.file(std::string(200, 'd'));
@@ -165,7 +114,7 @@ TEST_F(Programme, LongCommandLineNameIsReadWhole)
     EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 10, 3), RGB(16, 16, 16));
 }
 
-TEST_F(Programme, ColourImageShowsInColour)
+TEST_F(Wqubren, ColourImageShowsInColour)
 {
     std::vector<unsigned char> planes(3 * 65536);
     for (int i = 0; i < 65536; ++i) {
@@ -189,7 +138,7 @@ TEST_F(Programme, ColourImageShowsInColour)
     EXPECT_STREQ(pZ2->GetText(), "Mode Couleur");
 }
 
-TEST_F(Programme, PseudoColourPaintsOnlyTheDestinationView)
+TEST_F(Wqubren, PseudoColourPaintsOnlyTheDestinationView)
 {
     start(8, {grey_file("essai.img")});
     pseudo = 3;
@@ -204,7 +153,7 @@ TEST_F(Programme, PseudoColourPaintsOnlyTheDestinationView)
     EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 10, 3), RGB(v, v, v));
 }
 
-TEST_F(Programme, DroppedFileLoadsOnlyTheFirst)
+TEST_F(Wqubren, DroppedFileLoadsOnlyTheFirst)
 {
     start(8);
     const std::string first = grey_file("premier.img");
@@ -214,7 +163,7 @@ TEST_F(Programme, DroppedFileLoadsOnlyTheFirst)
     EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 10, 3), RGB(16, 16, 16));
 }
 
-TEST_F(Programme, ColourItemsAreGreyedOutsideColourMode)
+TEST_F(Wqubren, ColourItemsAreGreyedOutsideColourMode)
 {
     start(8);
     HMENU popup = *FenetrePerso->pmnuApplications;
@@ -222,7 +171,7 @@ TEST_F(Programme, ColourItemsAreGreyedOutsideColourMode)
     EXPECT_TRUE(GetMenuState(popup, CM_COLOR, MF_BYCOMMAND) & MF_GRAYED);
 }
 
-TEST_F(Programme, F1HeldInAMenuMarksTheNextCommandAsAHelpRequest)
+TEST_F(Wqubren, F1HeldInAMenuMarksTheNextCommandAsAHelpRequest)
 {
     start(8);
     screen.key_down(VK_F1);
@@ -239,6 +188,20 @@ TEST_F(Programme, F1HeldInAMenuMarksTheNextCommandAsAHelpRequest)
     EXPECT_EQ(modcoul, 0);
     CadrePerso->SendMessage(WM_COMMAND, 283);
     EXPECT_EQ(modcoul, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Wqubren, ToolWindowItemsAreOffered)
+{
+    start(8);
+    for (UINT id : {212u, 213u, 214u, 215u, 216u, 217u, 218u, 219u, 225u, 227u, 230u, 262u, 266u, 272u, 402u, 412u})
+        EXPECT_FALSE(greyed(id)) << id;
+    CadrePerso->SendMessage(WM_COMMAND, 283);
+    for (UINT id : {212u, 422u, 432u, 442u})
+        EXPECT_FALSE(greyed(id)) << id;
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include "platform/windows/resources.h"
 #include "source/profile.h"
 #include "source/strutil.h"
+#include "workbench/compression.h"
+#include "workbench/convseg.h"
+#include "workbench/couleur.h"
+#include "workbench/hough_dialogue.h"
+#include "workbench/unique.h"
 
 TAppPerso* ApplicationPerso = nullptr;
 TCadPerso* CadrePerso = nullptr;
@@ -108,4 +113,49 @@ void TFenPerso::SetupWindow()
         if (TWindow* frame = GetParentO())
             DrawMenuBar(*frame);
     }
+}
+
+bool TFenPerso::Find(TEventInfo& info)
+{
+    static const TResponseTable table{
+        OnCommand(CM_HOUGH, &TFenPerso::CmHough),       OnCommand(CM_COMP, &TFenPerso::CmComp),
+        OnCommand(CM_COLOR, &TFenPerso::CmColor),       OnCommand(CM_SEGCOUL, &TFenPerso::CmSegcoul),
+        OnCommand(CM_SEGREDUI, &TFenPerso::CmSegredui),
+    };
+    return table.Find(*this, info) || TFen::Find(info);
+}
+
+void TFenPerso::CmHough()
+{
+    if (CmHelp(30))
+        return;
+    OuvreUnique(TConvhoughPtr, [this] { return new TConvhough(this); });
+}
+
+void TFenPerso::CmComp()
+{
+    if (CmHelp(31))
+        return;
+    OuvreUnique(TChoixcompPtr, [this] { return new TChoixcomp(this); });
+}
+
+void TFenPerso::CmColor()
+{
+    if (CmHelp(32) || !modcoul)
+        return;
+    OuvreUnique(TConvcolorPtr, [this] { return new TConvcolor(this); });
+}
+
+void TFenPerso::CmSegcoul()
+{
+    if (CmHelp(32) || !modcoul)
+        return;
+    OuvreUnique(TConvsegPtr, [this] { return new TConvseg(this); });
+}
+
+void TFenPerso::CmSegredui()
+{
+    if (CmHelp(32) || !modcoul)
+        return;
+    OuvreUnique(TConvsegreduiPtr, [this] { return new TConvsegredui(this); });
 }

@@ -27,6 +27,13 @@ public:
     explicit TFenPerso(TWindow* parent);
     ~TFenPerso() override;
     void SetupWindow() override;
+    bool Find(TEventInfo& info) override;
+
+    void CmHough();
+    void CmComp();
+    void CmColor();
+    void CmSegcoul();
+    void CmSegredui();
 };
 
 extern TAppPerso* ApplicationPerso;

@@ -195,6 +195,7 @@ TEST(BoardEnvironment, SettingsAndCamerasComeFromTheEnvironment)
     unsetenv("BOARD_CHANNELS");
     unsetenv("BOARD_CAMERA1");
     EXPECT_TRUE(board::settings().present);
+    EXPECT_TRUE(board::settings().frame_signal);
     EXPECT_EQ(board::settings().channels_answering, 0x6u);
     board::outportb(0x307, 0x2C);
     board::outportb(0x305, 0x3C);
@@ -206,6 +207,11 @@ TEST(BoardEnvironment, SettingsAndCamerasComeFromTheEnvironment)
     board::reset_from_environment();
     unsetenv("BOARD_PRESENT");
     EXPECT_FALSE(board::settings().present);
+    setenv("BOARD_FRAMES", "0", 1);
+    board::reset_from_environment();
+    unsetenv("BOARD_FRAMES");
+    EXPECT_TRUE(board::settings().present);
+    EXPECT_FALSE(board::settings().frame_signal);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#pragma once
+
+// TLectureSymbole: the tool window "Lecture de symbole", in which a symbol is
+// read from the quadrilateral of its four corners (clicked, typed, or handed
+// over by the line finder through the INI file), then shown three ways: as a
+// matrix of modules, as a list of byte values and as text. It also loads and
+// saves symbol files, and writes the reading report.
+
+#include <cstdint>
+
+#include "platform/owl/buttons.h"
+#include "reader/pickup.h"
+#include "source/combo_items.h"
+#include "source/edit_controls.h"
+#include "symbol/data_matrix.h"
+#include "symbol/locate_read.h"
+#include "symbol/reperage.h"
+
+constexpr UINT CM_RAPPORT_LECTURE = 818, CM_GENERATION = 820, CM_LECTURE = 821, CM_CHARGE_SMB = 822,
+               CM_TRANSFERT_PLAN = 823, CM_NOUVELLE_MATRICE = 824, CM_SAUVEGARDE_SMB = 825, CM_CONTENU_PLAN = 826,
+               CM_AGRANDISSEMENT = 827, CM_RECADRAGE = 828, CM_COMPARAISON_PLANS = 830, CM_SYMBOLE_ASSOCIE = 817;
+
+class TLectureSymbole : public TPickupQuad {
+public:
+    explicit TLectureSymbole(TWindow* parent);
+    ~TLectureSymbole() override;
+
+    void SetupWindow() override;
+    bool Find(TEventInfo& info) override;
+    void GenereMenuFlottant(TPopupMenu& menu) override;
+    void EvMouseMove(UINT keys, TPoint& point) override;
+    void ReleveOptions() override;
+    void SauvegardeOptions() override;
+    void ChargeOptions() override;
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    void NouveauPoint() override;
+    void NouveauQuad() override;
+    virtual void AfficheOptions();
+
+    void CmMenu(UINT id);
+    void CmComparaison();
+    void InvalidateMatrice();
+    void NouvelleMatrice();
+    // The report line of the last reading, cut to size - 1 characters.
+    void RedigeLigneRapport(char* line, std::size_t size) const;
+
+    std::int16_t fAffichageOptions = 1;
+    TDataMatrix Symbole;
+    std::int16_t fSymbolePresent = 0;
+    std::int16_t fRedressement = 0;
+    std::int16_t fSupportHorloge = 1;
+    // Bit 5 left clear: the count is measured over the whole clock track, not one short.
+    std::uint16_t wProprietes = kProprietesLectureDefaut;
+    std::int16_t fFenetreCreee = 0;
+    std::uint16_t wFreqForcee = 0;
+    char szImageUtilisee[80] = {};
+    char szSymboleAssocie[9] = {};
+    char szSymboleAccueil[256] = {};
+    TReperage repSymbole;
+    TRect rTexte, rOctets, rSymbole, rAppliqueTexte, rAppliqueOctets, rFrequence, rPoint;
+
+    TEdit* peTxtSmb;
+    TEditNumCR* peNumSmb;
+    TEditNumCR* peFreq;
+    TEditNumCR* peNbOct;
+    TButton *pbModifTxt, *pbModifNum, *pbSymboleAssocie;
+    TCheckBox *pchkRedressement, *pchkSupportHorloge;
+    TComboBoxItems* pcmbParite;
+
+private:
+    int Lecture();
+    void Charge();
+    void Sauvegarde();
+    // The module count to read with when the measure failed; 0 when there is none.
+    unsigned FrequenceDeSecours();
+    void VideChamps();
+};
+
+extern TLectureSymbole* pLectureSymbole;
+
+// The shared symbol-file dialog: open or save form, flags set for each call. 1 with the chosen
+// path in `name` (size characters), else 0.
+int GetSymboleFileName(TWindow* parent, char* name, std::size_t size, bool fOpen);

@@ -1,0 +1,36 @@
+#pragma once
+
+// The reading report: a text file to which one line per reading is appended,
+// after three header lines when the file is new (date and time, the line
+// finder's "present state", the reader's options).
+
+#include <cstddef>
+#include <cstdint>
+
+#include "symbol/data_matrix.h"
+#include "symbol/geometry.h"
+
+// What one report line says of a reading.
+struct LectureRapportee {
+    const char* image = "";  // the image read; only its file name is written
+    const TDataMatrix* symbole = nullptr;
+    std::uint16_t frequence_forcee = 0;  // non-zero: the count was given, not measured
+    TQuadrilatere quad = QuadrilatereErreur;
+    const char* symbole_associe = "";   // the reference symbol's name
+    const char* comparaison = nullptr;  // the comparator's result, null when there is none
+    const char* duree = "";             // the reading time in seconds, as the INI file holds it
+};
+
+// The line, cut to size - 1 characters; it never holds more than 1023.
+void RedigeLigneRapport(const LectureRapportee& lecture, char* line, std::size_t size);
+
+// The reader's options in the third header line.
+struct OptionsRapportees {
+    bool redressement = false;
+    bool support_horloge = true;
+    std::uint16_t proprietes = 248;
+};
+
+// Appends the line to the report, after the header when the file did not exist. 0 when
+// the file cannot be opened: nothing is written.
+int AjouteAuRapport(const char* file, const char* etat_present, const OptionsRapportees& options, const char* line);

@@ -1,0 +1,226 @@
+// The main job of the symbol reader run as a user runs it: the program
+// `wvorn IMAGE /cp=661,603 /dc+` headless in a folder of its own, on images of
+// a symbol seen by a camera, its reference symbol file beside them.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "imaging/image_files.h"
+#include "symbol/symbol_files.h"
+#include "temp_folder.h"
+#include "tests/symbol/samples.h"
+#include "tests/symbol/symbol_scene.h"
+
+extern char** environ;
+
+namespace {
+
+struct Execution {
+    int status = -1;
+    std::string erreurs;
+};
+
+std::string Lit(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Wvorn : public ::testing::Test {
+protected:
+    // The program in the test's folder, headless, its Windows directory the folder itself.
+    Execution Lance(const std::vector<std::string>& arguments, std::vector<std::string> env = {})
+    {
+        env.insert(env.end(),
+                   {"WINDIR=" + folder.path().string(), "SUITE_HEADLESS=1", "HOME=" + folder.path().string()});
+        for (const char* keep : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "SUITE_FONT_8X16"})
+            if (const char* value = std::getenv(keep))
+                env.push_back(std::string(keep) + "=" + value);
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> args = {WVORN_PROGRAM};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string erreurs = folder.file("stderr.txt");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, erreurs.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        Execution e;
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            e.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        e.erreurs = Lit(erreurs);
+        return e;
+    }
+
+    void Ini(const std::vector<std::string>& lines)
+    {
+        std::ofstream file(folder.file("wvorn.ini"), std::ios::binary);
+        for (const std::string& line : lines)
+            file << line << "\r\n";
+    }
+
+    // A camera-like image of an n-module symbol under that name, with its reference symbol file;
+    // `sans_horloge` wipes its clock track out.
+    void Scene(const std::string& image, const std::string& reference, unsigned n,
+               const symbol_test::CameraConditions& camera, bool sans_horloge = false)
+    {
+        symbol_test::PrepareReading();
+        TDataMatrix symbole;
+        symbol_test::MakeSymbol(symbole, n, 11);
+        for (unsigned k = 0; sans_horloge && k + 1 < n; ++k) {
+            *symbole.Cellule(0, k + 1) = kModuleBlanc;
+            *symbole.Cellule(k, n - 1) = kModuleBlanc;
+        }
+        symbol_test::CameraConditions c = camera;
+        c.n = n;
+        symbol_test::Render(symbole, symbol_test::CameraScene(c));
+        ASSERT_EQ(WMN(folder.file(image).c_str(), symbol_test::ImagePlane()), 1);
+        if (!reference.empty())
+            ASSERT_EQ(SauvegardeSymbole(&symbole, folder.file(reference).c_str()), 1);
+    }
+
+    std::vector<std::string> Rapport() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream text(Lit(folder.file("report.txt")));
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line.substr(0, line.find('\r')));
+        return lines;
+    }
+
+    test_support::TempFolder folder;
+};
+
+// A printed label as a camera sees it: grey ink on grey paper, a little blurred and noisy.
+symbol_test::CameraConditions Etiquette()
+{
+    return {.turn_degrees = 2, .blur_sigma = 0.8, .noise_sigma = 0.5, .dark = 50, .light = 200, .seed = 21};
+}
+
+// The lines of the report with the date and the duration masked.
+const std::regex LIGNE_LUE(
+    "Img\\. a1n01x21  f= 21  t= *[0-9]+\\.[0-9] smb\\. a1n01x21\\. Symboles identiques\\. Durée [0-9.e-]+\xA0s");
+
+TEST_F(Wvorn, ReadsTheSymbolComparesItAndEnds)
+{
+    Ini({"[options]", "ruban=0"});
+    Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
+    const std::string avant = Lit(folder.file("wvorn.ini"));
+    const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+    EXPECT_EQ(e.status, 0) << e.erreurs;
+    const std::vector<std::string> rapport = Rapport();
+    ASSERT_EQ(rapport.size(), 4u) << Lit(folder.file("report.txt"));
+    EXPECT_TRUE(std::regex_match(rapport[0], std::regex("[0-9]+/[0-9]+/[0-9]+ .*"))) << rapport[0];
+    EXPECT_EQ(rapport[1], "Lgn:part=8,ZC=1,Lapl=4,//=25,L=65,Coins=128,Chaîn=4,noyau=3,recal=R,Tex=Y");
+    EXPECT_EQ(rapport[2], "Lec:redress=N,suppH=Y,parité= ");
+    EXPECT_TRUE(std::regex_match(rapport[3], LIGNE_LUE)) << rapport[3];
+    // The corners were handed over; the options of the run stayed out of the INI file.
+    const std::string ini = Lit(folder.file("wvorn.ini"));
+    for (const char* key : {"ABCD.A=", "ABCD.B=", "ABCD.C=", "ABCD.D="}) {
+        const std::size_t at = ini.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        EXPECT_NE(ini.substr(at + 7, 5), "32767") << key;
+    }
+    EXPECT_EQ(ini.find("commandes prédéfinies"), std::string::npos);
+    EXPECT_EQ(ini.find("démarrage commande"), std::string::npos);
+    EXPECT_EQ(ini.find("[options]\r\nruban=0\r\n"), avant.find("[options]\r\nruban=0\r\n"));
+}
+
+TEST_F(Wvorn, ReadsEveryBundledSample)
+{
+    for (const symbol_test::Sample& sample : symbol_test::kSamples) {
+        SCOPED_TRACE(sample.name);
+        const std::string nom = sample.name;
+        for (const char* extension : {".img", ".smb"})
+            std::filesystem::copy_file(std::string(SUITE_SAMPLES_DIR) + "/" + nom + extension,
+                                       folder.file(nom + extension), std::filesystem::copy_options::overwrite_existing);
+        Ini({"[options]", "ruban=0", "sauvegarde automatique=0"});
+        const Execution e = Lance({nom + ".img", "/cp=661,603", "/dc+"});
+        EXPECT_EQ(e.status, 0) << e.erreurs;
+        const std::vector<std::string> rapport = Rapport();
+        ASSERT_EQ(rapport.size(), 4u);
+        const std::string compte = nom.substr(6);
+        EXPECT_TRUE(
+            std::regex_match(rapport[3], std::regex("Img\\. " + nom + "  f= +" + std::to_string(std::stoi(compte)) +
+                                                    "  t= *[0-9]+\\.[0-9] smb\\. " + nom +
+                                                    "\\. Symboles identiques\\. Durée [0-9.e-]+\xA0s")))
+            << rapport[3];
+        const std::string ini = Lit(folder.file("wvorn.ini"));
+        EXPECT_EQ(ini.find("ABCD.A=32767"), std::string::npos);
+        EXPECT_NE(ini.find("ABCD.D="), std::string::npos);
+        EXPECT_EQ(ini.find("commandes prédéfinies"), std::string::npos);
+    }
+}
+
+TEST_F(Wvorn, ABlankImageGivesTheFailureLineAndEnds)
+{
+    std::vector<unsigned char> plane(65536, 200);
+    ASSERT_EQ(WMN(folder.file("blanc.img").c_str(), plane.data()), 1);
+    const Execution e = Lance({"blanc.img", "/cp=661,603", "/dc+"});
+    EXPECT_EQ(e.status, 0) << e.erreurs;
+    const std::vector<std::string> rapport = Rapport();
+    ASSERT_EQ(rapport.size(), 4u);
+    EXPECT_TRUE(std::regex_match(rapport[3], std::regex("Img\\. blanc    XXXXXXXXXXXXXX smb\\. \\.         Durée .*")))
+        << rapport[3];
+    const std::string ini = Lit(folder.file("wvorn.ini"));
+    EXPECT_NE(ini.find("ABCD.A=32767,32767"), std::string::npos);
+}
+
+TEST_F(Wvorn, ACodedNameGivesTheCountWhenItCannotBeMeasured)
+{
+    // Without its clock track the count cannot be measured; the name's last two digits give it.
+    Scene("b2n07q21.img", "", 21, Etiquette(), true);
+    const Execution e = Lance({"b2n07q21.img", "/cp=661,603", "/dc+"});
+    EXPECT_EQ(e.status, 0) << e.erreurs;
+    const std::vector<std::string> rapport = Rapport();
+    ASSERT_EQ(rapport.size(), 4u);
+    EXPECT_TRUE(std::regex_match(rapport[3], std::regex("Img\\. b2n07q21 \\(f= 21\\) t= *[0-9]+\\.[0-9] smb\\. .*")))
+        << rapport[3];
+}
+
+TEST_F(Wvorn, WithAutomaticSavingTheOptionsOfTheRunReachTheIniFile)
+{
+    std::vector<unsigned char> plane(65536, 90);
+    ASSERT_EQ(WMN(folder.file("gris.img").c_str(), plane.data()), 1);
+    Ini({"[options]", "sauvegarde automatique=1"});
+    const Execution e = Lance({"gris.img", "/cp=644,603", "/dc+"});
+    EXPECT_EQ(e.status, 0) << e.erreurs;
+    const std::string ini = Lit(folder.file("wvorn.ini"));
+    EXPECT_NE(ini.find("commandes prédéfinies=644, 603\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("démarrage commande=1\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ruban=0\r\n"), std::string::npos) << ini;
+}
+
+TEST_F(Wvorn, ReplayingTheReplayEndsWithoutHarm)
+{
+    std::vector<unsigned char> plane(65536, 90);
+    ASSERT_EQ(WMN(folder.file("gris.img").c_str(), plane.data()), 1);
+    // Nothing in the list closes the program: it ends once it has nothing left to do.
+    const Execution e = Lance({"gris.img", "/cp=630", "/dc+"}, {"SUITE_EXIT_WHEN_IDLE=1"});
+    EXPECT_EQ(e.status, 0) << e.erreurs;
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+// TCarvis, the view of characteristics: the table of the labelled objects
+// (type 0), the selected object and its convex hull (type 1), or the spectrum
+// of its Fourier descriptors (type 2). Printable from its system menu.
+
+#include <cstdint>
+
+#include "source/frame_print.h"
+
+class TCarvis : public TFramePrint {
+public:
+    TCarvis(TWindow* parent, const char* caption, int type);
+    ~TCarvis() override;
+
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    void EvSize(UINT sizeType, TSize& size) override;
+    void EvMouseMove(UINT keys, TPoint& point) override;
+
+    std::int16_t type;
+};
+
+extern TCarvis* TCarvisPtr;
