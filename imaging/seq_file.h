@@ -55,6 +55,12 @@ struct caracseq {
 extern caracseq carseq;
 extern ftime ft;
 extern int ident;
+// The open file of the binary sequence player, its trailer, the last image
+// shown and that image's date and time.
+extern FILE* in;
+extern identseq id;
+extern carimagseq carimseq;
+extern ftime tc;
 
 // Block buffer. Each returns 0, or 1 when the file cannot give what is asked.
 int Init_debut(int32_t* nbimage, int* prec, int* suiv, int* iseq, int* flagseq, int* taille, FILE* f, int* compt,

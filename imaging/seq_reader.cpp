@@ -7,6 +7,10 @@
 caracseq carseq;
 ftime ft;
 int ident = 1;
+FILE* in = nullptr;
+identseq id{};
+carimagseq carimseq{};
+ftime tc{};
 
 namespace {
 

@@ -12,6 +12,8 @@ int16_t taille_en_tete = 0;
 unsigned char* bufim1 = nullptr;
 int32_t nbimage1 = 0;
 int32_t* tab_addebim = nullptr;
+FILE* in1 = nullptr;
+caracseqnb carseqnb{};
 
 namespace {
 

@@ -47,6 +47,9 @@ extern int16_t taille_en_tete;
 extern unsigned char* bufim1;
 extern int32_t nbimage1;
 extern int32_t* tab_addebim;
+// The open file of the grey-level sequence player and its scan.
+extern FILE* in1;
+extern caracseqnb carseqnb;
 
 // Header bytes to and from the record.
 void Lit_en_tete(const unsigned char* bytes, en_tete_image* header);

@@ -132,6 +132,9 @@ bool TFen::Find(TEventInfo& info)
         OnCommand(CM_MODENB, &TFen::CmModenb),
         OnCommand(CM_MODECOUL, &TFen::CmModecoul),
         OnCommand(CM_SEQUENCE, &TFen::CmSequence),
+        OnCommand(CM_ANIMA, &TFen::CmAnima),
+        OnCommand(CM_ANIMASEQ, &TFen::CmAnimaseq),
+        OnCommand(CM_CREASEQ, &TFen::CmCreaseq),
         OnCommand(CM_INTEG, &TFen::CmInteg),
         OnCommand(CM_CONNEX, &TFen::CmConnex),
         OnCommand(CM_HELPINDEX, &TFen::CmHelpIndex),
@@ -260,15 +263,20 @@ void TFen::Charge_image(const char* name)
     OpenFile();
 }
 
-void DonneNomFichier(const char* name)
+void DonneNom(TOpenSaveDialog::TData& data, const char* name)
 {
     const std::size_t length = std::strlen(name);
-    if (FileData.FileNameBuffer.size() < length + 1) {
-        FileData.FileNameBuffer.resize(length + 1);
-        FileData.FileName = FileData.FileNameBuffer.data();
-        FileData.MaxPath = static_cast<int>(length + 1);
+    if (data.FileNameBuffer.size() < length + 1) {
+        data.FileNameBuffer.resize(length + 1);
+        data.FileName = data.FileNameBuffer.data();
+        data.MaxPath = static_cast<int>(length + 1);
     }
-    std::memcpy(FileData.FileName, name, length + 1);
+    std::memcpy(data.FileName, name, length + 1);
+}
+
+void DonneNomFichier(const char* name)
+{
+    DonneNom(FileData, name);
 }
 
 void TFen::GardeRepertoire(const char* name)
@@ -298,9 +306,10 @@ void TFen::OpenFile()
     }
     std::fclose(test);
     GardeRepertoire(name);
-    // FIXME: sequence files open the binary and grey-level sequence players, which are not built yet.
-    if (modseq)
+    if (modseq) {
+        OuvreSequence(name);
         return;
+    }
     const bool bmp = EstBmp(name);
     FileData.FilterIndex = bmp ? 2 : 1;
     if (!(bmp ? Lec_bmp(name, destin) : RMN(name, destin))) {
@@ -353,13 +362,17 @@ void TFen::CmFileSaveAs()
         return;
     }
     FileData.FileName[0] = '\0';
-    // Saving names a new file: the open dialog's "file must exist" stays out of it.
-    const DWORD flags = FileData.Flags;
-    FileData.Flags &= ~OFN_FILEMUSTEXIST;
-    const int answer = TFileSaveDialog(this, FileData).Execute();
-    FileData.Flags = flags;
-    if (answer == IDOK)
+    if (DialogueEnregistrement(this, FileData) == IDOK)
         SaveFile();
+}
+
+int DialogueEnregistrement(TWindow* parent, TOpenSaveDialog::TData& data)
+{
+    const DWORD flags = data.Flags;
+    data.Flags = (flags & ~OFN_FILEMUSTEXIST) | OFN_OVERWRITEPROMPT;
+    const int answer = TFileSaveDialog(parent, data).Execute();
+    data.Flags = flags;
+    return answer;
 }
 
 void TFen::ChangeMode(const ModeImage& mode)

@@ -20,6 +20,7 @@ constexpr int CM_HISTO = 212, CM_FEN = 213, CM_PRLIG = 214, CM_PRCOL = 215, CM_P
               CM_MOYEN = 266, CM_CARAC = 272;
 constexpr int CM_DIFF = 224, CM_MODIF = 252, CM_QUANTIF = 253, CM_PLANBIT = 254, CM_RESOL = 255, CM_CONTO = 263,
               CM_COMPASS = 264, CM_MEDIAN = 265, CM_MORPHO = 273;
+constexpr int CM_ANIMA = 206, CM_ANIMASEQ = 207, CM_CREASEQ = 208;
 constexpr UINT ID_TIMER_MEMOIRE = 12345;
 
 class TFen : public TWindow {
@@ -88,6 +89,9 @@ public:
     void CmCompass();
     void CmMedian();
     void CmMorpho();
+    void CmAnima();
+    void CmAnimaseq();
+    void CmCreaseq();
 
     TMenu* pmnuPrincipal = nullptr;
     TMenu *pmnuImage = nullptr, *pmnuMesures = nullptr, *pmnuOutils = nullptr, *pmnuTraitements = nullptr;
@@ -114,6 +118,8 @@ private:
     void LibereMenus();
     void GardeRepertoire(const char* name);
     bool NomTropLong(const char* name);
+    // Sequence mode: the file goes on into the player of its kind.
+    void OuvreSequence(const char* name);
 
     bool relance_en_cours_ = false;
 };
@@ -122,8 +128,12 @@ extern TFen* Fenetre;
 // Shared by the open and save dialogs and `Charge_image`. The dialogs take
 // paths of up to 1,023 characters and refuse longer ones with a message.
 extern TOpenSaveDialog::TData FileData;
-// Puts a name of any length into `FileData`.
+// Puts a name of any length into a dialog's data, into `FileData`.
+void DonneNom(TOpenSaveDialog::TData& data, const char* name);
 void DonneNomFichier(const char* name);
+// The save dialog on a dialog's data: a new file may be named (the open dialog's
+// "file must exist" stays out of it), an existing one is replaced only once the user agrees.
+int DialogueEnregistrement(TWindow* parent, TOpenSaveDialog::TData& data);
 // The name of the file or acquisition that filled each plane. It names files
 // that are opened again, so it holds a whole path (the dialogs' 1,023
 // characters); the status bar shows what fits.

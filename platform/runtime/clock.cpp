@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace runtime {
 
@@ -106,6 +107,19 @@ bool clock_is_virtual()
 void advance_clock(std::uint32_t ms)
 {
     state().virtual_ms += ms;
+}
+
+void wait_until(std::uint32_t deadline_ms)
+{
+    // A difference read as signed stays right across the wrap of the count.
+    auto left = [deadline_ms] { return static_cast<std::int32_t>(deadline_ms - clock_milliseconds()); };
+    if (clock_is_virtual()) {
+        if (left() > 0)
+            advance_clock(static_cast<std::uint32_t>(left()));
+        return;
+    }
+    while (left() > 0)
+        std::this_thread::yield();
 }
 
 void set_clock_moment(const Moment& moment)

@@ -87,7 +87,7 @@ TEST_F(Wqubren, CommandLineImageIsShownWithItsNameInTheStatusBar)
     EXPECT_STREQ(TAffimPtr[0]->GetCaption(), "IMAGE 0");
     EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 10, 3), RGB(16, 16, 16));
     EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 255, 255), RGB(253, 253, 253));
-    EXPECT_EQ(std::string(pZ0->GetText()), path.substr(0, 79));
+    EXPECT_EQ(std::string(pZ0->GetText()), path);
 }
 
 TEST_F(Wqubren, MissingOrUnknownCommandLineFiles)
@@ -159,7 +159,7 @@ TEST_F(Wqubren, DroppedFileLoadsOnlyTheFirst)
     const std::string first = grey_file("premier.img");
     screen.drop(POINT{400, 300}, {first, folder.file("second.img")});
     screen.run_until_idle();
-    EXPECT_STREQ(TableFich[plan], first.substr(0, 79).c_str());
+    EXPECT_STREQ(TableFich[plan], first.c_str());
     EXPECT_EQ(screen.client_pixel(*TAffimPtr[0], 10, 3), RGB(16, 16, 16));
 }
 

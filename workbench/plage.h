@@ -1,0 +1,40 @@
+#pragma once
+
+// What the range editors of the two players share: a choice strip titled with
+// the target file, "&0 DEBUT" and "&1 FIN" take the player's current image as
+// the first or last image of the range, "&2 VALIDATION" copies the range into
+// the target. Both numbers are 1-based and may be typed (Return applies them).
+
+#include <cstdint>
+#include <string>
+
+#include "workbench/bandeaux.h"
+
+class TLecteurSeq;
+class TEditNumRC;
+
+class TEditeurPlage : public TChoix {
+public:
+    // creation: the target was just created empty; after a copy it is appended to.
+    TEditeurPlage(TLecteurSeq* player, int creation, const char* name);
+
+    void SetupWindow() override;
+    void EvCommun(char c) override;
+    void EvMButtonDown(UINT keys, TPoint& point) override;
+    void AfficheOptions();
+    // Copies images first to last (1-based) into the target; false, the
+    // failure shown, when the target could not be written as asked.
+    virtual bool Merge(int creation, const char* name, long first, long last) = 0;
+
+    TLecteurSeq* pLecteur;
+    std::int16_t iCreation;
+    std::string szNom;
+    std::int32_t lDebut;
+    std::int32_t lFin;
+    TEditNumRC* pDebut;
+    TEditNumRC* pFin;
+
+protected:
+    // A box on this window: the message in the caption, a file name as the text.
+    void Boite(const char* caption, const std::string& text);
+};
