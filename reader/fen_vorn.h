@@ -97,8 +97,8 @@ extern TFenVorn* pFenetreVorn;
 extern std::int16_t fFullScreenStartDef;
 extern std::int16_t fSauvegardeAuto;
 extern std::uint8_t fRecordCommand;
-extern char szFichierRapport[80];
-extern char szImageAccueil[80];
+extern char szFichierRapport[512];
+extern char szImageAccueil[512];
 extern char szRepertoireDepart[66];
 
 // A text entry of the program's INI file into a variable of that size. An entry longer than the

@@ -65,7 +65,7 @@ public:
     std::uint16_t wProprietes = wProprietesLectureDefaut;
     std::int16_t fFenetreCreee = 0;
     std::uint16_t wFreqForcee = 0;
-    char szImageUtilisee[80] = {};
+    char szImageUtilisee[512] = {};
     char szSymboleAssocie[9] = {};
     char szSymboleAccueil[256] = {};
     TReperage repSymbole;

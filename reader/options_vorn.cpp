@@ -21,8 +21,8 @@
 std::int16_t fFullScreenStartDef = 1;
 std::int16_t fSauvegardeAuto = 0;
 std::uint8_t fRecordCommand = 0;
-char szFichierRapport[80] = {};
-char szImageAccueil[80] = {};
+char szFichierRapport[512] = {};
+char szImageAccueil[512] = {};
 char szRepertoireDepart[66] = {};
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 std::uint16_t fTracage = 1;
-char szNomTraceur[80] = "wtraceur.txt";
+char szNomTraceur[512] = "wtraceur.txt";
 
 std::uint16_t Trace(const char* text, std::uint16_t reference)
 {

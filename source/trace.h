@@ -6,7 +6,7 @@
 #include <cstdint>
 
 extern std::uint16_t fTracage;  // 0: Trace writes nothing
-extern char szNomTraceur[80];   // trace file; a bare name is in the current folder
+extern char szNomTraceur[512];   // trace file; a bare name is in the current folder
 
 // 1 when the line was written or tracing is off, 0 when the file cannot be
 // opened. A non-zero reference adds " (Ref. %d).".

@@ -97,7 +97,7 @@ TEST_F(Lecteur, ReadsTheQuadrilateralHandedOverAndShowsItThreeWays)
     EXPECT_EQ(valeurs, 98);
     const TRect& zone = pLectureSymbole->rSymbole;
     EXPECT_EQ(screen.client_pixel(*pLectureSymbole, zone.left + 1, zone.bottom - 2), RGB(0, 0, 0)) << "the L";
-    EXPECT_STREQ(pLectureSymbole->szImageUtilisee, image.substr(0, 79).c_str());
+    EXPECT_STREQ(pLectureSymbole->szImageUtilisee, image.c_str());
 }
 
 TEST_F(Lecteur, ACountMeasuredNowhereIsTakenFromTheCodedNameWithNobodyToAsk)

@@ -184,7 +184,7 @@ TEST_F(ProgrammeVorn, MissingOptionsTakeTheirDefaults)
 
 TEST_F(ProgrammeVorn, AnEntryTooLongForItsVariableIsRefusedNotCut)
 {
-    ini({"[localisations]", "rapports=" + std::string(120, 'r') + ".txt"});
+    ini({"[localisations]", "rapports=" + std::string(600, 'r') + ".txt"});
     start();
     EXPECT_STREQ(szFichierRapport, "report.txt");
     ASSERT_FALSE(screen.boxes().empty());
