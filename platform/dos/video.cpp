@@ -143,14 +143,7 @@ void note_video_change()
 
 void reset_video()
 {
-    Video& v = video();
-    v.mode = kTextMode;
-    v.palette = kDefaultPalette;
-    load_default_dac(v);
-    v.planar.fill(0);
-    v.linear.fill(0);
-    clear_text(v);
-    note_video_change();
+    bios_set_video_mode(kTextMode);
 }
 
 }  // namespace dos
