@@ -20,7 +20,7 @@ void InitialiseKeltivar(HINSTANCE instance)
     fFullScreenStartDef = 1;
     // A made symbol is not mirrored, its parity unknown, its count taken one short of the clock track.
     wProprietesLectureDefaut = static_cast<std::uint16_t>((wProprietesLectureDefaut & ~0x188u) | 0x30u);
-    platform::define_menu(instance, "SYMBOLE", {platform::MenuTemplate{"Symbole", CM_SYMBOLE_GENERATEUR, 0, {}}});
+    platform::define_menu(instance, "SYMBOLE", {platform::menu_item("Symbole", CM_SYMBOLE_GENERATEUR)});
     platform::define_string(instance, CM_SYMBOLE_GENERATEUR, "Traitement de symboles");
 }
 

@@ -8,24 +8,12 @@
 #include "platform/windows/resources.h"
 #include "reader/commandes.h"
 
+using platform::menu_item;
+using platform::menu_popup;
+using platform::menu_separator;
 using platform::MenuTemplate;
 
 namespace {
-
-MenuTemplate Item(const char* text, UINT id)
-{
-    return MenuTemplate{text, id, 0, {}};
-}
-
-MenuTemplate Separateur()
-{
-    return MenuTemplate{"", 0, MF_SEPARATOR, {}};
-}
-
-MenuTemplate Popup(const char* text, std::vector<MenuTemplate> items)
-{
-    return MenuTemplate{text, 0, MF_POPUP, std::move(items)};
-}
 
 // A resource menu whose items are those of the popup it becomes once inserted.
 void Definit(HINSTANCE instance, const char* name, std::vector<MenuTemplate> items)
@@ -93,50 +81,60 @@ const std::map<UINT, const char*> INDICES = {
 void DefinitRessourcesVorn(HINSTANCE instance)
 {
     Definit(instance, "CONFIGVORN",
-            {Item("&Tracage", CM_TRACAGE), Item("&Rubans", CM_RUBANS), Item("&Démarrage plein écran", CM_PLEIN_ECRAN),
-             Item("&Enregistre commande", CM_ENREGISTRE_COMMANDE), Item("Démarrage &commande", CM_DEMARRAGE_COMMANDE),
-             Item("Ima&ge d'accueil", CM_IMAGE_ACCUEIL), Item("&Fichier de copie physique", CM_COPIE_PHYSIQUE),
-             Separateur(), Item("&Sauvegarde options en quittant", CM_SAUVEGARDE_EN_QUITTANT),
-             Item("Sauvegarde options &maintenant", CM_SAUVEGARDE_OPTIONS)});
+            {menu_item("&Tracage", CM_TRACAGE), menu_item("&Rubans", CM_RUBANS),
+             menu_item("&Démarrage plein écran", CM_PLEIN_ECRAN),
+             menu_item("&Enregistre commande", CM_ENREGISTRE_COMMANDE),
+             menu_item("Démarrage &commande", CM_DEMARRAGE_COMMANDE), menu_item("Ima&ge d'accueil", CM_IMAGE_ACCUEIL),
+             menu_item("&Fichier de copie physique", CM_COPIE_PHYSIQUE), menu_separator(),
+             menu_item("&Sauvegarde options en quittant", CM_SAUVEGARDE_EN_QUITTANT),
+             menu_item("Sauvegarde options &maintenant", CM_SAUVEGARDE_OPTIONS)});
     Definit(instance, "CONTOURS",
-            {Item("Gradient &rectangulaire", CM_GRADIENT_RECT), Item("Gradient &x, y", CM_GRADIENT_XY),
-             Item("Détect&eur de coin", CM_DETECTEUR_COIN), Item("&Pointage de coin", CM_POINTAGE_COIN),
-             Item("Gradient &G, théta", CM_GRADIENT_POLAIRE), Item("&Laplacien", CM_LAPLACIEN),
-             Item("&ZC Laplacien", CM_ZC_LAPLACIEN), Item("Chercheur &de lignes", CM_CHERCHEUR_LIGNES),
-             Item("&Lecteur de symbole", CM_LECTEUR_SYMBOLE)});
+            {menu_item("Gradient &rectangulaire", CM_GRADIENT_RECT), menu_item("Gradient &x, y", CM_GRADIENT_XY),
+             menu_item("Détect&eur de coin", CM_DETECTEUR_COIN), menu_item("&Pointage de coin", CM_POINTAGE_COIN),
+             menu_item("Gradient &G, théta", CM_GRADIENT_POLAIRE), menu_item("&Laplacien", CM_LAPLACIEN),
+             menu_item("&ZC Laplacien", CM_ZC_LAPLACIEN), menu_item("Chercheur &de lignes", CM_CHERCHEUR_LIGNES),
+             menu_item("&Lecteur de symbole", CM_LECTEUR_SYMBOLE)});
     Definit(instance, "VORNTOOLS",
-            {Item("&Multiplie scalaire", CM_MULTIPLIE), Item("Mul&t. scal. (image relative)", CM_MULTIPLIE_128),
-             Item("&Seuillage automatique", CM_SEUILLAGE_AUTO), Item("Valeur a&bsolue (im. relat.)", CM_VALEUR_ABSOLUE),
-             Item("Morphologie multi-niveaux", CM_MORPHO_MULTI)});
-    Definit(instance, "TRAITEMENTVORN",
-            {Item("&Commande prédéfine", CM_COMMANDE_PREDEFINIE), Item("&Fréquence d'une ligne", CM_FREQUENCE_LIGNE),
-             Item("&Analyse de &quad.", CM_ANALYSE_QUAD), Item("Chercheur &de lignes", CM_CHERCHEUR_LIGNES),
-             Popup("&Recherche de lignes",
-                   {Item("&Contours (dir. et amp.)", CM_CONTOURS), Item("&Amincissement", CM_AMINCISSEMENT),
-                    Item("Chaî&nage", CM_CHAINAGE), Item("Contour e&t chaînage", CM_CONTOURS_CHAINAGE),
-                    Item("Composition de &lignes", CM_COMPOSITION_LIGNES), Separateur(),
-                    Item("&Ouverture outil", CM_CHERCHEUR_LIGNES), Item("Rec&herche de lignes", CM_RECHERCHE_LIGNES),
-                    Item("&Rech. et restaure lignes", CM_RESTAURE_LIGNES),
-                    Item("Recherche de &symbole", CM_RECHERCHE_SYMBOLE)}),
-             Separateur(),
-             Popup("Lecture de &symbole",
-                   {Item("&Comparateur", CM_COMPARATEUR), Item("&Rapport de comparaison", CM_RAPPORT_COMPARAISON)}),
-             Item("&Lecteur de symbole", CM_LECTEUR_SYMBOLE), Item("Rech. e&t lec. symb.", CM_DETECTE_LIT_COMPARE),
-             Item("C&harge symbole", CM_CHARGE_SYMBOLE)});
+            {menu_item("&Multiplie scalaire", CM_MULTIPLIE),
+             menu_item("Mul&t. scal. (image relative)", CM_MULTIPLIE_128),
+             menu_item("&Seuillage automatique", CM_SEUILLAGE_AUTO),
+             menu_item("Valeur a&bsolue (im. relat.)", CM_VALEUR_ABSOLUE),
+             menu_item("Morphologie multi-niveaux", CM_MORPHO_MULTI)});
+    Definit(
+        instance, "TRAITEMENTVORN",
+        {menu_item("&Commande prédéfine", CM_COMMANDE_PREDEFINIE),
+         menu_item("&Fréquence d'une ligne", CM_FREQUENCE_LIGNE), menu_item("&Analyse de &quad.", CM_ANALYSE_QUAD),
+         menu_item("Chercheur &de lignes", CM_CHERCHEUR_LIGNES),
+         menu_popup("&Recherche de lignes",
+                    {menu_item("&Contours (dir. et amp.)", CM_CONTOURS), menu_item("&Amincissement", CM_AMINCISSEMENT),
+                     menu_item("Chaî&nage", CM_CHAINAGE), menu_item("Contour e&t chaînage", CM_CONTOURS_CHAINAGE),
+                     menu_item("Composition de &lignes", CM_COMPOSITION_LIGNES), menu_separator(),
+                     menu_item("&Ouverture outil", CM_CHERCHEUR_LIGNES),
+                     menu_item("Rec&herche de lignes", CM_RECHERCHE_LIGNES),
+                     menu_item("&Rech. et restaure lignes", CM_RESTAURE_LIGNES),
+                     menu_item("Recherche de &symbole", CM_RECHERCHE_SYMBOLE)}),
+         menu_separator(),
+         menu_popup("Lecture de &symbole", {menu_item("&Comparateur", CM_COMPARATEUR),
+                                            menu_item("&Rapport de comparaison", CM_RAPPORT_COMPARAISON)}),
+         menu_item("&Lecteur de symbole", CM_LECTEUR_SYMBOLE),
+         menu_item("Rech. e&t lec. symb.", CM_DETECTE_LIT_COMPARE), menu_item("C&harge symbole", CM_CHARGE_SYMBOLE)});
     Definit(instance, "VALIDVORN",
-            {Item("&Édition du raport", CM_EDITION_RAPPORT), Item("V&alide courbe", CM_VALIDE_COURBE),
-             Item("&Valide calcul", CM_VALIDE_CALCUL), Item("Validation répartition &8 classes", CM_VALIDE_8_CLASSES),
-             Item("Validation &pré-programmée", CM_VALIDE_PREPROGRAMMEE)});
+            {menu_item("&Édition du raport", CM_EDITION_RAPPORT), menu_item("V&alide courbe", CM_VALIDE_COURBE),
+             menu_item("&Valide calcul", CM_VALIDE_CALCUL),
+             menu_item("Validation répartition &8 classes", CM_VALIDE_8_CLASSES),
+             menu_item("Validation &pré-programmée", CM_VALIDE_PREPROGRAMMEE)});
     Definit(instance, "TALPONMENU",
-            {Item("&Granulosité", CM_TEXTURE_GRANULOSITE), Item("D&iscontinuité", CM_TEXTURE_DISCONTINUITE),
-             Item("&Continuité", CM_TEXTURE_CONTINUITE), Item("&Densité", CM_TEXTURE_DENSITE),
-             Item("&Proximité", CM_TEXTURE_PROXIMITE), Item("Co&mpacité", CM_TEXTURE_COMPACITE), Separateur(),
-             Item("P&aramètres", CM_TEXTURE_PARAMETRES), Item("Dé&tection", CM_TEXTURE_DETECTION),
-             Item("&Vraissemblance", CM_TEXTURE_VRAISSEMBLANCE), Item("Analyse &quadrilatère", CM_TEXTURE_QUAD),
-             Separateur(), Item("&Options", CM_TEXTURE_OPTIONS)});
+            {menu_item("&Granulosité", CM_TEXTURE_GRANULOSITE), menu_item("D&iscontinuité", CM_TEXTURE_DISCONTINUITE),
+             menu_item("&Continuité", CM_TEXTURE_CONTINUITE), menu_item("&Densité", CM_TEXTURE_DENSITE),
+             menu_item("&Proximité", CM_TEXTURE_PROXIMITE), menu_item("Co&mpacité", CM_TEXTURE_COMPACITE),
+             menu_separator(), menu_item("P&aramètres", CM_TEXTURE_PARAMETRES),
+             menu_item("Dé&tection", CM_TEXTURE_DETECTION), menu_item("&Vraissemblance", CM_TEXTURE_VRAISSEMBLANCE),
+             menu_item("Analyse &quadrilatère", CM_TEXTURE_QUAD), menu_separator(),
+             menu_item("&Options", CM_TEXTURE_OPTIONS)});
     Definit(instance, "VISUALISATION",
-            {Item("&Preview", CM_PREVIEW), Item("&Loupe", CM_LOUPE_VISU), Item("&Reduction", CM_REDUCTION_VISU)});
-    Definit(instance, "VISUUTIL", {Item("&Réduction", CM_REDUCTION), Item("&Loupe", CM_LOUPE)});
+            {menu_item("&Preview", CM_PREVIEW), menu_item("&Loupe", CM_LOUPE_VISU),
+             menu_item("&Reduction", CM_REDUCTION_VISU)});
+    Definit(instance, "VISUUTIL", {menu_item("&Réduction", CM_REDUCTION), menu_item("&Loupe", CM_LOUPE)});
     for (const auto& [id, text] : INDICES)
         platform::define_string(instance, id, text);
 }

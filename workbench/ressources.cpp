@@ -9,50 +9,45 @@
 #include "platform/windows/resources.h"
 #include "workbench/curseurs.h"
 
+using platform::menu_item;
+using platform::menu_popup;
+using platform::menu_separator;
 using platform::MenuTemplate;
 using platform::Picture;
 
 namespace {
 
-MenuTemplate Item(const char* text, UINT id)
-{
-    return MenuTemplate{text, id, 0, {}};
-}
-
-MenuTemplate Separateur()
-{
-    return MenuTemplate{"", 0, MF_SEPARATOR, {}};
-}
-
-MenuTemplate Popup(const char* text, std::vector<MenuTemplate> items)
-{
-    return MenuTemplate{text, 0, MF_POPUP, std::move(items)};
-}
-
 std::vector<MenuTemplate> MenuCommandes()
 {
     return {
-        Popup("&Images",
-              {Item("&Acquisition", 202), Item("&Lecture", 24332), Item("&Sauvegarde", 24334),
-               Item("&Transfert visu", 205), Separateur(), Item("A&nim. série images N/B", 206),
-               Item("An&imation seq. N/B", 207), Item("&Création seq. N/B", 208), Separateur(), Item("E&xit", 24310)}),
-        Popup("&Mesures", {Item("&Histogramme", 212), Item("&Fenêtre", 213), Item("Profil &ligne", 214),
-                           Item("Profil &colonne", 215), Item("&Perspective", 216), Item("&Statistiques", 217),
-                           Item("Co&occurrence", 218), Item("Co&variance", 219)}),
-        Popup("&Outils",
-              {Item("&Seuillage", 222), Item("&Négatif", 223), Item("&Différence", 224), Item("&Correct. tache", 226),
-               Item("&Transfo. géom.", 225), Item("&Pseudo-couleur", 227), Item("&Effacement", 228),
-               Item("Mire de &gris", 229), Item("&Visu", 230), Separateur(), Item("&Mode-auto", 231)}),
-        Popup("&Traitements",
-              {Popup("&Modifications", {Item("&Modif. histogramme", 252), Item("&Quantification", 253),
-                                        Item("Plan de &bit", 254), Item("&Résolution", 255)}),
-               Popup("&Filtrages", {Item("&Convolution", 262), Item("Con&tours", 263), Item("Com&pass", 264),
-                                    Item("&Médian", 265), Item("Moyenneur &Glissant", 266)}),
-               Popup("&Caractérisation", {Item("&Caractérisation binaire", 272), Item("&Morphologiques", 273)})}),
-        Popup("&Configuration", {Popup("&Mode", {Item("&N/B", 282), Item("&Couleur", 283), Item("&Séquence", 284)}),
-                                 Popup("&Paramètres", {Item("&Intégration", 292), Item("&Connexité", 293)})}),
-        Popup("&Aide",
-              {Item("&Index\bShift+F1", 302), Item("&Utiliser l'aide", 303), Separateur(), Item("&A propos", 304)}),
+        menu_popup("&Images", {menu_item("&Acquisition", 202), menu_item("&Lecture", 24332),
+                               menu_item("&Sauvegarde", 24334), menu_item("&Transfert visu", 205), menu_separator(),
+                               menu_item("A&nim. série images N/B", 206), menu_item("An&imation seq. N/B", 207),
+                               menu_item("&Création seq. N/B", 208), menu_separator(), menu_item("E&xit", 24310)}),
+        menu_popup("&Mesures",
+                   {menu_item("&Histogramme", 212), menu_item("&Fenêtre", 213), menu_item("Profil &ligne", 214),
+                    menu_item("Profil &colonne", 215), menu_item("&Perspective", 216), menu_item("&Statistiques", 217),
+                    menu_item("Co&occurrence", 218), menu_item("Co&variance", 219)}),
+        menu_popup("&Outils",
+                   {menu_item("&Seuillage", 222), menu_item("&Négatif", 223), menu_item("&Différence", 224),
+                    menu_item("&Correct. tache", 226), menu_item("&Transfo. géom.", 225),
+                    menu_item("&Pseudo-couleur", 227), menu_item("&Effacement", 228), menu_item("Mire de &gris", 229),
+                    menu_item("&Visu", 230), menu_separator(), menu_item("&Mode-auto", 231)}),
+        menu_popup(
+            "&Traitements",
+            {menu_popup("&Modifications", {menu_item("&Modif. histogramme", 252), menu_item("&Quantification", 253),
+                                           menu_item("Plan de &bit", 254), menu_item("&Résolution", 255)}),
+             menu_popup("&Filtrages",
+                        {menu_item("&Convolution", 262), menu_item("Con&tours", 263), menu_item("Com&pass", 264),
+                         menu_item("&Médian", 265), menu_item("Moyenneur &Glissant", 266)}),
+             menu_popup("&Caractérisation",
+                        {menu_item("&Caractérisation binaire", 272), menu_item("&Morphologiques", 273)})}),
+        menu_popup(
+            "&Configuration",
+            {menu_popup("&Mode", {menu_item("&N/B", 282), menu_item("&Couleur", 283), menu_item("&Séquence", 284)}),
+             menu_popup("&Paramètres", {menu_item("&Intégration", 292), menu_item("&Connexité", 293)})}),
+        menu_popup("&Aide", {menu_item("&Index\bShift+F1", 302), menu_item("&Utiliser l'aide", 303), menu_separator(),
+                             menu_item("&A propos", 304)}),
     };
 }
 

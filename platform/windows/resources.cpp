@@ -109,6 +109,19 @@ HINSTANCE application_instance()
     return handle_from_number<HINSTANCE>(1);
 }
 
+MenuTemplate menu_item(std::string text, UINT id)
+{
+    return MenuTemplate{std::move(text), id, 0, {}};
+}
+MenuTemplate menu_separator()
+{
+    return MenuTemplate{"", 0, MF_SEPARATOR, {}};
+}
+MenuTemplate menu_popup(std::string text, std::vector<MenuTemplate> items)
+{
+    return MenuTemplate{std::move(text), 0, MF_POPUP, std::move(items)};
+}
+
 void define_menu(HINSTANCE instance, LPCSTR name, std::vector<MenuTemplate> bar)
 {
     store().menus[key(instance, name)] = std::move(bar);

@@ -49,6 +49,11 @@ struct MenuTemplate {
     std::vector<MenuTemplate> items;
 };
 
+// The three kinds of entry of a menu written as code.
+MenuTemplate menu_item(std::string text, UINT id);
+MenuTemplate menu_separator();
+MenuTemplate menu_popup(std::string text, std::vector<MenuTemplate> items);
+
 // Pictures as rows of characters: '#' black, '.' white, ' ' transparent, '~' inverted (cursors),
 // or any character of `colors` (icons and bitmaps).
 struct Picture {

@@ -27,17 +27,14 @@ void InitialiseTextesProgramme()
 
 void DefinitRessourcesProgramme(HINSTANCE instance)
 {
-    using platform::MenuTemplate;
+    using platform::menu_item;
+    using platform::menu_separator;
     platform::define_menu(instance, "TheApplication",
-                          {MenuTemplate{"&Transformation de HOUGH", CM_HOUGH, 0, {}},
-                           MenuTemplate{"", 0, MF_SEPARATOR, {}}, MenuTemplate{"&Compression DCT", CM_COMP, 0, {}},
-                           MenuTemplate{"", 0, MF_SEPARATOR, {}},
-                           MenuTemplate{"C&ouleur",
-                                        0,
-                                        MF_POPUP,
-                                        {MenuTemplate{"&Transfo. colorimétriques", CM_COLOR, 0, {}},
-                                         MenuTemplate{"Segmentation &Couleur RVB", CM_SEGCOUL, 0, {}},
-                                         MenuTemplate{"Segmentation &Réduite rvb", CM_SEGREDUI, 0, {}}}}});
+                          {menu_item("&Transformation de HOUGH", CM_HOUGH), menu_separator(),
+                           menu_item("&Compression DCT", CM_COMP), menu_separator(),
+                           platform::menu_popup("C&ouleur", {menu_item("&Transfo. colorimétriques", CM_COLOR),
+                                                             menu_item("Segmentation &Couleur RVB", CM_SEGCOUL),
+                                                             menu_item("Segmentation &Réduite rvb", CM_SEGREDUI)})});
     platform::define_string(instance, 401, "Applications");
     platform::define_string(instance, CM_HOUGH, "Transformation de HOUGH");
     platform::define_string(instance, CM_COMP, "Compression d'images par DCT");
