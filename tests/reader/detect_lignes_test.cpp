@@ -13,6 +13,7 @@
 #include "imaging/planes.h"
 #include "programme_vorn.h"
 #include "reader/commandes.h"
+#include "screen_capture.h"
 #include "source/trace.h"
 #include "symbol/line_table.h"
 
@@ -61,6 +62,7 @@ TEST_F(ProgrammeVorn, TheLineFinderTakesItsOptionsFromTheIniFileAsItsRulesSay)
     Champ(821, "");
     pDetectLignes->SendMessage(WM_COMMAND, 821);
     EXPECT_EQ(pDetectLignes->iPartition, 256);
+    test_support::capture_screen("chercheur_de_lignes");
 
     pDetectLignes->SendMessage(WM_SYSCOMMAND, 301);
     const std::string texte = ini_text();

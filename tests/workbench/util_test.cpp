@@ -9,6 +9,7 @@
 #include "imaging/statistics.h"
 #include "platform/owl/scroller.h"
 #include "programme.h"
+#include "screen_capture.h"
 #include "source/edit_controls.h"
 #include "workbench/operations_choix.h"
 #include "workbench/registre.h"
@@ -93,6 +94,7 @@ TEST_F(Mesures, RowProfileFollowsTheClickedRowOfAUniformPlane)
     EXPECT_EQ(util->pEditX->Text(), "30");
     EXPECT_EQ(util->pEditY->Text(), "40");
     EXPECT_TRUE(inked(*util, {10, 286, 90, 302}));  // "Minimum = 100"
+    test_support::capture_screen("profil_de_ligne");
 }
 
 TEST_F(Mesures, ColumnProfileDrawsTheClickedColumn)
