@@ -37,6 +37,17 @@ bool DansImage(double x, double y)
     return rx >= 0 && rx <= 255 && ry >= 0 && ry <= 255;
 }
 
+// Writes a curve to the trace file, switching tracing on for the write alone when it is off.
+void TraceCourbe(const char* titre, const std::uint8_t* courbe, unsigned points, std::uint16_t reference)
+{
+    const std::uint16_t avant = fTracage;
+    if (!avant)
+        ActiveTracage(1);
+    Trace(titre, courbe, points, reference);
+    if (!avant)
+        ActiveTracage(0);
+}
+
 }  // namespace
 
 TAnalyseQuad::TAnalyseQuad(TWindow* parent) : TPickupQuad(parent, SECTION, 1)
@@ -224,22 +235,12 @@ void TAnalyseQuad::EvMouseMove(UINT keys, TPoint& point)
 
 void TAnalyseQuad::Cm_HistTracTabCrit()
 {
-    const std::uint16_t avant = fTracage;
-    if (!avant)
-        ActiveTracage(1);
-    Trace("Courbe des critères.", auTabCrit, wNbCoupes, 1966);
-    if (!avant)
-        ActiveTracage(0);
+    TraceCourbe("Courbe des critères.", auTabCrit, wNbCoupes, 1966);
 }
 
 void TAnalyseQuad::Cm_HistTracTabFreq()
 {
-    const std::uint16_t avant = fTracage;
-    if (!avant)
-        ActiveTracage(1);
-    Trace("Courbe des fréquences.", auTabFreq, wNbCoupes, 1957);
-    if (!avant)
-        ActiveTracage(0);
+    TraceCourbe("Courbe des fréquences.", auTabFreq, wNbCoupes, 1957);
 }
 
 void TAnalyseQuad::CmRechercheCoupe()

@@ -130,16 +130,33 @@ TEST_F(AnalysesQuad, TheTablesGoToTheTraceFileAndTracingStaysAsItWas)
     auto* analyse = Ouvre<TAnalyseQuad>();
     analyse->qABCD = coins;
     analyse->NouveauQuad();
-    ASSERT_EQ(fTracage, 0);
-    analyse->SendMessage(WM_COMMAND, CM_TRACE_FREQUENCES);
-    EXPECT_EQ(fTracage, 0);
-    std::ifstream fichier(folder.file("trace.txt"), std::ios::binary);
-    std::stringstream texte;
-    texte << fichier.rdbuf();
-    EXPECT_NE(texte.str().find("Courbe des fréquences."), std::string::npos);
-    char ligne[32];
-    std::snprintf(ligne, sizeof ligne, "  0 : %d", analyse->auTabFreq[0]);
-    EXPECT_NE(texte.str().find(ligne), std::string::npos);
+    ASSERT_GT(analyse->wNbCoupes, 1);
+    const struct {
+        UINT commande;
+        const char* titre;
+        const std::uint8_t* table;
+    } cas[] = {{CM_TRACE_FREQUENCES, "Courbe des fréquences. (Ref. 1957).", analyse->auTabFreq},
+               {CM_TRACE_CRITERES, "Courbe des critères. (Ref. 1966).", analyse->auTabCrit}};
+    for (const auto& c : cas) {
+        ASSERT_EQ(fTracage, 0);
+        analyse->SendMessage(WM_COMMAND, c.commande);
+        EXPECT_EQ(fTracage, 0) << c.titre;
+        std::ifstream fichier(folder.file("trace.txt"), std::ios::binary);
+        std::stringstream texte;
+        texte << fichier.rdbuf();
+        // Tracing switched on for the write starts the file again: one table in it.
+        EXPECT_NE(texte.str().find(c.titre), std::string::npos) << texte.str();
+        EXPECT_EQ(texte.str().find("Courbe des", texte.str().find(c.titre) + 1), std::string::npos) << texte.str();
+        const unsigned derniere = analyse->wNbCoupes - 1u;
+        for (unsigned i : {0u, derniere}) {
+            char ligne[32];
+            std::snprintf(ligne, sizeof ligne, "%3u : %d", i, c.table[i]);
+            EXPECT_NE(texte.str().find(ligne), std::string::npos) << c.titre << ligne;
+        }
+        char apres[32];
+        std::snprintf(apres, sizeof apres, "%3u : ", derniere + 1);
+        EXPECT_EQ(texte.str().find(apres), std::string::npos) << c.titre;
+    }
 }
 
 TEST_F(AnalysesQuad, TheSecondDirectionIsSavedWithTheWindowsOptions)
