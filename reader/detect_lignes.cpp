@@ -423,26 +423,9 @@ void TDetectLignes::CmMenu(UINT id)
     switch (id) {
     case CM_RECHERCHE_DE_LIGNES: RechercheContours(false, r); break;
     case CM_RECHERCHE_RESTAURATION: RechercheContours(true, r); break;
-    case CM_RACCORDEMENT:
-        if (!RestaurationJointiveLignesZEBRI())
-            r = Echec("Echec à la restauration de lignes.", 296);
-        else
-            MontreLignes("%d lignes restaurées", 295, r);
-        break;
-    case CM_UNIFICATION:
-        if (!AppelRestaurationUnificatriceLignesZEBRI())
-            r = Echec("Echec à l'unification de lignes.", 311);
-        else
-            MontreLignes("%d lignes unifiées", 314, r);
-        break;
-    case CM_RESTAURATION:
-        if (!RestaurationJointiveLignesZEBRI())
-            r = Echec("Echec à la restauration de lignes.", 331);
-        else if (!AppelRestaurationUnificatriceLignesZEBRI())
-            r = Echec("Echec à l'unification de lignes.", 334);
-        else
-            MontreLignes("%d lignes restaurées et unifiées", 337, r);
-        break;
+    case CM_RACCORDEMENT: RestaureLignes(296, 0, "%d lignes restaurées", 295, r); break;
+    case CM_UNIFICATION: RestaureLignes(0, 311, "%d lignes unifiées", 314, r); break;
+    case CM_RESTAURATION: RestaureLignes(331, 334, "%d lignes restaurées et unifiées", 337, r); break;
     case CM_AFFICHAGE_LIGNES: MontreLignes("%d lignes", 340, r); break;
     case CM_RECHERCHE_SYMBOLE_LIGNES: RechercheSymbole(r); break;
     case CM_CORRECTION_QUAD:
@@ -528,6 +511,16 @@ void TDetectLignes::RechercheContours(bool restauration, int& r)
     r = fTracage;
     if (fTracage && !AffichageDeLignesZEBRI(4, source, destin, algnTableLignes, wNbl))
         r = Echec("Echec à l'affichage des lignes", 337);
+}
+
+void TDetectLignes::RestaureLignes(int jointure, int unification, const char* format, int reference, int& r)
+{
+    if (jointure && !RestaurationJointiveLignesZEBRI())
+        r = Echec("Echec à la restauration de lignes.", jointure);
+    else if (unification && !AppelRestaurationUnificatriceLignesZEBRI())
+        r = Echec("Echec à l'unification de lignes.", unification);
+    else
+        MontreLignes(format, reference, r);
 }
 
 void TDetectLignes::MontreLignes(const char* format, int reference, int& r)

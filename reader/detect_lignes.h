@@ -71,6 +71,8 @@ private:
     void CmPlanTextures();
     void RechercheContours(bool restauration, int& r);
     void RechercheSymbole(int& r);
+    // Joins the lines, then unifies them, each step only when its failure has a reference; then shows them.
+    void RestaureLignes(int jointure, int unification, const char* format, int reference, int& r);
     void MontreLignes(const char* format, int reference, int& r);
     // The line finder's settings as its members and the core's thresholds hold them.
     LineFinderSettings Reglages() const;

@@ -150,4 +150,27 @@ TEST_F(ProgrammeVorn, WithTracingTheLinesAreDrawnAndThePlanesStep)
     EXPECT_EQ(pDetectLignes->uNoPlanAmpl, 255) << "the lines are drawn over the amplitude plane";
 }
 
+TEST_F(ProgrammeVorn, EachRepairOfTheLinesNamesThePlaneItDrawsThemIn)
+{
+    const std::string image = plane_file(
+        "carre.img", [](int x, int y) -> unsigned char { return x > 60 && x < 190 && y > 60 && y < 190 ? 30 : 220; });
+    start({image});
+    command(CM_CHERCHEUR_LIGNES);
+    ASSERT_NE(pDetectLignes, nullptr);
+    const struct {
+        UINT commande;
+        const char* nom;
+    } cas[] = {{CM_RACCORDEMENT, " lignes restaurées"},
+               {CM_UNIFICATION, " lignes unifiées"},
+               {CM_RESTAURATION, " lignes restaurées et unifiées"}};
+    for (const auto& c : cas) {
+        pDetectLignes->SendMessage(WM_COMMAND, CM_RECHERCHE_DE_LIGNES);
+        ASSERT_GT(wNbl, 3) << c.nom;
+        const int avant = plan;
+        pDetectLignes->SendMessage(WM_COMMAND, c.commande);
+        EXPECT_EQ(std::string(TableFich[(avant + 1) % 8]), std::to_string(wNbl) + c.nom);
+    }
+    EXPECT_TRUE(screen.boxes().empty()) << screen.boxes().back().text;
+}
+
 }  // namespace
