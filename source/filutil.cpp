@@ -25,43 +25,51 @@ int LigneOiseuse(const char* line)
     return idle;
 }
 
-char* fgetlline(std::FILE* stream, int n)
+namespace {
+
+// Reads up to the end of the line, keeping its first `keep` characters; null when the file had
+// nothing left to read.
+char* ReadLine(std::FILE* stream, std::size_t keep, char* buffer)
 {
-    if (stream == nullptr || n < 0)
-        return nullptr;
-    auto* buffer = static_cast<char*>(std::malloc(static_cast<std::size_t>(n) + 1));
-    if (buffer == nullptr)
-        return nullptr;
-    int kept = 0;
+    std::size_t kept = 0;
     int c = EOF;
     bool any = false;
     while ((c = std::fgetc(stream)) != EOF && c != '\n') {
         any = true;
-        if (kept < n)
+        if (kept < keep)
             buffer[kept++] = static_cast<char>(c);
     }
-    if (!any && c == EOF) {
-        std::free(buffer);
-        return nullptr;
-    }
     buffer[kept] = '\0';
+    return !any && c == EOF ? nullptr : buffer;
+}
+
+// A heap text of n characters and its terminator; a failed allocation is reported with the caller's words.
+char* NewText(std::FILE* stream, int n, const char* failure, std::uint16_t reference)
+{
+    if (stream == nullptr || n < 0)
+        return nullptr;
+    auto* buffer = static_cast<char*>(std::malloc(static_cast<std::size_t>(n) + 1));
+    if (buffer == nullptr && failure != nullptr)
+        ModuleStringMerge("FILUTIL", failure, reference, Erreur);
     return buffer;
+}
+
+}  // namespace
+
+char* fgetlline(std::FILE* stream, int n)
+{
+    char* buffer = NewText(stream, n, nullptr, 0);
+    if (buffer == nullptr || ReadLine(stream, static_cast<std::size_t>(n), buffer) != nullptr)
+        return buffer;
+    std::free(buffer);
+    return nullptr;
 }
 
 char* fgetlaline(std::FILE* stream, int n, char* buffer)
 {
     if (stream == nullptr || n <= 0 || buffer == nullptr)
         return nullptr;
-    int kept = 0;
-    int c = EOF;
-    bool any = false;
-    while ((c = std::fgetc(stream)) != EOF && c != '\n') {
-        any = true;
-        if (kept < n - 1)
-            buffer[kept++] = static_cast<char>(c);
-    }
-    buffer[kept] = '\0';
-    return !any && c == EOF ? nullptr : buffer;
+    return ReadLine(stream, static_cast<std::size_t>(n) - 1, buffer);
 }
 
 char* fgetslline(std::FILE* stream, int n)
@@ -76,13 +84,9 @@ char* fgetslline(std::FILE* stream, int n)
 
 char* fgetltext(std::FILE* stream, int n)
 {
-    if (stream == nullptr || n < 0)
+    char* buffer = NewText(stream, n, "Erreur d'allocation (blocage imminent).", 413);
+    if (buffer == nullptr)
         return nullptr;
-    auto* buffer = static_cast<char*>(std::malloc(static_cast<std::size_t>(n) + 1));
-    if (buffer == nullptr) {
-        ModuleStringMerge("FILUTIL", "Erreur d'allocation (blocage imminent).", 413, Erreur);
-        return nullptr;
-    }
     int stored = 0;
     int c;
     // The (n + 1)th character read is stored under the terminator, so it is consumed.
@@ -99,13 +103,9 @@ char* fgetltext(std::FILE* stream, int n)
 
 char* fgetlltext(std::FILE* stream, int n)
 {
-    if (stream == nullptr || n < 0)
+    char* buffer = NewText(stream, n, "Erreur d'allocation.", 277);
+    if (buffer == nullptr)
         return nullptr;
-    auto* buffer = static_cast<char*>(std::malloc(static_cast<std::size_t>(n) + 1));
-    if (buffer == nullptr) {
-        ModuleStringMerge("FILUTIL", "Erreur d'allocation.", 277, Erreur);
-        return nullptr;
-    }
     int stored = 0;
     int c;
     while (stored < n && (c = std::fgetc(stream)) != EOF)
