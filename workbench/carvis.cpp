@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/owl/scroller.h"
-#include "platform/windows/scroll_bars.h"
 #include "workbench/caracterisation.h"
 #include "workbench/nombres.h"
 #include "workbench/unique.h"
@@ -108,15 +106,8 @@ void Spectre(TDC& dc)
 }  // namespace
 
 TCarvis::TCarvis(TWindow* parent, const char* caption, int kind)
-    : TFramePrint(parent, caption, nullptr), type(static_cast<std::int16_t>(kind))
+    : TVueResultats(parent, caption, 1000), type(static_cast<std::int16_t>(kind))
 {
-    Attr.Style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
-                 WS_HSCROLL | WS_VSCROLL;
-    Attr.X = 264;
-    Attr.Y = 69;
-    Attr.W = 376;
-    Attr.H = 283;
-    Scroller = new TScroller(this, 5, 5, 128, 1000);
 }
 
 TCarvis::~TCarvis()
@@ -133,12 +124,3 @@ void TCarvis::Paint(TDC& dc, bool, TRect&)
     default: break;
     }
 }
-
-void TCarvis::EvSize(UINT sizeType, TSize& size)
-{
-    TFramePrint::EvSize(sizeType, size);
-    ::ShowScrollBar(HWindow, SB_BOTH, TRUE);
-    Scroller->SetSBarRange();
-}
-
-void TCarvis::EvMouseMove(UINT, TPoint&) {}

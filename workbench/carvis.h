@@ -6,16 +6,14 @@
 
 #include <cstdint>
 
-#include "source/frame_print.h"
+#include "workbench/vue_resultats.h"
 
-class TCarvis : public TFramePrint {
+class TCarvis : public TVueResultats {
 public:
     TCarvis(TWindow* parent, const char* caption, int type);
     ~TCarvis() override;
 
     void Paint(TDC& dc, bool erase, TRect& rect) override;
-    void EvSize(UINT sizeType, TSize& size) override;
-    void EvMouseMove(UINT keys, TPoint& point) override;
 
     std::int16_t type;
 };

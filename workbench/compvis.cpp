@@ -6,8 +6,6 @@
 #include "imaging/dct_block.h"
 #include "imaging/dct_coder.h"
 #include "imaging/planes.h"
-#include "platform/owl/scroller.h"
-#include "platform/windows/scroll_bars.h"
 #include "workbench/compression.h"
 #include "workbench/nombres.h"
 #include "workbench/souris.h"
@@ -101,30 +99,14 @@ TPoint CoinBloc(int x, int y)
 }
 
 TCompvis::TCompvis(TWindow* parent, const char* caption, int kind)
-    : TFramePrint(parent, caption, nullptr), type(static_cast<std::int16_t>(kind))
+    : TVueResultats(parent, caption, 96), type(static_cast<std::int16_t>(kind))
 {
-    Attr.Style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
-                 WS_HSCROLL | WS_VSCROLL;
-    Attr.X = 264;
-    Attr.Y = 69;
-    Attr.W = 376;
-    Attr.H = 283;
-    Scroller = new TScroller(this, 5, 5, 128, 96);
 }
 
 TCompvis::~TCompvis()
 {
     LibereInstance(TCompvisPtr, this);
 }
-
-void TCompvis::EvSize(UINT sizeType, TSize& size)
-{
-    TFramePrint::EvSize(sizeType, size);
-    ::ShowScrollBar(HWindow, SB_BOTH, TRUE);
-    Scroller->SetSBarRange();
-}
-
-void TCompvis::EvMouseMove(UINT, TPoint&) {}
 
 void TCompvis::Paint(TDC& dc, bool, TRect&)
 {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "source/frame_print.h"
+#include "workbench/vue_resultats.h"
 
 constexpr int TYPE_STATISTIQUE = 8;
 
@@ -16,14 +16,12 @@ constexpr int TYPE_STATISTIQUE = 8;
 // inside the plane (it is not aligned on multiples of 8).
 TPoint CoinBloc(int x, int y);
 
-class TCompvis : public TFramePrint {
+class TCompvis : public TVueResultats {
 public:
     TCompvis(TWindow* parent, const char* caption, int type);
     ~TCompvis() override;
 
     void Paint(TDC& dc, bool erase, TRect& rect) override;
-    void EvSize(UINT sizeType, TSize& size) override;
-    void EvMouseMove(UINT keys, TPoint& point) override;
 
     std::int16_t type;
     // The block less 128, in float and in integer arithmetic.
