@@ -22,17 +22,20 @@ void TCheckBox::SetCheck(UINT state)
     }
 }
 
+void TCheckBox::DrawMark(TDC& dc, const TRect& box, bool checked)
+{
+    TBrush outline(GetSysColor(COLOR_WINDOWFRAME));
+    dc.FillRect(box, TBrush(GetSysColor(COLOR_WINDOW)));
+    dc.FrameRect(box, outline);
+    if (checked)
+        dc.FillRect(TRect(box.left + 3, box.top + 3, box.right - 3, box.bottom - 3), outline);
+}
+
 void TCheckBox::Paint(TDC& dc, bool, TRect&)
 {
     TRect client = GetClientRect();
     int top = (client.Height() - 12) / 2;
-    TRect box(0, top, 12, top + 12);
-    TBrush outline(GetSysColor(COLOR_WINDOWFRAME));
-    TBrush inside(GetSysColor(COLOR_WINDOW));
-    dc.FillRect(box, inside);
-    dc.FrameRect(box, outline);
-    if (state_ == BF_CHECKED)
-        dc.FillRect(TRect(3, top + 3, 9, top + 9), outline);
+    DrawMark(dc, TRect(0, top, 12, top + 12), state_ == BF_CHECKED);
     std::string caption;
     for (const char* c = GetCaption(); *c != '\0'; ++c)
         if (*c != '&')
@@ -93,6 +96,21 @@ void TRadioButton::SetCheck(UINT state)
     for (auto [radio, its_group] : radios)
         if (its_group == mine)
             radio->TCheckBox::SetCheck(BF_UNCHECKED);
+}
+
+void TRadioButton::DrawMark(TDC& dc, const TRect& box, bool checked)
+{
+    // Round, with a dot when checked, as Windows 3.1 drew its radio buttons.
+    TPen outline(GetSysColor(COLOR_WINDOWFRAME));
+    TBrush inside(GetSysColor(COLOR_WINDOW)), dot(GetSysColor(COLOR_WINDOWFRAME));
+    dc.SelectObject(outline);
+    dc.SelectObject(inside);
+    dc.Ellipse(box);
+    if (checked) {
+        dc.SelectObject(dot);
+        dc.Ellipse(TRect(box.left + 3, box.top + 3, box.right - 3, box.bottom - 3));
+    }
+    dc.RestoreObjects();
 }
 
 void TRadioButton::Clicked()

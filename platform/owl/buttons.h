@@ -26,6 +26,8 @@ public:
 protected:
     // A click: the check box toggles, a radio button checks itself.
     virtual void Clicked();
+    // The square box, filled in its middle when checked.
+    virtual void DrawMark(TDC& dc, const TRect& box, bool checked);
 
 private:
     UINT state_ = BF_UNCHECKED;
@@ -39,6 +41,7 @@ public:
 
 protected:
     void Clicked() override;
+    void DrawMark(TDC& dc, const TRect& box, bool checked) override;
 };
 
 // A bar filled in proportion to its value within its range, with "%d %%" over it.

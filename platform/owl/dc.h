@@ -62,6 +62,7 @@ public:
     bool TextOut(const TPoint& p, const char* text, int length = -1) { return TextOut(p.x, p.y, text, length); }
     bool Rectangle(int l, int t, int r, int b) { return ::Rectangle(handle_, l, t, r, b) != 0; }
     bool Rectangle(const TRect& r) { return Rectangle(r.left, r.top, r.right, r.bottom); }
+    bool Ellipse(const TRect& r) { return ::Ellipse(handle_, r.left, r.top, r.right, r.bottom) != 0; }
     bool FillRect(const TRect& r, const TBrush& brush) { return ::FillRect(handle_, &r, brush) != 0; }
     bool FrameRect(const TRect& r, const TBrush& brush) { return ::FrameRect(handle_, &r, brush) != 0; }
     bool MoveTo(int x, int y) { return ::MoveToEx(handle_, x, y, nullptr) != 0; }

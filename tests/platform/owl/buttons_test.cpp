@@ -61,6 +61,42 @@ TEST(OwlButtons, RadioGroupsRunFromOneWsGroupToTheNextAndGroupBoxesLetClicksThro
     EXPECT_EQ(rows[1][2]->GetCheck(), BF_CHECKED);
 }
 
+TEST(OwlButtons, RadioButtonsAreRoundAndCheckBoxesSquare)
+{
+    test_support::HeadlessScreen screen;
+    TWindow parent(nullptr, "parent");
+    parent.Attr.Style |= WS_VISIBLE;
+    parent.Attr.X = parent.Attr.Y = 0;
+    parent.Attr.W = 300;
+    parent.Attr.H = 200;
+    struct Case {
+        TCheckBox* control;
+        bool checked;
+        bool round;
+    } cases[] = {{new TCheckBox(&parent, 1, "x", 10, 10, 80, 20), false, false},
+                 {new TCheckBox(&parent, 2, "x", 10, 40, 80, 20), true, false},
+                 {new TRadioButton(&parent, 3, "x", 10, 70, 80, 20), false, true},
+                 {new TRadioButton(&parent, 4, "x", 10, 100, 80, 20), true, true}};
+    cases[3].control->Attr.Style |= WS_GROUP;
+    ASSERT_TRUE(parent.Create());
+    for (const Case& c : cases)
+        if (c.checked)
+            c.control->Check();
+    ASSERT_TRUE(screen.run_until_idle());
+    const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
+    // The mark's 12 x 12 box is centred in the 20-pixel height: rows 4 to 15.
+    for (const Case& c : cases) {
+        auto at = [&](int x, int y) { return screen.client_pixel(c.control->HWindow, x, y); };
+        SCOPED_TRACE(testing::Message() << c.control->GetId());
+        EXPECT_EQ(at(0, 4) == frame, !c.round) << "the box's corner";
+        EXPECT_EQ(at(11, 15) == frame, !c.round) << "the box's corner";
+        EXPECT_EQ(at(0, 10), frame) << "the left side";
+        EXPECT_EQ(at(6, 4), frame) << "the top side";
+        EXPECT_EQ(at(5, 9) == frame, c.checked) << "the middle";
+        EXPECT_EQ(at(2, 6) == frame, false) << "inside, off the mark";
+    }
+}
+
 TEST(OwlButtons, RightAlignedStaticsEndAtTheirRightEdge)
 {
     test_support::HeadlessScreen screen;
