@@ -1,10 +1,13 @@
 // Invalidation and painting. Invalidation is lazy: it merges into the
 // window's update rectangle and the queue makes one WM_PAINT when idle,
-// parents before their children.
+// parents before their children, siblings from the bottom of the z-order up.
 
 #include "platform/windows/device_context.h"
 #include "platform/windows/paint_queue.h"
 #include "platform/windows/window_system.h"
+
+#include <algorithm>
+#include <span>
 
 namespace platform {
 
@@ -16,7 +19,23 @@ RECT client_bounds(const Window& w)
     return RECT{0, 0, c.Width(), c.Height()};
 }
 
-void invalidate(HWND handle, RECT r, bool erase)
+void invalidate(HWND handle, RECT r, bool erase, bool by_parent = false);
+
+// Marks the windows of `siblings` that overlap `area` (in their parent's client coordinates) to paint again.
+template <typename Range>
+void invalidate_overlapping(const Range& siblings, const RECT& area, bool erase)
+{
+    for (HWND sibling : siblings) {
+        Window* c = find_window(sibling);
+        if (c == nullptr || !(c->style & WS_VISIBLE) || area.Intersection(c->rect).IsEmpty())
+            continue;
+        c->frame_dirty = true;
+        RECT cc = client_area(*c);
+        invalidate(sibling, area.OffsetBy(-c->rect.left - cc.left, -c->rect.top - cc.top), erase, true);
+    }
+}
+
+void invalidate(HWND handle, RECT r, bool erase, bool by_parent)
 {
     Window* w = find_window(handle);
     if (w == nullptr)
@@ -27,14 +46,16 @@ void invalidate(HWND handle, RECT r, bool erase)
     w->update.Unite(r);
     w->erase = w->erase || erase;
     // Children overlapping the area are painted over by the parent, so they repaint too.
-    for (HWND child : w->children) {
-        Window* c = find_window(child);
-        if (c == nullptr || !(c->style & WS_VISIBLE) || r.Intersection(c->rect).IsEmpty())
-            continue;
-        c->frame_dirty = true;
-        RECT cc = client_area(*c);
-        invalidate(child, r.OffsetBy(-c->rect.left - cc.left, -c->rect.top - cc.top), erase);
-    }
+    invalidate_overlapping(w->children, r, erase);
+    // A child painted alone would cover the siblings above it where they overlap: they repaint after it.
+    Window* parent = is_top_level(*w) || by_parent ? nullptr : find_window(w->parent);
+    if (parent == nullptr)
+        return;
+    const auto& siblings = parent->children;
+    const auto above_end = std::find(siblings.begin(), siblings.end(), handle);
+    RECT cc = client_area(*w);
+    invalidate_overlapping(std::span<const HWND>(siblings.begin(), above_end),
+                           r.OffsetBy(w->rect.left + cc.left, w->rect.top + cc.top), erase);
 }
 
 bool needs_paint(const Window& w)
@@ -49,8 +70,9 @@ HWND find_paint(HWND handle)
         return nullptr;
     if (needs_paint(*w))
         return handle;
-    for (HWND child : w->children)
-        if (HWND found = find_paint(child))
+    // Bottom to top, so that where siblings overlap the one above paints last.
+    for (auto child = w->children.rbegin(); child != w->children.rend(); ++child)
+        if (HWND found = find_paint(*child))
             return found;
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "headless_screen.h"
 #include "platform/owl/buttons.h"
+#include "platform/owl/controls.h"
 #include "platform/owl/group_box.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,38 @@ TEST(OwlButtons, RadioButtonsAreRoundAndCheckBoxesSquare)
         EXPECT_EQ(at(5, 9) == frame, c.checked) << "the middle";
         EXPECT_EQ(at(2, 6) == frame, false) << "inside, off the mark";
     }
+}
+
+TEST(OwlButtons, AFieldCreatedOverAStaticStaysWholeWhenTheStaticPaintsAgain)
+{
+    test_support::HeadlessScreen screen;
+    TWindow parent(nullptr, "parent");
+    parent.Attr.Style |= WS_VISIBLE;
+    parent.Attr.X = parent.Attr.Y = 0;
+    parent.Attr.W = 300;
+    parent.Attr.H = 100;
+    // A label wider than its text reaching under the field beside it.
+    auto* label = new TStatic(&parent, 1, "X :", 10, 10, 50, 25);
+    auto* field = new TEdit(&parent, 2, "88", 40, 5, 50, 25);
+    ASSERT_TRUE(parent.Create());
+    ASSERT_TRUE(screen.run_until_idle());
+    const COLORREF face = GetSysColor(COLOR_BTNFACE), black = RGB(0, 0, 0);
+    auto field_shows = [&] {
+        int ink = 0, covered = 0;
+        for (int y = 0; y < 21; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const COLORREF c = screen.client_pixel(field->HWindow, x, y);
+                ink += c == black;
+                covered += c == face;
+            }
+        return ink > 0 && covered == 0;
+    };
+    EXPECT_TRUE(field_shows());
+    EXPECT_EQ(screen.client_pixel(label->HWindow, 2, 22), face);
+    label->SetText("Y :");
+    ASSERT_TRUE(screen.run_until_idle());
+    EXPECT_TRUE(field_shows()) << "the label painted alone";
+    EXPECT_EQ(screen.client_pixel(label->HWindow, 2, 22), face);
 }
 
 TEST(OwlButtons, RightAlignedStaticsEndAtTheirRightEdge)
