@@ -33,6 +33,7 @@ void TCheckBox::DrawMark(TDC& dc, const TRect& box, bool checked)
 
 void TCheckBox::Paint(TDC& dc, bool, TRect&)
 {
+    SelectFont(dc);
     TRect client = GetClientRect();
     int top = (client.Height() - 12) / 2;
     DrawMark(dc, TRect(0, top, 12, top + 12), state_ == BF_CHECKED);
@@ -42,7 +43,8 @@ void TCheckBox::Paint(TDC& dc, bool, TRect&)
             caption += *c;
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
-    dc.TextOut(16, (client.Height() - 16) / 2, caption.c_str());
+    const int height = dc.GetTextExtent(caption.c_str(), static_cast<int>(caption.size())).cy;
+    dc.TextOut(16, (client.Height() - height) / 2, caption.c_str());
 }
 
 void TCheckBox::Clicked()

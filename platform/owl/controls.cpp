@@ -18,6 +18,25 @@ TControl::TControl(TWindow* parent, int id, const char* title, int x, int y, int
     Attr.H = h;
 }
 
+LRESULT TControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SETFONT) {
+        font_ = handle_from_number<HFONT>(static_cast<std::uintptr_t>(wParam));
+        if (LOWORD(static_cast<DWORD>(lParam)) != 0)
+            Invalidate();
+        return 0;
+    }
+    if (message == WM_GETFONT)
+        return static_cast<LRESULT>(handle_number(font_));
+    return TWindow::WindowProc(message, wParam, lParam);
+}
+
+void TControl::SelectFont(TDC& dc) const
+{
+    if (font_ != nullptr)
+        ::SelectObject(dc, font_);
+}
+
 void TControl::Notify(UINT code)
 {
     if (GetParentO() != nullptr && GetParentO()->HWindow != nullptr)
@@ -40,6 +59,7 @@ void TStatic::SetText(const char* text)
 
 void TStatic::Paint(TDC& dc, bool, TRect&)
 {
+    SelectFont(dc);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
     const char* text = GetCaption();
@@ -65,6 +85,7 @@ TButton::TButton(TWindow* parent, int id, const char* text, int x, int y, int w,
 
 void TButton::Paint(TDC& dc, bool, TRect&)
 {
+    SelectFont(dc);
     TRect face = GetClientRect();
     TBrush outline(GetSysColor(COLOR_WINDOWFRAME));
     dc.FrameRect(face, outline);

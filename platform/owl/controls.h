@@ -1,7 +1,8 @@
 #pragma once
 
 // The controls the programs use, drawn by the class library itself: a static
-// text, a push button and an edit field. A control tells its parent through
+// text, a push button and an edit field (statics, buttons and check boxes draw
+// their text in the font WM_SETFONT gives them). A control tells its parent through
 // WM_COMMAND with its id (and the notification code and its handle in lParam).
 
 #include "platform/owl/edit_text.h"
@@ -27,10 +28,17 @@ class TControl : public TWindow {
 public:
     TControl(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module = nullptr);
     int GetId() const { return Attr.Id; }
+    // WM_SETFONT and WM_GETFONT: the font the control's text is drawn in, null for the system font.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     // WM_COMMAND to the parent with this control's id and the code.
     void Notify(UINT code);
+    // Selects the font given by WM_SETFONT, when there is one, before the text is measured and drawn.
+    void SelectFont(TDC& dc) const;
+
+private:
+    HFONT font_ = nullptr;
 };
 
 class TStatic : public TControl {

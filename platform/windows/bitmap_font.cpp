@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 namespace platform {
 
@@ -233,10 +234,14 @@ const BitmapFont& small_font()
     return font;
 }
 
-const BitmapFont& font_for_height(int logical_height)
+const BitmapFont& font_for(int logical_height, const char* face)
 {
     int pixels = logical_height < 0 ? -logical_height : logical_height;
-    return pixels > 0 && pixels <= 13 ? small_font() : system_font();
+    if (pixels > 0 && pixels <= 13)
+        return small_font();
+    const bool proportional = face != nullptr && (strcasecmp(face, "Arial") == 0 || strcasecmp(face, "Helv") == 0 ||
+                                                  strcasecmp(face, "MS Sans Serif") == 0);
+    return proportional && pixels > 0 && pixels <= system_font().height() ? small_font() : system_font();
 }
 
 }  // namespace platform

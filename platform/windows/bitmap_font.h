@@ -46,7 +46,9 @@ const BitmapFont& system_font();
 // The 6 x 12 font of small text (a font asked 13 pixels high or less, as the 10-point font of status and
 // control bars): $SUITE_FONT_6X12 or the console font of console-setup-linux.
 const BitmapFont& small_font();
-// The font that stands for a logical font of this height (LOGFONT's lfHeight; 0 for the default).
-const BitmapFont& font_for_height(int logical_height);
+// The font that stands for a logical font of this height (LOGFONT's lfHeight; 0 for the default) and
+// face: the small font for a height of 13 pixels or less, and for a proportional face (Arial, Helv,
+// MS Sans Serif) up to the system font's 16, whose letters were about as narrow; else the system font.
+const BitmapFont& font_for(int logical_height, const char* face);
 
 }  // namespace platform

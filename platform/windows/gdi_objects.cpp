@@ -111,7 +111,7 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* brush)
 
 HFONT CreateFontIndirect(const LOGFONT* font)
 {
-    // Text uses the bitmap font that stands for the height asked (font_for_height); the description is kept
+    // Text uses the bitmap font that stands for the height asked (font_for); the description is kept
     // for GetObject.
     return static_cast<HFONT>(add_gdi_object(GdiObject{platform::FontObject{*font}}));
 }

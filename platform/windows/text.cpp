@@ -1,5 +1,5 @@
 // Text from the bitmap fonts (the 8 x 16 system font, the 6 x 12 small font
-// for a logical font asked small): TextOut, ExtTextOut, DrawText and the
+// for a logical font asked small or in a narrow face): TextOut, ExtTextOut, DrawText and the
 // measuring calls. Text ignores the raster operation, as on VGA
 // display drivers.
 
@@ -20,7 +20,8 @@ using platform::Pixel;
 const platform::BitmapFont& font_of(const platform::DcState& s)
 {
     const platform::FontObject* font = platform::find_gdi<platform::FontObject>(s.font);
-    return platform::font_for_height(font != nullptr ? font->description.lfHeight : 0);
+    return font != nullptr ? platform::font_for(font->description.lfHeight, font->description.lfFaceName)
+                           : platform::font_for(0, nullptr);
 }
 
 int ascent_of(const platform::BitmapFont& font)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(OwlButtons, ACheckBoxTogglesAndARadioButtonUnchecksItsSiblings)
@@ -128,6 +130,51 @@ TEST(OwlButtons, AFieldCreatedOverAStaticStaysWholeWhenTheStaticPaintsAgain)
     ASSERT_TRUE(screen.run_until_idle());
     EXPECT_TRUE(field_shows()) << "the label painted alone";
     EXPECT_EQ(screen.client_pixel(label->HWindow, 2, 22), face);
+}
+
+TEST(OwlButtons, StaticsButtonsAndCheckBoxesDrawTheirTextInTheFontTheyAreGiven)
+{
+    test_support::HeadlessScreen screen;
+    TWindow parent(nullptr, "parent");
+    parent.Attr.Style |= WS_VISIBLE;
+    parent.Attr.X = parent.Attr.Y = 0;
+    parent.Attr.W = 400;
+    parent.Attr.H = 200;
+    // Ten letters: 80 pixels in the system font, narrower in a proportional face of the same height.
+    const char* const text = "MMMMMMMMMM";
+    struct Case {
+        TControl* plain;
+        TControl* given;
+        int first_column;  // where the text may start, past a frame or a box
+    } cases[] = {
+        {new TStatic(&parent, 1, text, 0, 10, 120, 20), new TStatic(&parent, 2, text, 200, 10, 120, 20), 0},
+        {new TButton(&parent, 3, text, 0, 40, 120, 20), new TButton(&parent, 4, text, 200, 40, 120, 20), 2},
+        {new TCheckBox(&parent, 5, text, 0, 70, 120, 20), new TCheckBox(&parent, 6, text, 200, 70, 120, 20), 14}};
+    ASSERT_TRUE(parent.Create());
+    HFONT arial = CreateFont(16, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    for (const Case& c : cases)
+        c.given->SendMessage(WM_SETFONT, static_cast<WPARAM>(handle_number(arial)), 1);
+    ASSERT_TRUE(screen.run_until_idle());
+    auto inked_width = [&](TControl* control, int first) {
+        int left = 1000, right = -1;
+        for (int y = 2; y < 18; ++y)
+            for (int x = first; x < 118; ++x)
+                if (screen.client_pixel(control->HWindow, x, y) == RGB(0, 0, 0)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right < left ? 0 : right - left + 1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.plain->GetId());
+        EXPECT_EQ(c.plain->SendMessage(WM_GETFONT), 0);
+        EXPECT_EQ(c.given->SendMessage(WM_GETFONT), static_cast<LRESULT>(handle_number(arial)));
+        EXPECT_GT(inked_width(c.plain, c.first_column), 70);
+        const int narrow = inked_width(c.given, c.first_column);
+        EXPECT_GT(narrow, 40);
+        EXPECT_LE(narrow, 60);
+    }
+    DeleteObject(arial);
 }
 
 TEST(OwlButtons, RightAlignedStaticsEndAtTheirRightEdge)
