@@ -9,6 +9,7 @@
 #include "imaging/statistics.h"
 #include "platform/owl/controls.h"
 #include "reader/courbes.h"
+#include "reader/polices.h"
 #include "source/wsysutil.h"
 #include "symbol/drawing.h"
 #include "symbol/run_analysis.h"
@@ -58,7 +59,7 @@ TAnalyseLigne::TAnalyseLigne(TWindow* parent, TLigne line)
     pEquation = new TStatic(this, 0, "Eq2 :", x, h, w, h);
     pOrientation = new TStatic(this, 0, "Ori :", x, 2 * h, w / 2, h);
     pLongueurPx = new TStatic(this, 0, "", x + w / 2, 2 * h, w - w / 2, h);
-    // The columns hold their texts in the system font, which is wider than Windows 3.1's.
+    // Wider than the period's 110 pixels, so that values of six digits show whole.
     const int column = std::max(110, 18 * static_cast<int>(uLargeurCar));
     const int x0 = sMarges.x, y0 = rBlocCoordonnees[3] + uDLE;
     for (int i = 0; i < 9; ++i) {
@@ -74,6 +75,15 @@ TAnalyseLigne::TAnalyseLigne(TWindow* parent, TLigne line)
         apResultats[i] = new TStatic(this, ID_LONGUEUR_LIGNE + i, kInitiaux[i], cx, cy, cw, h);
     }
     rTraceLigne = TRect(sMarges.x, y0 + 5 * h + sMarges.y, right, sClient.cy - sMarges.y);
+}
+
+void TAnalyseLigne::SetupWindow()
+{
+    TPickupLine::SetupWindow();
+    for (TStatic* texte : {pDroite, pEquation, pOrientation, pLongueurPx})
+        DonnePoliceFenetre(texte->HWindow);
+    for (TStatic* resultat : apResultats)
+        DonnePoliceFenetre(resultat->HWindow);
 }
 
 void TAnalyseLigne::Reinitialise()

@@ -19,6 +19,7 @@ class TAnalyseLigne : public TPickupLine {
 public:
     TAnalyseLigne(TWindow* parent, TLigne line);
 
+    void SetupWindow() override;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
     void EvMouseMove(UINT keys, TPoint& point) override;
     void NouvelleLigne() override;

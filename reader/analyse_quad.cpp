@@ -12,6 +12,7 @@
 #include "reader/courbes.h"
 #include "reader/lecture_symbole.h"
 #include "reader/operations_plans.h"
+#include "reader/polices.h"
 #include "source/combo_items.h"
 #include "source/edit_controls.h"
 #include "source/profile.h"
@@ -81,6 +82,8 @@ void TAnalyseQuad::SetupWindow()
 {
     TPickupQuad::SetupWindow();
     RemplitListeParite(pcmbParite);
+    for (TButton* bouton : {pbHistTraceTabCrit, pbHistTraceTabFreq})
+        DonnePoliceFenetre(bouton->HWindow);
     pchk2eDirection->SetCheck(f2eDirection ? BF_CHECKED : BF_UNCHECKED);
     SelectionneParite(pcmbParite, wProprietes);
 }

@@ -53,12 +53,6 @@ float Degres(float tangente)
     return static_cast<float>(std::atan(tangente) / kDegre);
 }
 
-// The program's window font, without a redraw.
-void DonnePolice(TWindow* control)
-{
-    control->SendMessage(WM_SETFONT, static_cast<WPARAM>(handle_number(hPoliceFenetre)), 0);
-}
-
 void Nomme(int plane, const char* text)
 {
     strNcpy(TableFich[plane % nbplan], text, sizeof TableFich[0]);
@@ -143,7 +137,7 @@ void TDetectLignes::SetupWindow()
     pcmbRecalage->AddItem(2, "Premier recul");
     for (TWindow* control : std::initializer_list<TWindow*>{pbContours, pbTextures, apsTexels[0], apsTexels[1],
                                                             apsTexels[2], apsTexels[3]})
-        DonnePolice(control);
+        DonnePoliceFenetre(control->HWindow);
     AfficheOptions();
     CmTexel();
 }
@@ -362,7 +356,7 @@ void TDetectLignes::CmPlanContours()
     dialogue->Create();
     dialogue->Show(SW_SHOWNORMAL);
     for (TWindow* bouton : dialogue->Children())
-        DonnePolice(bouton);
+        DonnePoliceFenetre(bouton->HWindow);
 }
 
 void TDetectLignes::CmPlanTextures()
@@ -373,7 +367,7 @@ void TDetectLignes::CmPlanTextures()
     dialogue->Create();
     dialogue->Show(SW_SHOWNORMAL);
     for (TWindow* bouton : dialogue->Children())
-        DonnePolice(bouton);
+        DonnePoliceFenetre(bouton->HWindow);
 }
 
 void TDetectLignes::NouveauPoint()

@@ -14,6 +14,11 @@ HFONT Arial()
 
 }  // namespace
 
+void DonnePoliceFenetre(HWND control)
+{
+    SendMessage(control, WM_SETFONT, static_cast<WPARAM>(handle_number(hPoliceFenetre)), 0);
+}
+
 void CreePolicesFenetres()
 {
     LiberePolicesFenetres();

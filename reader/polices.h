@@ -9,6 +9,9 @@
 extern HFONT hPoliceOutils;
 extern HFONT hPoliceFenetre;
 
+// Gives a control the window font, without a redraw: the tool windows' texts are laid out for it.
+void DonnePoliceFenetre(HWND control);
+
 // Makes both fonts (after the text metrics are known), freeing any made before.
 void CreePolicesFenetres();
 void LiberePolicesFenetres();
