@@ -155,7 +155,6 @@ void TFenVorn::CmMenuContour(UINT id)
     }
     int noyau = 0, n = 0, mode = 0;
     unsigned char seuil = 0;
-    char texte[80];
     switch (id) {
     case CM_GRADIENT_RECT:
         if (!ImageAbsGrad2x2(source, destin)) {
