@@ -58,6 +58,37 @@ int measure(const char* name, unsigned parts, std::uint16_t too_long_ref, std::u
     return 1;
 }
 
+// The file being split: measured, then open for reading with room for its longest line; not open
+// when it cannot be split. Closed with the object.
+class Source {
+public:
+    Source(const char* name, unsigned parts, std::uint16_t too_long_ref, std::uint16_t lines_ref)
+    {
+        if (!measure(name, parts, too_long_ref, lines_ref, measured, quota))
+            return;
+        line_.resize(measured.longest + 1);
+        stream_ = dos_fopen(name, "rt");
+    }
+    ~Source()
+    {
+        if (stream_ != nullptr)
+            std::fclose(stream_);
+    }
+    Source(const Source&) = delete;
+    Source& operator=(const Source&) = delete;
+
+    bool open() const { return stream_ != nullptr; }
+    // The next line, or null at the end of the file.
+    const char* next() { return fgetlaline(stream_, static_cast<int>(line_.size()), line_.data()); }
+
+    Measure measured;
+    std::uint32_t quota = 0;
+
+private:
+    std::vector<char> line_;
+    std::FILE* stream_ = nullptr;
+};
+
 // One part file being written. A part whose writing fails is removed, so that
 // no half-written part passes for a whole one.
 class Part {
@@ -109,14 +140,8 @@ char* SplitTextFileTellFileName(const char* name, unsigned k, char* out)
 
 int SplitTextFile(const char* name, unsigned parts, std::uint32_t* longest)
 {
-    Measure m;
-    std::uint32_t quota = 0;
-    if (!measure(name, parts, 566, 568, m, quota))
-        return 0;
-    std::vector<char> line(m.longest + 1);
-    int n = static_cast<int>(line.size());
-    std::FILE* source = dos_fopen(name, "rt");
-    if (source == nullptr)
+    Source source(name, parts, 566, 568);
+    if (!source.open())
         return 0;
     int result = 1;
     for (unsigned k = 1; k <= parts && result; ++k) {
@@ -125,33 +150,27 @@ int SplitTextFile(const char* name, unsigned parts, std::uint32_t* longest)
             result = 0;
             break;
         }
-        for (std::uint32_t copied = 0; k == parts || copied < quota; ++copied) {
-            if (fgetlaline(source, n, line.data()) == nullptr) {
+        for (std::uint32_t copied = 0; k == parts || copied < source.quota; ++copied) {
+            const char* line = source.next();
+            if (line == nullptr) {
                 if (k != parts)
                     result = report("Disfunction in splitting", 563);
                 break;
             }
-            part.write(line.data());
+            part.write(line);
         }
         if (result)
             result = part.close();
     }
-    std::fclose(source);
     if (result && longest != nullptr)
-        *longest = m.longest;
+        *longest = source.measured.longest;
     return result;
 }
 
 int SplitINITextFile(const char* name, unsigned parts)
 {
-    Measure m;
-    std::uint32_t quota = 0;
-    if (!measure(name, parts, 616, 618, m, quota))
-        return 0;
-    std::vector<char> line(m.longest + 1);
-    int n = static_cast<int>(line.size());
-    std::FILE* source = dos_fopen(name, "rt");
-    if (source == nullptr)
+    Source source(name, parts, 616, 618);
+    if (!source.open())
         return 0;
     std::string carried;
     bool has_carried = false;
@@ -160,42 +179,39 @@ int SplitINITextFile(const char* name, unsigned parts)
     unsigned last = 0;
     for (unsigned i = 1; !ended; ++i) {
         Part part(name, i);
-        if (!part.created()) {
-            std::fclose(source);
+        if (!part.created())
             return 0;
-        }
         last = i;
         if (has_carried)
             part.write(carried.c_str());
         has_carried = false;
-        while (read < i * quota || i >= parts) {
-            if (fgetlaline(source, n, line.data()) == nullptr) {
+        while (read < i * source.quota || i >= parts) {
+            const char* line = source.next();
+            if (line == nullptr) {
                 ended = true;
                 break;
             }
             ++read;
-            part.write(line.data());
+            part.write(line);
         }
         // Past the quota, go on to the next header so that no section is cut.
         while (!ended) {
-            if (fgetlaline(source, n, line.data()) == nullptr) {
+            const char* line = source.next();
+            if (line == nullptr) {
                 ended = true;
                 break;
             }
             ++read;
-            if (IsAnySection(line.data(), nullptr, 0)) {
-                carried = line.data();
+            if (IsAnySection(line, nullptr, 0)) {
+                carried = line;
                 has_carried = true;
                 break;
             }
-            part.write(line.data());
+            part.write(line);
         }
-        if (!part.close()) {
-            std::fclose(source);
+        if (!part.close())
             return 0;
-        }
     }
-    std::fclose(source);
     // Parts of an earlier split into more parts, up to this split's count only:
     // any other file with a part's name is not ours to remove.
     for (unsigned k = last + 1; k <= parts; ++k) {
