@@ -170,16 +170,16 @@ TEST_F(LocateRead, AFailedMeasureFallsBackOnTheProposedCount)
     EXPECT_EQ(r.forced_count, 10u);
 }
 
-TEST_F(LocateRead, TheTextureValidationSwitchDecidesOnASymbolWhoseTextureItRefuses)
+TEST_F(LocateRead, ASharpPrintIsValidatedByItsTextureOnlyWhenTheSwitchAsks)
 {
-    // A hard-edged, noiseless print: its texels do not look like a camera's view of a code.
+    // A hard-edged, noiseless print: every module edge is a clean step.
     TDataMatrix symbol, read;
     symbol_test::MakeSymbol(symbol, 11, 1);
     symbol_test::Render(symbol, Scene({.n = 11, .seed = 1}));
     LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
-    EXPECT_EQ(r.status, LocateReadStatus::kNoL);
-    EXPECT_EQ(r.found, QuadrilatereErreur);
-    EXPECT_EQ(read.uTaille, 0);
+    EXPECT_EQ(r.status, LocateReadStatus::kRead);
+    EXPECT_GT(r.texels_symbol, 0.8 * r.texels_total);
+    EXPECT_TRUE(SameModules(read, symbol));
 
     LocateReadSettings without;
     without.lines.texture_validation = false;
