@@ -31,7 +31,10 @@ int CalculeGradPolaire_2comp(unsigned char* source, unsigned char* module, unsig
 int CalculeGrad_xy(unsigned char* source, unsigned char* premier, unsigned char* second);
 int CalculeDirectionGrad_2comp(unsigned char* source, unsigned char* direction, int n);
 int CalculeLaplacien(int type, unsigned char* source, unsigned char* destination);
-int CalculeZCLaplacien(unsigned char* source, unsigned char* destination, int type, std::uint8_t seuil);
+// With `zeroEntreSignes`, a pixel at exactly zero counts only where the Laplacian changes sign
+// across it, so that every crossing is one pixel wide.
+int CalculeZCLaplacien(unsigned char* source, unsigned char* destination, int type, std::uint8_t seuil,
+                       bool zeroEntreSignes = false);
 int CalculeContoursChaineurIteratif(int type, unsigned char* source, unsigned char* zc, unsigned char* direction, int n,
                                     std::uint8_t seuil);
 int AmincissementGradientFilaire(unsigned char* plan, unsigned char* direction);

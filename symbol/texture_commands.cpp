@@ -42,8 +42,9 @@ void TTexture::CmTexture(std::uint16_t commande)
         ErreurTexture(kPointeurNul, kRefPointeurNul);
         return;
     }
+    // The texel criteria measure lines one pixel wide: a flat pixel beside a lobe is not an edge.
     if (commande != 404)
-        CalculeZCLaplacien(pSource, pContour, 4, static_cast<std::uint8_t>(seuilzc));
+        CalculeZCLaplacien(pSource, pContour, 4, static_cast<std::uint8_t>(seuilzc), true);
     SetTdst(1);
     SetTsrc(1);
     const TBipoint Z = rZoneTexels;

@@ -82,6 +82,49 @@ TEST(Laplacian, VerticalStepCrossesBetweenColumns99And100)
         }
 }
 
+// Columns left of 100 at `gauche`, column 100 at `milieu`, the rest at `droite`.
+Plane Colonnes(unsigned char gauche, unsigned char milieu, unsigned char droite)
+{
+    Plane p(65536);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            p[y * 256 + x] = x < 100 ? gauche : x == 100 ? milieu : droite;
+    return p;
+}
+
+// Columns marked in row 128 of the zero-crossing plane.
+std::vector<int> Marquees(const Plane& zc)
+{
+    std::vector<int> colonnes;
+    for (int x = 0; x < 256; ++x)
+        if (At(zc, x, 128))
+            colonnes.push_back(x);
+    return colonnes;
+}
+
+TEST(Laplacian, WithZeroBetweenSignsEachCrossingIsOnePixelWide)
+{
+    struct Cas {
+        const char* nom;
+        Plane source;
+        int type;
+        std::vector<int> partout, entre_signes;
+    };
+    // A sharp step leaves a flat 128 beside its positive lobe; an edge through the middle of a
+    // pixel leaves that pixel at exactly 128 between the two lobes.
+    const Cas cas[] = {
+        {"step", Colonnes(100, 160, 160), 8, {98, 99}, {99}},
+        {"mid-pixel edge", Colonnes(40, 125, 210), 4, {98, 100}, {100}},
+    };
+    for (const Cas& c : cas) {
+        Plane zc(65536), fin(65536);
+        ASSERT_EQ(CalculeZCLaplacien(const_cast<unsigned char*>(c.source.data()), zc.data(), c.type, 10), 1);
+        ASSERT_EQ(CalculeZCLaplacien(const_cast<unsigned char*>(c.source.data()), fin.data(), c.type, 10, true), 1);
+        EXPECT_EQ(Marquees(zc), c.partout) << c.nom;
+        EXPECT_EQ(Marquees(fin), c.entre_signes) << c.nom;
+    }
+}
+
 TEST(Laplacian, FourByFourKernelFillsTheTwoOuterRings)
 {
     Plane source = Uniform(60), lap(65536, 7);

@@ -79,6 +79,24 @@ TEST_F(TextureValidation, ASymbolOnATexturedBackgroundIsValidatedAndTheBackgroun
     }
 }
 
+// A sharply printed, upright symbol: every module edge a clean step. Its zero crossings must
+// be thin lines, or the texel criteria take the symbol's texture for noise.
+TEST_F(TextureValidation, ASharpUprightSymbolIsValidatedOnItsCorners)
+{
+    for (unsigned n : {18u, 26u, 34u}) {
+        scene = symbol_test::RenderConditions{};
+        scene.corners = {Point{40, 40}, {216, 40}, {216, 216}, {40, 216}};
+        scene.supersampling = 8;
+        scene.dark = 40;
+        scene.light = scene.backdrop = 210;
+        TDataMatrix m;
+        symbol_test::MakeSymbol(m, n, n);
+        symbol_test::Render(m, scene);
+        TValidationTexel v;
+        EXPECT_TRUE(Valide(symbol_test::Corners(scene), &v)) << n << ": " << v.wTexelsSymbole << " of " << v.wTexelsTotal;
+    }
+}
+
 class LineFinderSearch : public TextureValidation {
 protected:
     location_test::LineTable table;
