@@ -38,6 +38,18 @@ void fill_with_rop3(const Canvas& canvas, const platform::DcState& s, const RECT
     }
 }
 
+// The surface pixel under a logical point of a DC; false when the DC is gone or the point lies outside its clip.
+bool surface_point(HDC handle, int x, int y, Canvas& canvas, POINT& at)
+{
+    DeviceContext* dc = platform::find_dc(handle);
+    if (dc == nullptr)
+        return false;
+    canvas = platform::resolve_canvas(handle);
+    POINT d = platform::to_device(dc->state, {x, y});
+    at = POINT{d.x + canvas.origin.x, d.y + canvas.origin.y};
+    return !canvas.empty() && canvas.clip.Contains(at);
+}
+
 }  // namespace
 
 BOOL Rectangle(HDC handle, int left, int top, int right, int bottom)
@@ -208,13 +220,9 @@ BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop)
 
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF color)
 {
-    DeviceContext* dc = platform::find_dc(handle);
-    if (dc == nullptr)
-        return CLR_INVALID;
-    Canvas canvas = platform::resolve_canvas(handle);
-    POINT d = platform::to_device(dc->state, {x, y});
-    POINT sp{d.x + canvas.origin.x, d.y + canvas.origin.y};
-    if (canvas.empty() || !canvas.clip.Contains(sp))
+    Canvas canvas;
+    POINT sp;
+    if (!surface_point(handle, x, y, canvas, sp))
         return CLR_INVALID;
     canvas.surface->set(sp.x, sp.y, platform::pixel_from_colorref(color));
     platform::canvas_drawn(canvas);
@@ -223,13 +231,9 @@ COLORREF SetPixel(HDC handle, int x, int y, COLORREF color)
 
 COLORREF GetPixel(HDC handle, int x, int y)
 {
-    DeviceContext* dc = platform::find_dc(handle);
-    if (dc == nullptr)
-        return CLR_INVALID;
-    Canvas canvas = platform::resolve_canvas(handle);
-    POINT d = platform::to_device(dc->state, {x, y});
-    POINT sp{d.x + canvas.origin.x, d.y + canvas.origin.y};
-    if (canvas.empty() || !canvas.clip.Contains(sp))
+    Canvas canvas;
+    POINT sp;
+    if (!surface_point(handle, x, y, canvas, sp))
         return CLR_INVALID;
     return platform::colorref_from_pixel(canvas.surface->at(sp.x, sp.y));
 }
