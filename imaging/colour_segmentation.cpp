@@ -26,6 +26,21 @@ void clear_pixel(int i)
     image3[i] = 0;
 }
 
+// Walks the colour planes: a pixel whose sum is not above the threshold is cleared, any other
+// goes to `f` with its index, its sum and its reduced red, green and blue.
+template <typename F>
+void for_each_bright_pixel(int seuil, F f)
+{
+    for (int i = 0; i < imaging::kPlaneBytes; ++i) {
+        int b = image1[i], r = image2[i], g = image3[i];
+        int s = r + g + b;
+        if (!above(s, seuil))
+            clear_pixel(i);
+        else
+            f(i, s, reduced(r, s), reduced(g, s), reduced(b, s));
+    }
+}
+
 }  // namespace
 
 void Segcou(int vmin, int vmax, int rmin, int rmax, int bmin, int bmax)
@@ -39,29 +54,16 @@ void Segcou(int vmin, int vmax, int rmin, int rmax, int bmin, int bmax)
 
 void Redui(int seuil)
 {
-    for (int i = 0; i < imaging::kPlaneBytes; ++i) {
-        int b = image1[i], r = image2[i], g = image3[i];
-        int s = r + g + b;
-        if (!above(s, seuil)) {
-            clear_pixel(i);
-            continue;
-        }
-        image1[i] = static_cast<unsigned char>(reduced(b, s));
-        image2[i] = static_cast<unsigned char>(reduced(r, s));
-        image3[i] = static_cast<unsigned char>(reduced(g, s));
-    }
+    for_each_bright_pixel(seuil, [](int i, int, int rn, int gn, int bn) {
+        image1[i] = static_cast<unsigned char>(bn);
+        image2[i] = static_cast<unsigned char>(rn);
+        image3[i] = static_cast<unsigned char>(gn);
+    });
 }
 
 void Its(int seuil)
 {
-    for (int i = 0; i < imaging::kPlaneBytes; ++i) {
-        int b = image1[i], r = image2[i], g = image3[i];
-        int s = r + g + b;
-        if (!above(s, seuil)) {
-            clear_pixel(i);
-            continue;
-        }
-        int rn = reduced(r, s), gn = reduced(g, s), bn = reduced(b, s);
+    for_each_bright_pixel(seuil, [](int i, int s, int rn, int gn, int bn) {
         int m = gn;
         if (rn < m)
             m = rn;
@@ -81,7 +83,7 @@ void Its(int seuil)
         image1[i] = static_cast<unsigned char>(s / 3);
         image2[i] = static_cast<unsigned char>(saturation);
         image3[i] = static_cast<unsigned char>(hue);
-    }
+    });
 }
 
 void Seg_hiscou(int a)
