@@ -8,6 +8,7 @@
 
 #include "symbol/line_table.h"
 #include "symbol/symbol_files.h"
+#include "tests/symbol/location_pipeline.h"
 #include "tests/symbol/report_expect.h"
 #include "tests/symbol/symbol_scene.h"
 
@@ -174,6 +175,32 @@ TEST_F(LocateRead, TheLineFindersTableKeepsItsLines)
     EXPECT_GT(wNbl, 2);
     GereTableLignes(0);
     wNbl = 0;
+}
+
+TEST_F(LocateRead, TheLineFinderDrawsEachSideOfASharplyPrintedTurnedSquareAsOneLine)
+{
+    // A clean dark square, anti-aliased, turned so that its edges pass through pixel centres
+    // here and there: where the Laplacian is exactly zero beside a lobe, a second line of
+    // crossings ran along the edge and the sides came out in pieces.
+    for (double degrees : {1.0, 27.0, 39.0, 49.0, 65.0}) {
+        SCOPED_TRACE(::testing::Message() << degrees << " degrees");
+        symbol_test::RenderConditions square = location_test::TurnedSquare(degrees, 0, 0);
+        square.supersampling = 8;
+        const std::uint8_t dark = 0xF0;
+        symbol_test::RenderSymbol(&dark, 1, square, ImagePlane());
+        GereTableLignes(1);
+        const LineFinderSettings settings;
+        ApplyLineFinderSettings(settings);
+        bool overflow = false;
+        ASSERT_EQ(FindLines(ImagePlane(), settings, &overflow), 1);
+        // The sides are 160 pixels long; the corners may be cut by a pixel or two.
+        int whole = 0;
+        for (unsigned k = 0; k < wNbl; ++k)
+            whole += algnTableLignes[k].lg >= 150;
+        EXPECT_EQ(whole, 4);
+        GereTableLignes(0);
+        wNbl = 0;
+    }
 }
 
 TEST_F(LocateRead, BadPlanesStopAtTheirStage)
