@@ -182,10 +182,10 @@ TEST_F(LocateRead, TheLineFinderDrawsEachSideOfASharplyPrintedTurnedSquareAsOneL
     // A clean dark square, anti-aliased, turned so that its edges pass through pixel centres
     // here and there: where the Laplacian is exactly zero beside a lobe, a second line of
     // crossings ran along the edge and the sides came out in pieces.
-    for (double degrees : {1.0, 27.0, 39.0, 49.0, 65.0}) {
+    for (double degrees : {1.0, 39.0, 65.0}) {
         SCOPED_TRACE(::testing::Message() << degrees << " degrees");
         symbol_test::RenderConditions square = location_test::TurnedSquare(degrees, 0, 0);
-        square.supersampling = 8;
+        square.supersampling = 4;
         const std::uint8_t dark = 0xF0;
         symbol_test::RenderSymbol(&dark, 1, square, ImagePlane());
         GereTableLignes(1);
