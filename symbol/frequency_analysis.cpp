@@ -19,6 +19,10 @@ namespace {
 
 constexpr const char* kModule = "ANLFREQ";
 constexpr int kNbCoupesMax = 256;
+// No symbol has more modules than the reader's sampler holds. A cut along a turned side
+// runs through pixels alternately inside and outside the symbol and shows a very regular
+// run every pixel or two: such a frequency is the pixel grid, never a clock track.
+constexpr int kFrequenceMaxSymbole = 55;
 // A profile inside a 256 x 256 plane has at most 256 samples; the tables keep the
 // room the callers were written for.
 constexpr int kTailleProfil = kTailleTableCentres + 1;
@@ -265,9 +269,10 @@ int AnalyseCourbeFreqQuadMinCritDeb(unsigned char* courbeF, unsigned char* courb
         --o;
     while (e < nbCoupes && dansPalier(e))
         ++e;
-    if (o > 3)
-        return 0;
-    if (f != 0) {
+    // A stretch that does not begin near the end of the sweep is a regular data cut, not
+    // the clock track: like a stretch of the wrong width, it sends the search on to the
+    // next minimum, so that a data cut more regular than the track does not end it.
+    if (o <= 3 && f != 0 && f <= kFrequenceMaxSymbole) {
         const float v = static_cast<float>(nbCoupes) / f;
         const float largeur = static_cast<float>(e - o);
         if (largeur >= (1 - 0.15f) * v - 2 && largeur <= (1 + 0.15f) * v + 2) {

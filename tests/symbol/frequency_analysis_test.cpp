@@ -85,12 +85,12 @@ TEST_F(FrequencyAnalysis, ModesAndSweepDirection)
     EXPECT_EQ(Last().reference, 684u);
 }
 
-// Criterion curves: '.' 0, '#' 200, one character per cut.
+// Criterion curves, one character per cut: '.' 0, ',' 10, '#' 200.
 std::vector<unsigned char> Critere(const std::string& art)
 {
     std::vector<unsigned char> c;
     for (char ch : art)
-        c.push_back(ch == '.' ? 0 : 200);
+        c.push_back(ch == '.' ? 0 : ch == ',' ? 10 : 200);
     return c;
 }
 
@@ -99,16 +99,22 @@ TEST_F(FrequencyAnalysis, TheClockStretchIsSoughtNearAnEnd)
     struct Cas {
         const char* art;
         int resultat, indice, essaisRestants;
+        unsigned char derniereFrequence = 9;  // every other cut shows 9 runs
     };
     const Cas cas[] = {
         {"....####################################", 1, 2, 3},   // at the start
-        {"####....################################", 0, 6, 3},   // begins at cut 4: refused
+        {"####....################################", 0, 7, 0},   // begins at cut 4: refused, as the next minima
         {"####################################....", 1, 38, 3},  // at the far end, counted from the start
         {"..........##############################", 1, 2, 2},   // twice too wide: the next minimum
+        // A data cut more regular than the clock track: the track is the next minimum.
+        {",,,,###############.####################", 1, 2, 2},
+        // A side beating against the pixel grid, a run every pixel: no symbol has that many modules.
+        {",,,,###################################.", 1, 1, 2, 105},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.art);
         std::vector<unsigned char> F(40, 9), C = Critere(k.art);
+        F.back() = k.derniereFrequence;
         int n = 0, indice = -1, essais = 3;
         EXPECT_EQ(AnalyseCourbeFreqQuad(F.data(), C.data(), 40, &n, &indice, &essais), k.resultat);
         EXPECT_EQ(n, 9);

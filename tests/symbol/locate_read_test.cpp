@@ -106,6 +106,36 @@ TEST_F(LocateRead, TheDefaultPropertiesMeasureTheWholeClockTrackFromTheTrueCorne
     }
 }
 
+TEST_F(LocateRead, TheCountIsMeasuredFromTheTrueCornersOfTurnedSymbols)
+{
+    struct Case {
+        const char* what;
+        symbol_test::CameraConditions camera;
+    };
+    const Case cases[] = {
+        // The sweep's last cut runs along a turned side, through pixels alternately inside
+        // and outside the symbol: a regular run every pixel, the lowest criterion of all.
+        {"turned a little", {.n = 26, .turn_degrees = -23.1, .fill = 0.787, .seed = 1005}},
+        {"turned, blurred", {.n = 18, .turn_degrees = 165, .fill = 0.813, .blur_sigma = 1.0, .seed = 2003}},
+        // A row of the data as regular as the clock track, away from the ends of the sweep.
+        {"low contrast", {.n = 10, .turn_degrees = 139.7, .fill = 0.826, .dark = 100, .light = 160, .seed = 5001}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
+        const symbol_test::RenderConditions scene = Scene(c.camera);
+        symbol_test::Render(symbol, scene);
+        const TQuadrilatere t = symbol_test::Corners(scene);
+        LocateReadResult r;
+        ASSERT_EQ(
+            ReadLocatedSymbol(TQuadrilatere(t.D, t.C, t.B, t.A), ImagePlane(), symbol_test::MarkPlane(), {}, &read, &r),
+            LocateReadStatus::kRead);
+        EXPECT_EQ(r.measured_count, c.camera.n);
+        EXPECT_TRUE(SameModules(read, symbol));
+    }
+}
+
 TEST_F(LocateRead, AFailedMeasureFallsBackOnTheProposedCount)
 {
     TDataMatrix symbol, read;
