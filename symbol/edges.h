@@ -35,6 +35,7 @@ int CalculeLaplacien(int type, unsigned char* source, unsigned char* destination
 // across it, so that every crossing is one pixel wide.
 int CalculeZCLaplacien(unsigned char* source, unsigned char* destination, int type, std::uint8_t seuil,
                        bool zeroEntreSignes = false);
+// Directions, then the zero crossings, each one pixel wide (as `zeroEntreSignes` makes them).
 int CalculeContoursChaineurIteratif(int type, unsigned char* source, unsigned char* zc, unsigned char* direction, int n,
                                     std::uint8_t seuil);
 int AmincissementGradientFilaire(unsigned char* plan, unsigned char* direction);

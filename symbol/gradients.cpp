@@ -83,7 +83,10 @@ int CalculeContoursChaineurIteratif(int type, unsigned char* source, unsigned ch
 {
     if (!CalculeDirectionGrad_2comp(source, direction, n))
         return ErreurContour("Echec au calcul des directions", 223);
-    if (!CalculeZCLaplacien(source, zc, type, seuil))
+    // The chaining needs crossings one pixel wide: a flat pixel beside a lobe, counted as a
+    // crossing, draws a sharp edge with a parallel second line, the thinning then keeps the one
+    // or the other along the edge, and the edge's chain breaks where they alternate.
+    if (!CalculeZCLaplacien(source, zc, type, seuil, true))
         return ErreurContour("Echec au calcul du ZC laplacien", 225);
     return 1;
 }

@@ -114,9 +114,19 @@ int CorrectQuadrilateral(TQuadrilatere* q, unsigned char* plane, const LineFinde
     if (!Numeroplan(plane) || !q->Existe())
         return 0;
     switch (s.refit) {
-    case 1:
-        return RecaleSpecifiqueHeliophobe4Coins(q, s.corner_threshold, s.corner_kernel, plane,
-                                                q->EstDroitEtPasOblique());
+    case 1: {
+        // The L search gives C only as the completion D + B - A of its legs. Where the re-fit
+        // finds no corner near it (a symbol of even count ends both clock tracks on a light
+        // module), C would stay the completion of the legs as found, though B and D have just
+        // been re-fitted: it is completed again from the re-fitted corners.
+        const TCoordonnee completee = q->D + q->B - q->A;
+        const bool parallelogramme = q->C == completee;
+        if (!RecaleSpecifiqueHeliophobe4Coins(q, s.corner_threshold, s.corner_kernel, plane, q->EstDroitEtPasOblique()))
+            return 0;
+        if (parallelogramme && q->C == completee)
+            q->C = q->D + q->B - q->A;
+        return 1;
+    }
     case 2:
         EstimateurImageCoinDroit(plane, s.corner_threshold, PlanSuiv(plane, 2));
         RechercheCoins(*q, PlanSuiv(plane, 2), q, 4);

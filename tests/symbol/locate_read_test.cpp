@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "symbol/line_table.h"
 #include "symbol/symbol_files.h"
+#include "tests/symbol/location_pipeline.h"
 #include "tests/symbol/report_expect.h"
 #include "tests/symbol/symbol_scene.h"
 
@@ -170,6 +173,54 @@ TEST_F(LocateRead, AFailedMeasureFallsBackOnTheProposedCount)
     EXPECT_EQ(r.forced_count, 10u);
 }
 
+// Largest distance from a corner of q to the same corner of the truth.
+double LargestCornerError(const TQuadrilatere& q, const TQuadrilatere& truth)
+{
+    double worst = 0;
+    const TCoordonnee found[4] = {q.A, q.B, q.C, q.D}, true_ones[4] = {truth.A, truth.B, truth.C, truth.D};
+    for (int k = 0; k < 4; ++k)
+        worst = std::max(worst, std::hypot(found[k].x - true_ones[k].x, found[k].y - true_ones[k].y));
+    return worst;
+}
+
+TEST_F(LocateRead, TheReFitCompletesTheCornerOppositeTheLAgainWhenItFindsNoCornerThere)
+{
+    struct Case {
+        const char* what;
+        symbol_test::CameraConditions camera;
+        bool from_the_l;  // as the L search gives it: legs short, C completed from them
+    };
+    const Case cases[] = {
+        // Both clock tracks end on a light module: no image corner at C.
+        {"even count, from the L search", {.n = 14, .turn_degrees = 1, .blur_sigma = 0.6}, true},
+        {"odd count, from the L search", {.n = 15, .turn_degrees = 1, .blur_sigma = 0.6}, true},
+        // Not a parallelogram: C is re-fitted on the image, never completed.
+        {"in perspective, given by hand", {.n = 25, .turn_degrees = 1, .tilt_degrees = 25, .blur_sigma = 0.6}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDataMatrix symbol;
+        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.n);
+        const symbol_test::RenderConditions scene = Scene(c.camera);
+        symbol_test::Render(symbol, scene);
+        // A at the L's corner, B and D at the ends of its legs, C opposite.
+        const TQuadrilatere truth = symbol_test::Labelled(symbol_test::Corners(scene), 3, true);
+        TQuadrilatere q = truth;
+        if (c.from_the_l) {
+            const auto shorter = [&](TCoordonnee end) {
+                const double dx = end.x - truth.A.x, dy = end.y - truth.A.y, k = 2 / std::hypot(dx, dy);
+                return TCoordonnee(static_cast<std::int16_t>(std::lround(end.x - k * dx)),
+                                   static_cast<std::int16_t>(std::lround(end.y - k * dy)));
+            };
+            q.B = shorter(truth.B);
+            q.D = shorter(truth.D);
+            q.C = q.D + q.B - q.A;
+        }
+        ASSERT_EQ(CorrectQuadrilateral(&q, ImagePlane(), LineFinderSettings{}), 1);
+        EXPECT_LE(LargestCornerError(q, truth), 1.5);
+    }
+}
+
 TEST_F(LocateRead, ASharpPrintIsValidatedByItsTextureOnlyWhenTheSwitchAsks)
 {
     // A hard-edged, noiseless print: every module edge is a clean step.
@@ -204,6 +255,32 @@ TEST_F(LocateRead, TheLineFindersTableKeepsItsLines)
     EXPECT_GT(wNbl, 2);
     GereTableLignes(0);
     wNbl = 0;
+}
+
+TEST_F(LocateRead, TheLineFinderDrawsEachSideOfASharplyPrintedTurnedSquareAsOneLine)
+{
+    // A clean dark square, anti-aliased, turned so that its edges pass through pixel centres
+    // here and there: where the Laplacian is exactly zero beside a lobe, a second line of
+    // crossings ran along the edge and the sides came out in pieces.
+    for (double degrees : {1.0, 39.0, 65.0}) {
+        SCOPED_TRACE(::testing::Message() << degrees << " degrees");
+        symbol_test::RenderConditions square = location_test::TurnedSquare(degrees, 0, 0);
+        square.supersampling = 4;
+        const std::uint8_t dark = 0xF0;
+        symbol_test::RenderSymbol(&dark, 1, square, ImagePlane());
+        GereTableLignes(1);
+        const LineFinderSettings settings;
+        ApplyLineFinderSettings(settings);
+        bool overflow = false;
+        ASSERT_EQ(FindLines(ImagePlane(), settings, &overflow), 1);
+        // The sides are 160 pixels long; the corners may be cut by a pixel or two.
+        int whole = 0;
+        for (unsigned k = 0; k < wNbl; ++k)
+            whole += algnTableLignes[k].lg >= 150;
+        EXPECT_EQ(whole, 4);
+        GereTableLignes(0);
+        wNbl = 0;
+    }
 }
 
 TEST_F(LocateRead, BadPlanesStopAtTheirStage)

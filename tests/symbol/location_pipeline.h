@@ -17,8 +17,8 @@ void PreparePlanes();
 struct LocationSettings {
     int kernel = 8;
     int partitions = 16;
-    // Above the 127 that a Laplacian of exactly 0 beside a sharp edge scores, so only
-    // crossings between the two sides of an edge are kept.
+    // Above the 127 or so that a crossing scores when the Laplacian is exactly 0 on one of
+    // its two pixels, so only crossings between the two lobes of an edge are kept.
     std::uint8_t zc_threshold = 150;
     int refit = 1;  // 1 away from the centre, 2 corner search on the upright corner map
     int corner_threshold = 40;
