@@ -24,11 +24,18 @@ void TCheckBox::SetCheck(UINT state)
 
 void TCheckBox::DrawMark(TDC& dc, const TRect& box, bool checked)
 {
-    TBrush outline(GetSysColor(COLOR_WINDOWFRAME));
     dc.FillRect(box, TBrush(GetSysColor(COLOR_WINDOW)));
-    dc.FrameRect(box, outline);
-    if (checked)
-        dc.FillRect(TRect(box.left + 3, box.top + 3, box.right - 3, box.bottom - 3), outline);
+    dc.FrameRect(box, TBrush(GetSysColor(COLOR_WINDOWFRAME)));
+    if (!checked)
+        return;
+    // A cross from corner to corner inside the frame, as Windows 3.1 marked a checked box.
+    TPen cross(GetSysColor(COLOR_WINDOWFRAME));
+    dc.SelectObject(cross);
+    dc.MoveTo(box.left + 1, box.top + 1);
+    dc.LineTo(box.right - 1, box.bottom - 1);
+    dc.MoveTo(box.right - 2, box.top + 1);
+    dc.LineTo(box.left, box.bottom - 1);
+    dc.RestoreObjects();
 }
 
 void TCheckBox::Paint(TDC& dc, bool, TRect&)

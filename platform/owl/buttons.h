@@ -26,7 +26,7 @@ public:
 protected:
     // A click: the check box toggles, a radio button checks itself.
     virtual void Clicked();
-    // The square box, filled in its middle when checked.
+    // The square box, crossed when checked.
     virtual void DrawMark(TDC& dc, const TRect& box, bool checked);
 
 private:

@@ -2,6 +2,7 @@
 #include "platform/owl/buttons.h"
 #include "platform/owl/controls.h"
 #include "platform/owl/group_box.h"
+#include "screen_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(OwlButtons, RadioGroupsRunFromOneWsGroupToTheNextAndGroupBoxesLetClicksThro
     EXPECT_EQ(rows[1][2]->GetCheck(), BF_CHECKED);
 }
 
-TEST(OwlButtons, RadioButtonsAreRoundAndCheckBoxesSquare)
+TEST(OwlButtons, RadioButtonsAreRoundAndCheckBoxesSquareAndCrossed)
 {
     test_support::HeadlessScreen screen;
     TWindow parent(nullptr, "parent");
@@ -86,6 +87,7 @@ TEST(OwlButtons, RadioButtonsAreRoundAndCheckBoxesSquare)
         if (c.checked)
             c.control->Check();
     ASSERT_TRUE(screen.run_until_idle());
+    test_support::capture_screen("cases_a_cocher_et_boutons_radio");
     const COLORREF frame = GetSysColor(COLOR_WINDOWFRAME);
     // The mark's 12 x 12 box is centred in the 20-pixel height: rows 4 to 15.
     for (const Case& c : cases) {
@@ -96,7 +98,9 @@ TEST(OwlButtons, RadioButtonsAreRoundAndCheckBoxesSquare)
         EXPECT_EQ(at(0, 10), frame) << "the left side";
         EXPECT_EQ(at(6, 4), frame) << "the top side";
         EXPECT_EQ(at(5, 9) == frame, c.checked) << "the middle";
-        EXPECT_EQ(at(2, 6) == frame, false) << "inside, off the mark";
+        EXPECT_EQ(at(2, 9) == frame, false) << "inside, off the mark";
+        // A checked box is crossed from corner to corner; a checked radio button has a round dot.
+        EXPECT_EQ(at(2, 6) == frame, c.checked && !c.round) << "near the corner";
     }
 }
 
