@@ -84,22 +84,39 @@ void Ecrit_blocint(int x, int y, const int32_t* block, unsigned char* plane)
         }
 }
 
-void Mulmat(const float* a, const float* b, float* out)
+namespace {
+
+// The 8 x 8 products and transposes, in float and in integer arithmetic alike.
+template <typename T>
+void Produit(const T* a, const T* b, T* out)
 {
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j) {
-            float s = 0.0f;
+            T s = 0;
             for (int k = 0; k < 8; ++k)
                 s += a[i * 8 + k] * b[k * 8 + j];
             out[i * 8 + j] = s;
         }
 }
 
-void Transpmat(const float* a, float* out)
+template <typename T>
+void Transposee(const T* a, T* out)
 {
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 8; ++j)
             out[j * 8 + i] = a[i * 8 + j];
+}
+
+}  // namespace
+
+void Mulmat(const float* a, const float* b, float* out)
+{
+    Produit(a, b, out);
+}
+
+void Transpmat(const float* a, float* out)
+{
+    Transposee(a, out);
 }
 
 void Fdct1(const float* block, float* out, const float* c, const float* base)
@@ -118,20 +135,12 @@ void Idct1(float* out, const float* coeffs, const float* c, const float* base)
 
 void Mulmatint(const int32_t* a, const int32_t* b, int32_t* out)
 {
-    for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j) {
-            int32_t s = 0;
-            for (int k = 0; k < 8; ++k)
-                s += a[i * 8 + k] * b[k * 8 + j];
-            out[i * 8 + j] = s;
-        }
+    Produit(a, b, out);
 }
 
 void Transpmatint(const int32_t* a, int32_t* out)
 {
-    for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j)
-            out[j * 8 + i] = a[i * 8 + j];
+    Transposee(a, out);
 }
 
 void Divmatint(int32_t* a)
