@@ -27,40 +27,35 @@ void fSetShifting(int first)
     fFirstShift = static_cast<std::int16_t>(first);
 }
 
+// A button pressed or released: its state, no drag yet, a click ended on release; in automatic
+// mode the band of that button starts on the press.
+static void Bouton(std::int16_t& etat, std::int16_t& drag, std::int16_t& clickUp, bool bas, void (*bande)(int))
+{
+    etat = bas ? 1 : 0;
+    drag = 0;
+    clickUp = bas ? 0 : 1;
+    if (fAutoSouris)
+        bande(bas ? 1 : 0);
+}
+
 void BoutonGaucheBas()
 {
-    EtatBGSouris = 1;
-    DragBGSouris = 0;
-    ClickUpBGSouris = 0;
-    if (fAutoSouris)
-        fSetTracking(1);
+    Bouton(EtatBGSouris, DragBGSouris, ClickUpBGSouris, true, fSetTracking);
 }
 
 void BoutonGaucheHaut()
 {
-    EtatBGSouris = 0;
-    DragBGSouris = 0;
-    ClickUpBGSouris = 1;
-    if (fAutoSouris)
-        fSetTracking(0);
+    Bouton(EtatBGSouris, DragBGSouris, ClickUpBGSouris, false, fSetTracking);
 }
 
 void BoutonDroitBas()
 {
-    EtatBDSouris = 1;
-    DragBDSouris = 0;
-    ClickUpBDSouris = 0;
-    if (fAutoSouris)
-        fSetShifting(1);
+    Bouton(EtatBDSouris, DragBDSouris, ClickUpBDSouris, true, fSetShifting);
 }
 
 void BoutonDroitHaut()
 {
-    EtatBDSouris = 0;
-    DragBDSouris = 0;
-    ClickUpBDSouris = 1;
-    if (fAutoSouris)
-        fSetShifting(0);
+    Bouton(EtatBDSouris, DragBDSouris, ClickUpBDSouris, false, fSetShifting);
 }
 
 void SourisDeplacee()
