@@ -62,8 +62,8 @@ void fenetre_echantillon(int& x, int& y)
             break;
     }
     Restifen(cadre, x, y, 16, 16);
-    if (dos::kbhit() && dos::getch() == 0)
-        dos::getch();
+    if (dos::kbhit())
+        Lit_touche();
     Att_lache_bouton(s);
     init_souris_graphique();
 }

@@ -79,9 +79,7 @@ char Choix_uni(const char* titre, const char* items, const char* touches, int y,
         } else if (s.bouton == 2) {
             reponse = 27;
         } else if (dos::kbhit()) {
-            int touche = dos::getch();
-            if (touche == 0)
-                touche = dos::getch();
+            const int touche = Lit_touche();
             if (touche == 27) {
                 reponse = 27;
             } else {

@@ -34,8 +34,8 @@ void reel_a(int x, int y, double v, int chiffres)
 // At the end of a tool: a key that ended it is read, and the pointer ranges over the screen again.
 void fin_outil()
 {
-    if (dos::kbhit() && dos::getch() == 0)
-        dos::getch();
+    if (dos::kbhit())
+        Lit_touche();
     init_souris_graphique();
 }
 

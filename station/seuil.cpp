@@ -91,9 +91,7 @@ char Choix_seuil(int& t, int min, int max)
             reponse = 27;
             fini = true;
         } else if (dos::kbhit()) {
-            int touche = dos::getch();
-            if (touche == 0)
-                touche = dos::getch();
+            const int touche = Lit_touche();
             if (touche == 27) {
                 reponse = 27;
             } else {

@@ -60,6 +60,12 @@ char Att_sour_clav()
     return answer;
 }
 
+int Lit_touche()
+{
+    const int touche = dos::getch();
+    return touche == 0 ? dos::getch() : touche;
+}
+
 std::uint8_t Test_sour_clav()
 {
     etat_souris s;

@@ -22,5 +22,7 @@ void Att_lache_bouton(etat_souris& s);
 // Waits for a key or a button: a button is waited out and gives 13 (left) or 27 (right); a key
 // waiting then wins. An extended key gives its first byte, 0, and leaves the scan code unread.
 char Att_sour_clav();
+// The next key, read whole: an extended key gives its scan code.
+int Lit_touche();
 // One look: the buttons, plus 4 when a key waits (left unread).
 std::uint8_t Test_sour_clav();
