@@ -45,11 +45,7 @@ void fenetre_echantillon(int& x, int& y)
     for (bool premier = true;; premier = false) {
         lire_souris(s);
         if (premier || s.posx != x || s.posy != y) {
-            Restifen(cadre, x, y, 16, 16);
-            x = s.posx;
-            y = s.posy;
-            Sauvefen(source, cadre, x, y, 16, 16);
-            Ecrifen(cadre, x, y, 16, 16);
+            Deplacefen(source, cadre, x, y, 16, 16, s.posx, s.posy);
             Eff_fen(242, 376, 398, 396);
             dos::setcolor(dos::LIGHTRED);
             dos::rectangle(242, 376, 398, 396);

@@ -63,6 +63,15 @@ void Restiretic(const unsigned char* tampon, int x, int y)
     points_du_reticule(x, y, [&](int k, int px, int py) { Ecp(px, py, tampon[k]); });
 }
 
+void Deplaceretic(const unsigned char* p, unsigned char* tampon, int& x, int& y, int nx, int ny)
+{
+    Restiretic(tampon, x, y);
+    x = nx;
+    y = ny;
+    Sauveretic(p, tampon, x, y);
+    Ecriretic(tampon, x, y);
+}
+
 void Resret(unsigned char* p, const unsigned char* tampon, int x, int y)
 {
     points_du_reticule(x, y, [&](int k, int px, int py) { p[py * 256 + px] = tampon[k]; });
@@ -81,6 +90,15 @@ void Ecrifen(const unsigned char* tampon, int x, int y, int w, int h)
 void Restifen(const unsigned char* tampon, int x, int y, int w, int h)
 {
     points_du_cadre(x, y, w, h, [&](int k, int px, int py) { Ecp(px, py, tampon[k]); });
+}
+
+void Deplacefen(const unsigned char* p, unsigned char* tampon, int& x, int& y, int w, int h, int nx, int ny)
+{
+    Restifen(tampon, x, y, w, h);
+    x = nx;
+    y = ny;
+    Sauvefen(p, tampon, x, y, w, h);
+    Ecrifen(tampon, x, y, w, h);
 }
 
 void Sauvecoupe(const unsigned char* p, char genre, unsigned char* tampon, int x, int y)

@@ -114,11 +114,7 @@ void Testretic()
     for (;;) {
         lire_souris(s);
         if (premier || s.posx != x1 || s.posy != y1) {
-            Restiretic(tampon1, x1, y1);
-            x1 = s.posx;
-            y1 = s.posy;
-            Sauveretic(source, tampon1, x1, y1);
-            Ecriretic(tampon1, x1, y1);
+            Deplaceretic(source, tampon1, x1, y1, s.posx, s.posy);
             Eff_fen(320, 111, 374, 334);
             panneau(265, "RETICULE 1", 275, " X = ", " Y = ", " Z = ");
             valeurs_reticule(325, x1, y1, valeur(source, x1, y1));
@@ -150,11 +146,7 @@ void Testretic()
         for (;;) {
             lire_souris(s);
             if (premier || s.posx != x2 || s.posy != y2) {
-                Restiretic(tampon2, x2, y2);
-                x2 = s.posx;
-                y2 = s.posy;
-                Sauveretic(source, tampon2, x2, y2);
-                Ecriretic(tampon2, x2, y2);
+                Deplaceretic(source, tampon2, x2, y2, s.posx, s.posy);
                 Eff_fen(134, 101, 184, 344);
                 Eff_fen(506, 101, 564, 344);
                 valeurs_reticule(135, x2, y2, tampon2[4]);
@@ -207,11 +199,7 @@ void Depfen(unsigned char* valeurs, int& x, int& y, int w, int h, int montre)
     for (;;) {
         lire_souris(s);
         if (s.posx != x || s.posy != y || s.bouton == 1) {
-            Restifen(cadre, x, y, w, h);
-            x = s.posx;
-            y = s.posy;
-            Sauvefen(source, cadre, x, y, w, h);
-            Ecrifen(cadre, x, y, w, h);
+            Deplacefen(source, cadre, x, y, w, h, s.posx, s.posy);
         }
         if (s.bouton == 1) {
             for (int j = 0; j < h; ++j)
@@ -243,11 +231,7 @@ void Testfen_var(int& x1, int& y1, int& x2, int& y2)
         for (;;) {
             lire_souris(s);
             if (s.posx != x || s.posy != y) {
-                Restifen(cadre.data(), x, y, w, h);
-                x = s.posx;
-                y = s.posy;
-                Sauvefen(source, cadre.data(), x, y, w, h);
-                Ecrifen(cadre.data(), x, y, w, h);
+                Deplacefen(source, cadre.data(), x, y, w, h, s.posx, s.posy);
             }
             if (s.bouton != 0 || dos::kbhit())
                 break;
@@ -343,11 +327,7 @@ int Depretic(int& x, int& y, const unsigned char* p)
     for (;;) {
         lire_souris(s);
         if (s.posx != x || s.posy != y) {
-            Restiretic(tampon, x, y);
-            x = s.posx;
-            y = s.posy;
-            Sauveretic(p, tampon, x, y);
-            Ecriretic(tampon, x, y);
+            Deplaceretic(p, tampon, x, y, s.posx, s.posy);
         }
         if (s.bouton != 0)
             break;

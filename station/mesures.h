@@ -17,6 +17,10 @@ void Restifen(const unsigned char* tampon, int x, int y, int w, int h);
 void Sauvecoupe(const unsigned char* p, char genre, unsigned char* tampon, int x, int y);
 void Ecricoupe(const unsigned char* tampon, char genre, int x, int y);
 void Resticoupe(const unsigned char* tampon, char genre, int x, int y);
+// A figure of plane p moved from (x, y) to (nx, ny): the monitor put back where it was, the pixels
+// of its new place saved into tampon and the figure drawn there.
+void Deplaceretic(const unsigned char* p, unsigned char* tampon, int& x, int& y, int nx, int ny);
+void Deplacefen(const unsigned char* p, unsigned char* tampon, int& x, int& y, int w, int h, int nx, int ny);
 
 void Testretic();
 void Testfen(int w, int h);
