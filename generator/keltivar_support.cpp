@@ -29,6 +29,12 @@ TAppVornPerso::TAppVornPerso()
     pApplicationVornPerso = this;
 }
 
+TAppVornPerso::~TAppVornPerso()
+{
+    if (pApplicationVornPerso == this)
+        pApplicationVornPerso = nullptr;
+}
+
 void TAppVornPerso::InitMainWindow()
 {
     auto* client = new TFenVornPerso(nullptr);
@@ -40,6 +46,12 @@ TCadVornPerso::TCadVornPerso(TWindow* parent, const char* title, TWindow* client
     : TCadVorn(parent, title, client, trackMenuSelection)
 {
     pCadreVornPerso = this;
+}
+
+TCadVornPerso::~TCadVornPerso()
+{
+    if (pCadreVornPerso == this)
+        pCadreVornPerso = nullptr;
 }
 
 TFenVornPerso::TFenVornPerso(TWindow* parent) : TFenVorn(parent)

@@ -14,12 +14,14 @@ constexpr UINT CM_SYMBOLE_GENERATEUR = 700;
 class TAppVornPerso : public TAppVorn {
 public:
     TAppVornPerso();
+    ~TAppVornPerso() override;
     void InitMainWindow() override;
 };
 
 class TCadVornPerso : public TCadVorn {
 public:
     TCadVornPerso(TWindow* parent, const char* title, TWindow* client, bool trackMenuSelection);
+    ~TCadVornPerso() override;
 };
 
 class TFenVornPerso : public TFenVorn {

@@ -82,43 +82,61 @@ bool dans(const etat_souris& s, int x1, int x2, int y1, int y2)
     return s.posx >= x1 && s.posx <= x2 && s.posy >= y1 && s.posy <= y2;
 }
 
-// Polls the mouse until a target is hit or a key waits; the action of the mouse, 0 for a key.
-char Iemfich_conv(int portee)
+// Polls the mouse, the pointer shown, until the right button (27), a left click that `clic` turns
+// into an action, or a key waiting, left unread (0).
+template <typename Clic>
+char attend_action(etat_souris& s, Clic clic)
 {
-    etat_souris s;
     char action = 0;
     curseur_on();
     while (action == 0 && !dos::kbhit()) {
         lire_souris(s);
-        if (s.bouton == 2) {
+        if (s.bouton == 2)
             action = 27;
-        } else if (s.bouton == 1) {
-            if (portee == 0 && s.posy >= 2 && s.posy <= 27) {
-                action = static_cast<char>(dos::kScanF1 + s.posx / 64);
-            } else if (portee == 0 && ((s.posy >= 85 && s.posy <= 95) || (s.posy >= 100 && s.posy <= 110))) {
-                for (int k = 0; k < 4; ++k)
-                    if (s.posx >= 160 + 16 * k && s.posx <= 168 + 16 * k)
-                        action = static_cast<char>(k + 1 + (s.posy >= 100 ? 4 : 0));
-            } else if (portee == 0 && s.posy >= 437 && s.posy <= 475) {
-                int colonne = (s.posx - 10) / 210;
-                if (colonne > 2)
-                    colonne = 2;
-                const int ligne = (s.posy - 437) / 15;
-                dos::setcolor(dos::LIGHTGREEN);
-                dos::rectangle(colonne * 210 + 8, ligne * 15 + 434, colonne * 210 + 218, ligne * 15 + 446);
-                action = static_cast<char>('1' + ligne + 3 * colonne);
-            } else if (s.posy >= 132 && s.posy <= 142 && (dans(s, 480, 496, 132, 142) || dans(s, 512, 528, 132, 142))) {
-                action = static_cast<char>(s.posx <= 496 ? dos::kScanPageUp : dos::kScanPageDown);
-            } else if (const int entree = entree_sous(s, nbrfch); entree != 0) {
-                Lvideo(rep[iFch - 1], Fx, Fy);
-                iFch = static_cast<std::int16_t>(entree);
-                position(iFch, Fx, Fy);
-                Hvideo(rep[iFch - 1], Fx, Fy);
-                action = 13;
-            }
-        }
+        else if (s.bouton == 1)
+            action = clic();
     }
     curseur_off();
+    return action;
+}
+
+// The action of a left click on the selection screen; 0 off every target.
+char clic_selection(const etat_souris& s, int portee)
+{
+    if (portee == 0 && s.posy >= 2 && s.posy <= 27)
+        return static_cast<char>(dos::kScanF1 + s.posx / 64);
+    if (portee == 0 && ((s.posy >= 85 && s.posy <= 95) || (s.posy >= 100 && s.posy <= 110))) {
+        for (int k = 0; k < 4; ++k)
+            if (s.posx >= 160 + 16 * k && s.posx <= 168 + 16 * k)
+                return static_cast<char>(k + 1 + (s.posy >= 100 ? 4 : 0));
+        return 0;
+    }
+    if (portee == 0 && s.posy >= 437 && s.posy <= 475) {
+        int colonne = (s.posx - 10) / 210;
+        if (colonne > 2)
+            colonne = 2;
+        const int ligne = (s.posy - 437) / 15;
+        dos::setcolor(dos::LIGHTGREEN);
+        dos::rectangle(colonne * 210 + 8, ligne * 15 + 434, colonne * 210 + 218, ligne * 15 + 446);
+        return static_cast<char>('1' + ligne + 3 * colonne);
+    }
+    if (s.posy >= 132 && s.posy <= 142 && (dans(s, 480, 496, 132, 142) || dans(s, 512, 528, 132, 142)))
+        return static_cast<char>(s.posx <= 496 ? dos::kScanPageUp : dos::kScanPageDown);
+    const int entree = entree_sous(s, nbrfch);
+    if (entree == 0)
+        return 0;
+    Lvideo(rep[iFch - 1], Fx, Fy);
+    iFch = static_cast<std::int16_t>(entree);
+    position(iFch, Fx, Fy);
+    Hvideo(rep[iFch - 1], Fx, Fy);
+    return 13;
+}
+
+// Polls the mouse until a target is hit or a key waits; the action of the mouse, 0 for a key.
+char Iemfich_conv(int portee)
+{
+    etat_souris s;
+    const char action = attend_action(s, [&] { return clic_selection(s, portee); });
     if (dos::kbhit())
         return 0;
     Att_lache_bouton(s);
@@ -155,22 +173,15 @@ std::int16_t Iemdir(int nombre)
         if (nombre > 0)
             Hvideo(dir[iDir - 1], x, y);
         etat_souris s;
-        char action = 0;
-        curseur_on();
-        while (action == 0 && !dos::kbhit()) {
-            lire_souris(s);
-            if (s.bouton == 2) {
-                action = 27;
-            } else if (s.bouton == 1) {
-                if (const int entree = entree_sous(s, nombre); entree != 0) {
-                    Lvideo(dir[iDir - 1], x, y);
-                    iDir = static_cast<std::int16_t>(entree);
-                    position(iDir, x, y);
-                    action = 13;
-                }
-            }
-        }
-        curseur_off();
+        char action = attend_action(s, [&]() -> char {
+            const int entree = entree_sous(s, nombre);
+            if (entree == 0)
+                return 0;
+            Lvideo(dir[iDir - 1], x, y);
+            iDir = static_cast<std::int16_t>(entree);
+            position(iDir, x, y);
+            return 13;
+        });
         if (dos::kbhit())
             action = static_cast<char>(dos::getch());
         else

@@ -8,13 +8,13 @@
 #include "imaging/statistics.h"
 #include "platform/owl/scroller.h"
 #include "platform/windows/resources.h"
-#include "platform/windows/scroll_bars.h"
 #include "source/edit_controls.h"
 #include "workbench/choix.h"
 #include "workbench/figures.h"
 #include "workbench/registre.h"
 #include "workbench/souris.h"
 #include "workbench/util_dessin.h"
+#include "workbench/vue_resultats.h"
 #include "workbench/vue.h"
 #include "workbench/zones.h"
 
@@ -39,14 +39,8 @@ void EcritCoordonnee(TEditNumRC* field, int value)
 TUtil::TUtil(TWindow* parent, const char* title, int kind, int ready)
     : TUtilitaire(parent, title, 1), type(static_cast<std::int16_t>(kind)), fPret(static_cast<std::int16_t>(ready))
 {
-    Attr.Style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
-                 WS_HSCROLL | WS_VSCROLL;
-    Attr.X = 264;
-    Attr.Y = 69;
-    Attr.W = 376;
-    Attr.H = 389;
-    // A 640 x 480 drawing in units of 5 pixels.
-    Scroller = new TScroller(this, 5, 5, 128, 96);
+    // A 640 x 480 drawing.
+    PlaceADroite(*this, 389, 96);
     if (kind >= 1 && kind <= 3) {
         new TStatic(this, ID_ETIQUETTE, "X :", 10, 326, 50, 25);
         new TStatic(this, ID_ETIQUETTE, "Y :", 150, 326, 50, 25);
@@ -102,8 +96,7 @@ void TUtil::EvMouseMove(UINT, TPoint& point)
 void TUtil::EvSize(UINT sizeType, TSize& size)
 {
     TUtilitaire::EvSize(sizeType, size);
-    ::ShowScrollBar(HWindow, SB_BOTH, TRUE);
-    Scroller->SetSBarRange();
+    GardeAscenseurs(*this);
 }
 
 void TUtil::Paint(TDC& dc, bool, TRect&)

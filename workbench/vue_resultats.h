@@ -6,6 +6,13 @@
 
 #include "source/frame_print.h"
 
+// The windows opened right of the image views: at (264, 69), 376 wide and `hauteur` high, with a
+// caption, system menu, sizing border, both boxes and both scroll bars, scrolled in steps of 5 pixels
+// over 128 x `unitesVerticales` steps.
+void PlaceADroite(TWindow& fenetre, int hauteur, int unitesVerticales);
+// On sizing: both scroll bars stay shown and their ranges fit the new size.
+void GardeAscenseurs(TWindow& fenetre);
+
 class TVueResultats : public TFramePrint {
 public:
     // `unitesVerticales`: how many 5-pixel steps of drawing it scrolls over.

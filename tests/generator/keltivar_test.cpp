@@ -260,6 +260,10 @@ TEST_F(Keltivar, ASymbolMadeAndSavedIsReadBackIdenticalByTheReader)
     screen.type(fichier + "\r");
     Appuie(CM_SAUVEGARDE_SMB);
     stop();
+    // Gone with the generator: the reader's run must not reach them.
+    EXPECT_EQ(pApplicationVornPerso, nullptr);
+    EXPECT_EQ(pCadreVornPerso, nullptr);
+    EXPECT_EQ(pFenetreVornPerso, nullptr);
 
     lecteur = true;
     start();

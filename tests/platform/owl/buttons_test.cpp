@@ -10,14 +10,20 @@
 
 namespace {
 
+// Shows the window holding a test's controls at the screen's origin.
+void Place(TWindow& parent, int width, int height)
+{
+    parent.Attr.Style |= WS_VISIBLE;
+    parent.Attr.X = parent.Attr.Y = 0;
+    parent.Attr.W = width;
+    parent.Attr.H = height;
+}
+
 TEST(OwlButtons, ACheckBoxTogglesAndARadioButtonUnchecksItsSiblings)
 {
     test_support::HeadlessScreen screen;
     TWindow parent(nullptr, "parent");
-    parent.Attr.Style |= WS_VISIBLE;
-    parent.Attr.X = parent.Attr.Y = 0;
-    parent.Attr.W = 300;
-    parent.Attr.H = 200;
+    Place(parent, 300, 200);
     auto* box = new TCheckBox(&parent, 10, "&Sauvegarde", 10, 10, 120, 20);
     auto* first = new TRadioButton(&parent, 11, "4", 10, 40, 60, 20);
     auto* second = new TRadioButton(&parent, 12, "8", 10, 70, 60, 20);
@@ -43,10 +49,7 @@ TEST(OwlButtons, RadioGroupsRunFromOneWsGroupToTheNextAndGroupBoxesLetClicksThro
 {
     test_support::HeadlessScreen screen;
     TWindow parent(nullptr, "parent");
-    parent.Attr.Style |= WS_VISIBLE;
-    parent.Attr.X = parent.Attr.Y = 0;
-    parent.Attr.W = 400;
-    parent.Attr.H = 200;
+    Place(parent, 400, 200);
     new TGroupBox(&parent, 20, "Visualisation", 0, 0, 400, 200);
     TRadioButton* rows[2][3];
     for (int r = 0; r < 2; ++r)
@@ -69,10 +72,7 @@ TEST(OwlButtons, RadioButtonsAreRoundAndCheckBoxesSquareAndCrossed)
 {
     test_support::HeadlessScreen screen;
     TWindow parent(nullptr, "parent");
-    parent.Attr.Style |= WS_VISIBLE;
-    parent.Attr.X = parent.Attr.Y = 0;
-    parent.Attr.W = 300;
-    parent.Attr.H = 200;
+    Place(parent, 300, 200);
     struct Case {
         TCheckBox* control;
         bool checked;
@@ -108,10 +108,7 @@ TEST(OwlButtons, AFieldCreatedOverAStaticStaysWholeWhenTheStaticPaintsAgain)
 {
     test_support::HeadlessScreen screen;
     TWindow parent(nullptr, "parent");
-    parent.Attr.Style |= WS_VISIBLE;
-    parent.Attr.X = parent.Attr.Y = 0;
-    parent.Attr.W = 300;
-    parent.Attr.H = 100;
+    Place(parent, 300, 100);
     // A label wider than its text reaching under the field beside it.
     auto* label = new TStatic(&parent, 1, "X :", 10, 10, 50, 25);
     auto* field = new TEdit(&parent, 2, "88", 40, 5, 50, 25);
@@ -140,10 +137,7 @@ TEST(OwlButtons, StaticsButtonsAndCheckBoxesDrawTheirTextInTheFontTheyAreGiven)
 {
     test_support::HeadlessScreen screen;
     TWindow parent(nullptr, "parent");
-    parent.Attr.Style |= WS_VISIBLE;
-    parent.Attr.X = parent.Attr.Y = 0;
-    parent.Attr.W = 400;
-    parent.Attr.H = 200;
+    Place(parent, 400, 200);
     // Ten letters: 80 pixels in the system font, narrower in a proportional face of the same height.
     const char* const text = "MMMMMMMMMM";
     struct Case {
@@ -185,10 +179,7 @@ TEST(OwlButtons, RightAlignedStaticsEndAtTheirRightEdge)
 {
     test_support::HeadlessScreen screen;
     TWindow parent(nullptr, "parent");
-    parent.Attr.Style |= WS_VISIBLE;
-    parent.Attr.X = parent.Attr.Y = 0;
-    parent.Attr.W = 300;
-    parent.Attr.H = 100;
+    Place(parent, 300, 100);
     auto* left = new TStatic(&parent, 1, "7", 10, 10, 80, 16);
     auto* right = new TStatic(&parent, 2, "7", 10, 40, 80, 16);
     right->Attr.Style |= SS_RIGHT;
