@@ -368,7 +368,9 @@ int TLectureSymbole::Lecture()
         const int suivant = Numeroplan(destin) - '0';
         if (fTracage) {
             Copie_plan(source, destin);
-            std::snprintf(TableFich[suivant], sizeof TableFich[0], "%s (copie)", TableFich[plan]);
+            // Through a copy: the destination may be the source plane, whose name is the input.
+            const std::string nom = TableFich[plan];
+            std::snprintf(TableFich[suivant], sizeof TableFich[0], "%s (copie)", nom.c_str());
         }
         ReaderSettings reglages;
         reglages.clock_support = fSupportHorloge != 0;
