@@ -45,6 +45,21 @@ symbol_test::RenderConditions Scene(const symbol_test::CameraConditions& camera)
     return r;
 }
 
+// Renders the symbol and reads it from the renderer's corners in the reader's order (the L's
+// corner, the end of its foot, the far corner, the top), with the count measured.
+void ExpectMeasuredAndReadFromTheTrueCorners(const TDataMatrix& symbol, const symbol_test::RenderConditions& scene)
+{
+    symbol_test::Render(symbol, scene);
+    const TQuadrilatere t = symbol_test::Corners(scene);
+    TDataMatrix read;
+    LocateReadResult r;
+    ASSERT_EQ(
+        ReadLocatedSymbol(TQuadrilatere(t.D, t.C, t.B, t.A), ImagePlane(), symbol_test::MarkPlane(), {}, &read, &r),
+        LocateReadStatus::kRead);
+    EXPECT_EQ(r.measured_count, symbol.uTaille);
+    EXPECT_TRUE(SameModules(read, symbol));
+}
+
 TEST_F(LocateRead, RenderedConditionsAreLocatedAndReadWithTheCountMeasured)
 {
     struct Case {
@@ -93,18 +108,9 @@ TEST_F(LocateRead, TheDefaultPropertiesMeasureTheWholeClockTrackFromTheTrueCorne
     // counts on a light one: both are counted.
     for (unsigned n : {11u, 12u, 21u, 22u, 31u}) {
         SCOPED_TRACE(::testing::Message() << "n " << n);
-        TDataMatrix symbol, read;
+        TDataMatrix symbol;
         symbol_test::MakeSymbol(symbol, n, n);
-        const symbol_test::RenderConditions scene = Scene({.n = n, .seed = n});
-        symbol_test::Render(symbol, scene);
-        // The reader's corners: the L's corner, the end of its foot, the far corner, the top.
-        const TQuadrilatere t = symbol_test::Corners(scene);
-        LocateReadResult r;
-        ASSERT_EQ(
-            ReadLocatedSymbol(TQuadrilatere(t.D, t.C, t.B, t.A), ImagePlane(), symbol_test::MarkPlane(), {}, &read, &r),
-            LocateReadStatus::kRead);
-        EXPECT_EQ(r.measured_count, n);
-        EXPECT_TRUE(SameModules(read, symbol));
+        ExpectMeasuredAndReadFromTheTrueCorners(symbol, Scene({.n = n, .seed = n}));
     }
 }
 
@@ -124,17 +130,9 @@ TEST_F(LocateRead, TheCountIsMeasuredFromTheTrueCornersOfTurnedSymbols)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TDataMatrix symbol, read;
+        TDataMatrix symbol;
         symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
-        const symbol_test::RenderConditions scene = Scene(c.camera);
-        symbol_test::Render(symbol, scene);
-        const TQuadrilatere t = symbol_test::Corners(scene);
-        LocateReadResult r;
-        ASSERT_EQ(
-            ReadLocatedSymbol(TQuadrilatere(t.D, t.C, t.B, t.A), ImagePlane(), symbol_test::MarkPlane(), {}, &read, &r),
-            LocateReadStatus::kRead);
-        EXPECT_EQ(r.measured_count, c.camera.n);
-        EXPECT_TRUE(SameModules(read, symbol));
+        ExpectMeasuredAndReadFromTheTrueCorners(symbol, Scene(c.camera));
     }
 }
 
