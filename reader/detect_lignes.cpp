@@ -350,20 +350,19 @@ void TDetectLignes::CmTexel()
 
 void TDetectLignes::CmPlanContours()
 {
-    auto* dialogue = new TConvplanbit(this, "Plan des contours",
-                                      "&7. Préd.\n&6. Préd.#2\n&5. Préd.#1\n&4. Préd.#0\n&3. Succ.\n&2. Succ.#2\n&1. "
-                                      "Succ.#1\n&0. Succ.#0 (Explo)");
-    dialogue->Create();
-    dialogue->Show(SW_SHOWNORMAL);
-    for (TWindow* bouton : dialogue->Children())
-        DonnePoliceFenetre(bouton->HWindow);
+    OuvrePlanBits("Plan des contours", "&7. Préd.\n&6. Préd.#2\n&5. Préd.#1\n&4. Préd.#0\n&3. Succ.\n&2. Succ.#2\n&1. "
+                                       "Succ.#1\n&0. Succ.#0 (Explo)");
 }
 
 void TDetectLignes::CmPlanTextures()
 {
-    auto* dialogue = new TConvplanbit(this, "Plan des textures",
-                                      "&4. \x80 symbole\n&5. \x80 inclus polygône\n&6. \x80 contact polygône\n&7. "
-                                      "· polygône");
+    OuvrePlanBits("Plan des textures",
+                  "&4. \x80 symbole\n&5. \x80 inclus polygône\n&6. \x80 contact polygône\n&7. · polygône");
+}
+
+void TDetectLignes::OuvrePlanBits(const char* titre, const char* choix)
+{
+    auto* dialogue = new TConvplanbit(this, titre, choix);
     dialogue->Create();
     dialogue->Show(SW_SHOWNORMAL);
     for (TWindow* bouton : dialogue->Children())

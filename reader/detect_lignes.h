@@ -69,6 +69,8 @@ private:
     void CmTexel();
     void CmPlanContours();
     void CmPlanTextures();
+    // The bit-plane dialog with these choices, its buttons in the reader's shared font.
+    void OuvrePlanBits(const char* titre, const char* choix);
     void RechercheContours(bool restauration, int& r);
     void RechercheSymbole(int& r);
     // Joins the lines, then unifies them, each step only when its failure has a reference; then shows them.
