@@ -13,6 +13,7 @@
 #include "imaging/planes.h"
 #include "programme_vorn.h"
 #include "reader/commandes.h"
+#include "reader/polices.h"
 #include "screen_capture.h"
 #include "source/trace.h"
 #include "symbol/line_table.h"
@@ -171,6 +172,37 @@ TEST_F(ProgrammeVorn, EachRepairOfTheLinesNamesThePlaneItDrawsThemIn)
         EXPECT_EQ(std::string(TableFich[(avant + 1) % 8]), std::to_string(wNbl) + c.nom);
     }
     EXPECT_TRUE(screen.boxes().empty()) << screen.boxes().back().text;
+}
+
+TEST_F(ProgrammeVorn, EachBitPlaneButtonOpensItsDialogInTheSharedFont)
+{
+    start();
+    command(CM_CHERCHEUR_LIGNES);
+    ASSERT_NE(pDetectLignes, nullptr);
+    const auto police = static_cast<LRESULT>(handle_number(hPoliceFenetre));
+    ASSERT_NE(police, 0);
+    const struct {
+        UINT bouton;
+        const char* titre;
+        std::size_t choix;
+    } cas[] = {{813, "Plan des contours", 8}, {814, "Plan des textures", 4}};
+    for (const auto& c : cas) {
+        pDetectLignes->SendMessage(WM_COMMAND, c.bouton);
+        TWindow* dialogue = nullptr;
+        for (TWindow* fenetre : pDetectLignes->Children()) {
+            char titre[64] = {};
+            GetWindowText(fenetre->HWindow, titre, sizeof titre);
+            if (std::strcmp(titre, c.titre) == 0)
+                dialogue = fenetre;
+        }
+        ASSERT_NE(dialogue, nullptr) << c.titre;
+        std::size_t boutons = 0;
+        for (TWindow* bouton : dialogue->Children()) {
+            ++boutons;
+            EXPECT_EQ(bouton->SendMessage(WM_GETFONT), police) << c.titre;
+        }
+        EXPECT_GE(boutons, c.choix) << c.titre;
+    }
 }
 
 }  // namespace
