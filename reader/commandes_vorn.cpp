@@ -460,6 +460,13 @@ void TFenVorn::LitSymboleRemis()
 void TFenVorn::CmDetectLectureSymbole(UINT id)
 {
     RecordCommand(id);
+    if (id == CM_DETECTE_LIT_COMPARE) {
+        // The three handlers in turn: the comparison and the report run even when the search refused.
+        CmDetectLectureSymbole(CM_DETECTE_LIT);
+        CmMenuSymboles(CM_COMPARATEUR);
+        CmMenuSymboles(CM_RAPPORT_COMPARAISON);
+        return;
+    }
     const DWORD t0 = GetTickCount();
     if (!RechercheSymbole())
         return;
@@ -472,10 +479,6 @@ void TFenVorn::CmDetectLectureSymbole(UINT id)
     // The window system's clock runs monotonically, in milliseconds: midnight changes nothing.
     std::snprintf(duree, sizeof duree, "%g", (t1 - t0 + t3 - t2) / 1000.0);
     WritePrivateString("Lecture de symbole", "durée (s)", duree, szINIFileName);
-    if (id == CM_DETECTE_LIT_COMPARE) {
-        CmMenuSymboles(CM_COMPARATEUR);
-        CmMenuSymboles(CM_RAPPORT_COMPARAISON);
-    }
 }
 
 void TFenVorn::CmDiversValide(UINT id)

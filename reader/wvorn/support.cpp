@@ -102,7 +102,6 @@ void TFenVornSupport::CmTexture(UINT id)
 
 void TFenVornSupport::CmTextureQuad()
 {
-    RecordCommand(CM_TEXTURE_QUAD);
     (new TTextureQuad(this))->Create();
 }
 

@@ -2,7 +2,8 @@
 
 // The symbol reader program's own application, frame and client window: the
 // symbol application classes with the texture and validation menus added to
-// the "V&orn" popup, and the texture commands.
+// the "V&orn" popup, and the texture commands, which the recorder does not
+// take.
 
 #include "platform/owl/menu.h"
 #include "reader/app_vorn.h"

@@ -1,6 +1,7 @@
 // The main window's command groups of the symbol tools, as the menus send them.
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,27 @@ TEST_F(ProgrammeVorn, LocateReadCompareAndReportInOneCommand)
         }
         return std::string(texte.begin(), texte.end());
     }();
+    EXPECT_NE(rapport.find(std::string(ligne) + "\r\n"), std::string::npos) << rapport;
+}
+
+TEST_F(ProgrammeVorn, TheComparisonAndTheReportFollowASearchThatWasRefused)
+{
+    start({plane_file("carre.img", Carre)});
+    command(CM_MODECOUL);
+    const int avant = plan;
+    command(CM_DETECTE_LIT_COMPARE);
+    ASSERT_FALSE(screen.boxes().empty());
+    EXPECT_NE(screen.boxes()[0].text.find("Mauvais mode couleur (Ref. 657)"), std::string::npos);
+    EXPECT_EQ(plan, avant);
+    // The comparison opened the reader, and the report received its line.
+    ASSERT_NE(pLectureSymbole, nullptr);
+    char ligne[1024];
+    pLectureSymbole->RedigeLigneRapport(ligne, sizeof ligne);
+    std::FILE* f = std::fopen(folder.file("report.txt").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string rapport(4096, '\0');
+    rapport.resize(std::fread(rapport.data(), 1, rapport.size(), f));
+    std::fclose(f);
     EXPECT_NE(rapport.find(std::string(ligne) + "\r\n"), std::string::npos) << rapport;
 }
 

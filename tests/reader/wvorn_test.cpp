@@ -208,6 +208,12 @@ TEST_F(ProgrammeVorn, TheRecorderTakesTheNextCommandOfTheWindow)
     command(CM_NEGAT);
     command(CM_TRACAGE);
     EXPECT_EQ(Liste(), (std::vector<std::int16_t>{CM_TRACAGE}));
+    // The texture commands pass the recorder by: it waits for the next command of the window.
+    command(CM_ENREGISTRE_COMMANDE);
+    for (UINT texture : {CM_TEXTURE_QUAD, CM_TEXTURE_DENSITE, CM_TEXTURE_OPTIONS})
+        command(texture);
+    command(CM_RUBANS);
+    EXPECT_EQ(Liste(), (std::vector<std::int16_t>{CM_RUBANS}));
 }
 
 TEST_F(ProgrammeVorn, TheCommandLineReplacesTheListAndKeepsItsFirst256)
