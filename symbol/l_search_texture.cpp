@@ -3,11 +3,14 @@
 #include "imaging/planes.h"
 #include "symbol/l_search.h"
 #include "symbol/line_table.h"
+#include "symbol/plane_maps.h"
 #include "symbol/texture_zones.h"
 
 namespace {
 
 constexpr float kRapportTexelsSymbole = 0.8f;
+// About 15.5 / 255: the grey levels of the source become 0 to 15.
+constexpr float kSeizeNiveaux = 0.06078392f;
 constexpr std::uint16_t kTexelsMinimum = 1;
 constexpr std::uint8_t kSurimpressionDestination = 2;
 
@@ -17,6 +20,7 @@ int ValidationTexelCandidat(TValidationTexel* v, const TQuadrilatere& q, unsigne
 {
     if (v == nullptr)
         return 0;
+    MultipliePlanScalaire(source, kSeizeNiveaux, PlanSuiv(destin, 3));
     ValidationTextureQuadrilatere(&v->wTexelsTotal, &v->wTexelsSymbole, kRapportTexelsSymbole, kTexelsMinimum, source,
                                   PlanSuiv(destin, 3), destin, PlanSuiv(destin, 4), q, &v->wPeriodeTexel,
                                   kSurimpressionDestination);

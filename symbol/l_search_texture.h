@@ -19,8 +19,8 @@ struct TValidationTexel {
 };
 
 // The texture check of one candidate on the line finder's planes: the plane three after destin
-// receives the marks, destin the zero crossings, the plane four after destin the reductions
-// (planes of the ring). Accepted (1) when more than one texel was counted and more than 0.8 of
+// receives the source reduced to 16 grey levels, then the marks, destin the zero crossings, the
+// plane four after destin the reductions (planes of the ring). Accepted (1) when more than one texel was counted and more than 0.8 of
 // them look like a code.
 int ValidationTexelCandidat(TValidationTexel* v, const TQuadrilatere& q, unsigned char* source, unsigned char* destin);
 

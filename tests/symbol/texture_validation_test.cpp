@@ -8,6 +8,7 @@
 #include "location_support.h"
 #include "perspective_render.h"
 #include "report_expect.h"
+#include "imaging/planes.h"
 #include "symbol/l_search_texture.h"
 #include "symbol/line_table.h"
 #include "symbol/texture_zones.h"
@@ -77,6 +78,22 @@ TEST_F(TextureValidation, ASymbolOnATexturedBackgroundIsValidatedAndTheBackgroun
         Render(false, texture);
         EXPECT_FALSE(Valide(fond_entier, &v)) << texture;
     }
+}
+
+TEST_F(TextureValidation, TheSourceIsFirstReducedToSixteenGreyLevels)
+{
+    Render(true, 0);
+    unsigned char* image = symbol_test::ImagePlane();
+    const unsigned char gris[] = {255, 128, 0, 33};
+    std::copy(std::begin(gris), std::end(gris), image);
+    unsigned char* reduit = PlanSuiv(symbol_test::MarkPlane(), 3);
+    std::fill(reduit, reduit + 65536, 200);
+    // A candidate shorter than a texel is not analysed: the reduced source stays in its plane.
+    TValidationTexel v;
+    EXPECT_FALSE(Valide(TQuadrilatere({10, 10}, {14, 10}, {14, 14}, {10, 14}), &v));
+    EXPECT_EQ(std::vector<unsigned char>(reduit, reduit + 4), (std::vector<unsigned char>{15, 8, 0, 2}));
+    EXPECT_EQ(*std::max_element(reduit, reduit + 65536), 15);
+    EXPECT_EQ(reduit[300 * 200], static_cast<unsigned char>(std::lround(image[300 * 200] * 0.06078392)));
 }
 
 // A sharply printed, upright symbol: every module edge a clean step. Its zero crossings must
