@@ -2,6 +2,7 @@
 #include "platform/dos/bgi.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/find.h"
+#include "platform/dos/keyboard.h"
 #include "station/carte.h"
 #include "station/dialogues.h"
 #include "station/selection.h"
@@ -170,6 +171,19 @@ void Init_rep()
     Fy = 155;
     nquad = 0;
     pagefich = 0;
+}
+
+bool Tourne_page(int touche)
+{
+    const bool avant = touche == dos::kScanPageUp && totfich > kParPage && pagefich > 0;
+    const bool apres = touche == dos::kScanPageDown && totfich > kParPage && (pagefich + 1) * kParPage < totfich;
+    if (!avant && !apres)
+        return false;
+    pagefich = static_cast<std::int16_t>(pagefich + (apres ? 1 : -1));
+    iFch = 1;
+    Fx = 10;
+    Fy = 155;
+    return true;
 }
 
 void Choix_repertoire()

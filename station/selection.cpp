@@ -157,20 +157,8 @@ void Touche_fonction(char touche)
         }
     } else if (t >= 59 && t <= 68) {
         Touche_F(t - 58);
-    } else if (t == 73) {
-        if (totfich > 80 && pagefich > 0) {
-            --pagefich;
-            iFch = 1;
-            Fx = 10;
-            Fy = 155;
-        }
-    } else if (t == 81) {
-        if (totfich > 80 && (pagefich + 1) * 80 < totfich) {
-            ++pagefich;
-            iFch = 1;
-            Fx = 10;
-            Fy = 155;
-        }
+    } else {
+        Tourne_page(t);
     }
     if (Atim() == 0 && flag == 1) {
         Affichage(modvis);

@@ -45,6 +45,14 @@ std::int16_t Remp_dir(const char* motif, char table[][13]);
 void Aff_dir(char table[][13], int nombre);
 std::int16_t Iemdir(int nombre);
 void Init_rep();
+// Page Up (73) or Page Down (81) over more than one page of names: the page before or after, the
+// highlight on its first entry; false when there is none (or for any other key).
+bool Tourne_page(int touche);
+// A file chooser over the same list: the files of `motif` with `attribut`, paged, the highlight
+// moved by key or mouse; Enter or a click copies the chosen name into `nom` (`taille` bytes),
+// ESC or the right button asks for a name typed instead. The selection screen's page and highlight
+// come back as they were. Returns nom.
+char* Selfich_conv(const char* motif, int attribut, char* nom, int taille);
 // The directory chooser of the disk commands.
 void Choix_repertoire();
 

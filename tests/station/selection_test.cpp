@@ -211,4 +211,37 @@ TEST_F(Selection, AFileThatCannotBeReadIsReportedAndChangesNoPlane)
     EXPECT_EQ(image1[5], 77);
 }
 
+TEST_F(Selection, TheFileChooserGivesTheNameChosenOrTypedAndLeavesTheScreenAsItWas)
+{
+    files(81, "SEQ");
+    files(2);
+    Imgdir("*.IMG", 0);
+    iFch = 2;
+    Fx = 90;
+    char nom[13] = "";
+    // Right twice, Enter: the third name of the first page.
+    dos::press_extended_key(dos::kScanRight);
+    dos::press_extended_key(dos::kScanRight);
+    dos::type_keys("\r");
+    EXPECT_STREQ(Selfich_conv("*.SEQ", 0, nom, sizeof nom), "F02.SEQ");
+    EXPECT_EQ(iFch, 2);
+    EXPECT_EQ(Fx, 90);
+    EXPECT_EQ(pagefich, 0);
+    // The next page, chosen by a click on its only name.
+    dos::press_extended_key(dos::kScanPageDown);
+    dos::click(15, 158);
+    EXPECT_STREQ(Selfich_conv("*.SEQ", 0, nom, sizeof nom), "F80.SEQ");
+    EXPECT_EQ(pagefich, 0);
+    // ESC: a name typed instead, held to the buffer.
+    dos::type_keys("\x1b" "AUTRE.SEQ\r");
+    EXPECT_STREQ(Selfich_conv("*.SEQ", 0, nom, sizeof nom), "AUTRE.SEQ");
+    dos::type_keys("\x1b" "UN NOM BIEN TROP LONG\r");
+    EXPECT_STREQ(Selfich_conv("*.SEQ", 0, nom, sizeof nom), "UN NOM BIEN ");
+    // Enter on an empty list chooses nothing; the right button then asks for a name.
+    dos::type_keys("\r");
+    dos::click(100, 100, 1);
+    dos::type_keys("X.SEQ\r");
+    EXPECT_STREQ(Selfich_conv("*.RIEN", 0, nom, sizeof nom), "X.SEQ");
+}
+
 }  // namespace
