@@ -3,6 +3,7 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
 #include "reader/commandes.h"
+#include "reader/detect_lignes.h"
 #include "reader/lecture_symbole.h"
 #include "source/profile.h"
 #include "source/strutil.h"
@@ -20,6 +21,7 @@ void InitialiseKeltivar(HINSTANCE instance)
     fFullScreenStartDef = 1;
     // A made symbol is not mirrored, its parity unknown, its count taken one short of the clock track.
     wProprietesLectureDefaut = static_cast<std::uint16_t>((wProprietesLectureDefaut & ~0x188u) | 0x30u);
+    fOptionSeuilRaccordement = 0;
     platform::define_menu(instance, "SYMBOLE", {platform::menu_item("Symbole", CM_SYMBOLE_GENERATEUR)});
     platform::define_string(instance, CM_SYMBOLE_GENERATEUR, "Traitement de symboles");
 }

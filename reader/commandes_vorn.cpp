@@ -146,6 +146,11 @@ void TFenVorn::CalculeLaplacienNomme(int noyau, bool zc, const char* nom)
     Montre1(this);
 }
 
+const char* TFenVorn::NomCarteCoins() const
+{
+    return "Recherches coins droits";
+}
+
 void TFenVorn::CmMenuContour(UINT id)
 {
     RecordCommand(id);
@@ -176,11 +181,15 @@ void TFenVorn::CmMenuContour(UINT id)
             for (int x = 0; x < 256; ++x) {
                 const int k = 256 * y + x;
                 somme[k] = static_cast<unsigned char>(static_cast<int>((x3[k] + x4[k]) * 0.99609375));
-                coins[k] =
-                    static_cast<unsigned char>(std::clamp(EstimateurPixelCoinDroit(source, x, y, 128) / 3, 0, 255));
+                // The estimator reads the 3 x 3 neighbourhood: on the plane's border it would read past
+                // the plane, so the border stays 0.
+                const bool interieur = x >= 1 && x <= 254 && y >= 1 && y <= 254;
+                coins[k] = interieur ? static_cast<unsigned char>(
+                                           std::clamp(EstimateurPixelCoinDroit(source, x, y, 128) / 3, 0, 255))
+                                     : 0;
             }
         const char* noms[] = {"Gradient x",      "Gradient y",           "V.A. Gradient x",
-                              "V.A. Gradient y", "Somme V.A. gradients", "Recherches coins droits"};
+                              "V.A. Gradient y", "Somme V.A. gradients", NomCarteCoins()};
         for (int k = 0; k < 6; ++k)
             Nomme(k + 1, noms[k]);
         Montre2(this);
@@ -493,7 +502,7 @@ void TFenVorn::CmDiversValide(UINT id)
         if (!GetIntValue(this, "Valide Puissance de 2", "Entier à tester", &v))
             return;
         if (v < 0 || v > 255)
-            Echec("Conversion hors champ from SCALTOOL.H.", 343);
+            Echec(TexteHorsChamp("Conversion hors champ from SCALTOOL.H."), 343);
         Erreur(EstUnePuissanceDe2(static_cast<unsigned char>(v)) ? "OUI" : "non", 0);
         return;
     }

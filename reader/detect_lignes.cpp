@@ -37,6 +37,7 @@
 #include "workbench/souris.h"
 
 TDetectLignes* pDetectLignes = nullptr;
+std::int16_t fOptionSeuilRaccordement = 1;
 
 namespace {
 
@@ -234,7 +235,8 @@ void TDetectLignes::ChargeOptions()
     xSeuil_tanEcartangulaireUnification = xSeuil_tanEcartAngulaireRaccordementParallele;
     xSeuil_tanEcartAngulaireRaccordementOrthogonal =
         TangenteAngle(GetPrivateFloat(section, "Seuil E.A. Raccordement L", 65.0f, ini));
-    uSeuilRaccordementCarre = static_cast<std::uint8_t>(GetPrivateInt(section, "Seuil raccordement", 1, ini));
+    if (fOptionSeuilRaccordement)
+        uSeuilRaccordementCarre = static_cast<std::uint8_t>(GetPrivateInt(section, "Seuil raccordement", 1, ini));
     uLongueurMinBrancheSymbole =
         static_cast<std::uint16_t>(GetPrivateInt(section, "Seuil taille minimale symbole", 10, ini));
     xRapportMaxBranchesSymbole =
@@ -251,7 +253,8 @@ void TDetectLignes::SauvegardeOptions()
     WritePrivateInt(section, "laplacien", cTypeLaplacien, ini);
     WritePrivateInt(section, "seuil ZC", uSeuilZC, ini);
     WritePrivateInt(section, "partitions", iPartition, ini);
-    WritePrivateInt(section, "Seuil raccordement", uSeuilRaccordementCarre, ini);
+    if (fOptionSeuilRaccordement)
+        WritePrivateInt(section, "Seuil raccordement", uSeuilRaccordementCarre, ini);
     WritePrivateInt(section, "Seuil taille minimale symbole", static_cast<std::int16_t>(uLongueurMinBrancheSymbole),
                     ini);
     WritePrivateInt(section, "Longueur minimale de chaîne", static_cast<std::int16_t>(uLongueurMinChaine), ini);
@@ -550,13 +553,17 @@ void TDetectLignes::RechercheSymbole(int& r)
     }
 }
 
-void TDetectLignes::SaveDatasToLectureSymbole()
+void TDetectLignes::RemetQuadrilatere(const char* section)
 {
-    const char* ini = szINIFileName;
-    WritePrivateQuad(SECTION_LECTURE, "ABCD", qSymbole, ini);
+    WritePrivateQuad(section, "ABCD", qSymbole, szINIFileName);
     std::string trouve;
     if (ChercheFichier(szImageUtilisee, trouve))
-        WritePrivateString(SECTION_LECTURE, "image utilisée", trouve.c_str(), ini);
+        WritePrivateString(section, "image utilisée", trouve.c_str(), szINIFileName);
+}
+
+void TDetectLignes::SaveDatasToLectureSymbole()
+{
+    RemetQuadrilatere(SECTION_LECTURE);
     const char recalage = iTypeRecalage == 1 ? 'R' : iTypeRecalage == 2 ? 'P' : ' ';
     char etat[256];
     std::snprintf(etat, sizeof etat,
@@ -564,7 +571,7 @@ void TDetectLignes::SaveDatasToLectureSymbole()
                   iPartition, uSeuilZC, cTypeLaplacien, Degres(xSeuil_tanEcartAngulaireRaccordementParallele),
                   Degres(xSeuil_tanEcartAngulaireRaccordementOrthogonal), iCoinsSeuil, uLongueurMinChaine, uCoinsNoyau,
                   recalage, fValidationTexel ? 'Y' : 'N');
-    WritePrivateString(SECTION_LECTURE, "present state", etat, ini);
+    WritePrivateString(SECTION_LECTURE, "present state", etat, szINIFileName);
 }
 
 void TDetectLignes::CmSuicideMenu(UINT id)

@@ -42,7 +42,11 @@ public:
     void CmSuicideMenu(UINT id);
     void CmTextureCall(UINT id);
     void OutsiderReleveOptions() { ReleveOptions(); }
+    // The hand-over to the reader in section "Lecture de symbole": the corners, the image and the
+    // finder's "present state".
     void SaveDatasToLectureSymbole();
+    // The corners "ABCD" and "image utilisée" alone, into the section given.
+    void RemetQuadrilatere(const char* section);
     // Copies the line table from or into a plane in the "Lignes.img" layout; 0 when the plane
     // is none of the planes, the table is missing, or (loading) the plane holds more lines than the table.
     int ChargeTableLignes(unsigned char* plane, LIGNE_AB* table);
@@ -91,6 +95,9 @@ private:
 };
 
 extern TDetectLignes* pDetectLignes;
+// 0 in the generator, whose line finder neither reads nor writes "Seuil raccordement": there the
+// joining distance keeps its built-in value.
+extern std::int16_t fOptionSeuilRaccordement;
 
 // "%d : %s" with the plane number and the text, or four blanks and the text when the number is 255.
 void RedigeNoPlansTDetecteLignes(const char* text, std::uint8_t plane, char* out, std::size_t size);

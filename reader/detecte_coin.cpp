@@ -15,22 +15,10 @@ TDetecteCoin::TDetecteCoin() : TPickupPoint("Détecteur de coin", 3)
     const int label = 13 * uLargeurCar, field = 5 * uLargeurCar + 2 * uMargeTEdit;
     const int y = rBlocCoordonnees[3];
     new TStatic(this, -1, "Noyau :", sMarges.x, y + uDLE, label, uHauteurLigne);
-    pNoyau = new TEditNumCR(this, ID_PARAMETRES_COIN, 3, sMarges.x + label, y, field, uHauteurEdit, 5);
+    pNoyau = new TEditNumCR(this, CM_IMPORTE_PICKUP, 3, sMarges.x + label, y, field, uHauteurEdit, 5);
     new TStatic(this, -1, "Saturation :", sMarges.x, y + uHauteurEdit + uDLE, label, uHauteurLigne);
     pSaturation =
-        new TEditNumCR(this, ID_PARAMETRES_COIN, 128, sMarges.x + label, y + uHauteurEdit, field, uHauteurEdit, 5);
-}
-
-bool TDetecteCoin::Find(TEventInfo& info)
-{
-    static const TResponseTable table{OnCommand(ID_PARAMETRES_COIN, &TDetecteCoin::EvParametres)};
-    return table.Find(*this, info) || TPickupPoint::Find(info);
-}
-
-void TDetecteCoin::EvParametres()
-{
-    if (cPoint.Existe())
-        NouveauPolygone();
+        new TEditNumCR(this, CM_IMPORTE_PICKUP, 128, sMarges.x + label, y + uHauteurEdit, field, uHauteurEdit, 5);
 }
 
 void TDetecteCoin::NouveauPolygone()

@@ -8,19 +8,14 @@
 
 class TEditNumCR;
 
-// Return in the kernel or saturation field re-runs the fit with the new values.
-constexpr UINT ID_PARAMETRES_COIN = 740;
-
+// Return in the kernel or saturation field sends the pick-up base's "&Importe" (704): the point is
+// taken again from "general data" and fitted with the new values.
 class TDetecteCoin : public TPickupPoint {
 public:
     TDetecteCoin();
 
-    bool Find(TEventInfo& info) override;
     void NouveauPolygone() override;
 
     TEditNumCR* pNoyau;
     TEditNumCR* pSaturation;
-
-private:
-    void EvParametres();
 };

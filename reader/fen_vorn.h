@@ -75,6 +75,8 @@ protected:
     virtual void DemarrageProgramme();
     // Command 630: the predefined commands sent in turn.
     virtual void RejoueCommandes();
+    // The name of the sixth plane of command 611, the straight-corner map.
+    virtual const char* NomCarteCoins() const;
     // The system menu's "Ascenseurs", "V&orn" and the "&Vorn" configuration popup; with the contours,
     // "Co&ntours" before "V&orn" and the symbol tools at the end of "&Outils".
     void InstalleMenus(bool fContoursEtOutils = true);

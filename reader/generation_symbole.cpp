@@ -16,7 +16,6 @@
 #include "source/strutil.h"
 #include "symbol/rectification.h"
 #include "symbol/scaltool.h"
-#include "symbol/value_report.h"
 #include "workbench/fenetre.h"
 
 namespace {
@@ -34,14 +33,9 @@ std::vector<char> TexteChamp(const TEdit* champ)
 
 void TLectureSymbole::GenereAleatoire(unsigned n)
 {
-    // A typed size beyond what a matrix can hold would only ask for memory by the gigabyte.
-    if (n > kTailleMaxMatrice) {
-        Erreur("Matrice trop grande (limitée à 255) n=", static_cast<int>(n), 864);
-        n = kTailleMaxMatrice;
-        peFreq->SetValue(static_cast<float>(n));
-    }
     Symbole.GenerationSpontanee(n - 2);
-    fSymbolePresent = static_cast<std::int16_t>(Symbole.Encadrement());
+    // The inner matrix that could not be allocated (reported there) is not framed into a bare border.
+    fSymbolePresent = static_cast<std::int16_t>(Symbole.pCellules && Symbole.Encadrement());
     if (!fSymbolePresent)
         Symbole.Set(0);
 }

@@ -208,6 +208,11 @@ bool TLectureSymbole::Find(TEventInfo& info)
     return table.Find(*this, info) || TPickupQuad::Find(info);
 }
 
+UINT TLectureSymbole::PremierArticlePickup() const
+{
+    return CM_CHARGE_PICKUP;
+}
+
 void TLectureSymbole::GenereMenuFlottant(TPopupMenu& menu)
 {
     TPickupQuad::GenereMenuFlottant(menu);

@@ -79,10 +79,15 @@ public:
     TCheckBox *pchkRedressement, *pchkSupportHorloge;
     TComboBoxItems* pcmbParite;
 
+protected:
+    // The pick-up items keep 700 to 702 in every form: 820 to 822 are this window's own commands.
+    UINT PremierArticlePickup() const override;
+
 private:
     int Lecture();
     // The matrix commands 820, 823, 827, 828 and 830; says whether the matrix changed and planes were written.
     void CommandeMatrice(UINT id, bool& matrice_changee, bool& plans_ecrits);
+    // A random n x n symbol; a size the matrix cannot hold fails there and leaves the symbol empty.
     void GenereAleatoire(unsigned n);
     void Charge();
     void Sauvegarde();

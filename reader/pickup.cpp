@@ -18,6 +18,7 @@
 #include "workbench/vue.h"
 
 std::int16_t iLargeurBlocCoordonnees = 88;
+bool fFormeAnciennePickup = false;
 
 namespace {
 
@@ -99,7 +100,20 @@ bool TPickupPolygone::Find(TEventInfo& info)
             entries.push_back(OnCommandAndId(id, &TPickupPolygone::CmMenuEnvironnement));
         return TResponseTable(entries);
     }();
-    return table.Find(*this, info) || TAssociatif::Find(info);
+    static const TResponseTable ancien{OnCommandAndId(CM_CHARGE_PICKUP_ANCIEN, &TPickupPolygone::CmMenuAncien),
+                                       OnCommandAndId(CM_SAUVEGARDE_PICKUP_ANCIEN, &TPickupPolygone::CmMenuAncien),
+                                       OnCommandAndId(CM_TRACE_PICKUP_ANCIEN, &TPickupPolygone::CmMenuAncien)};
+    return (fFormeAnciennePickup && ancien.Find(*this, info)) || table.Find(*this, info) || TAssociatif::Find(info);
+}
+
+UINT TPickupPolygone::PremierArticlePickup() const
+{
+    return fFormeAnciennePickup ? CM_CHARGE_PICKUP_ANCIEN : CM_CHARGE_PICKUP;
+}
+
+void TPickupPolygone::CmMenuAncien(UINT id)
+{
+    CmMenuEnvironnement(id - CM_CHARGE_PICKUP_ANCIEN + CM_CHARGE_PICKUP);
 }
 
 void TPickupPolygone::SetAffichagePolygone(int show, int x, int y)
@@ -151,18 +165,14 @@ void TPickupPolygone::GenereMenuFlottant(TPopupMenu& menu)
     TAssociatif::GenereMenuFlottant(menu);
     if (!fMenuPickup)
         return;
-    static const struct {
-        UINT id;
-        const char* format;
-    } items[] = {{CM_CHARGE_PICKUP, "&Charge %s"},
-                 {CM_SAUVEGARDE_PICKUP, "&Sauvegarde %s"},
-                 {CM_TRACE_PICKUP, "&Trace %s"},
-                 {CM_EXPORTE_PICKUP, "&Exporte %s"},
-                 {CM_IMPORTE_PICKUP, "&Importe %s"}};
-    for (const auto& item : items) {
+    static const char* const formats[] = {"&Charge %s", "&Sauvegarde %s", "&Trace %s", "&Exporte %s", "&Importe %s"};
+    // The earlier form has no exchange through "general data".
+    const UINT count = fFormeAnciennePickup ? 3 : 5;
+    const UINT first = PremierArticlePickup();
+    for (UINT k = 0; k < count; ++k) {
         char text[300];
-        std::snprintf(text, sizeof text, item.format, szNomObjet);
-        menu.AppendMenu(MF_STRING, item.id, text);
+        std::snprintf(text, sizeof text, formats[k], szNomObjet);
+        menu.AppendMenu(MF_STRING, first + k, text);
     }
 }
 
@@ -207,7 +217,10 @@ void TPickupPolygone::CmMenuEnvironnement(UINT id)
     switch (id) {
     case CM_CHARGE_PICKUP:
         LitPoints(GetCaption());
-        NouveauPolygone();
+        if (!fFormeAnciennePickup || PolygoneExiste(acPoints.data(), uNbPoints))
+            NouveauPolygone();
+        else
+            AfficheValPolygone(acPoints.data(), uNbPoints, apCoordonnees.data());
         return;
     case CM_SAUVEGARDE_PICKUP:
         WritePrivatePolygon(GetCaption(), szNomObjet, acPoints.data(), uNbPoints, szINIFileName);

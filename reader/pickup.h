@@ -18,6 +18,13 @@ class TEditCR;
 constexpr UINT CM_CHARGE_PICKUP = 700, CM_SAUVEGARDE_PICKUP = 701, CM_TRACE_PICKUP = 702, CM_EXPORTE_PICKUP = 703,
                CM_IMPORTE_PICKUP = 704, ID_PREMIERE_COORDONNEE = 705;
 constexpr unsigned kPointsPickupMax = 26;
+// The earlier form's floating-menu commands "&Charge", "&Sauvegarde" and "&Trace".
+constexpr UINT CM_CHARGE_PICKUP_ANCIEN = 820, CM_SAUVEGARDE_PICKUP_ANCIEN = 821, CM_TRACE_PICKUP_ANCIEN = 822;
+
+// Set by the texture code reader, whose pick-up windows have their earlier form: the floating menu
+// holds only load, save and trace (no exchange through "general data"), and a load runs the hook
+// only when the polygon it read is complete.
+extern bool fFormeAnciennePickup;
 
 // The section through which pick-up windows hand their points to one another.
 inline constexpr char kSectionEchange[] = "general data";
@@ -53,8 +60,12 @@ public:
 
 protected:
     const char* GetClassName() const override;
+    // The id of the floating menu's "&Charge" item; "&Sauvegarde" and "&Trace" follow it.
+    virtual UINT PremierArticlePickup() const;
 
 private:
+    // The earlier form's item ids, taken as the ids 700 to 702.
+    void CmMenuAncien(UINT id);
     void LitPoints(const char* section);
     void Invalide(const TBipoint& changed);
 };

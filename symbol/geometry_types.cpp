@@ -3,6 +3,7 @@
 
 #include "symbol/geometry.h"
 #include "symbol/report.h"
+#include "symbol/scaltool.h"
 
 namespace {
 constexpr char kModule[] = "WGEOMETR";
@@ -37,7 +38,7 @@ TCoordonnee TCoordonnee::operator-(TCoordonnee o) const
 uCOORDONNEE Cv_uCoordonnee(TCoordonnee c)
 {
     if (c.x < 0 || c.x > 255 || c.y < 0 || c.y > 255)
-        symbol_report::SignaleErreur(kModule, "Conversion hors champ from SCALTOOL.", 343);
+        symbol_report::SignaleErreur(kModule, TexteHorsChamp("Conversion hors champ from SCALTOOL."), 343);
     return {static_cast<std::uint8_t>(c.x & 0xFF), static_cast<std::uint8_t>(c.y & 0xFF)};
 }
 

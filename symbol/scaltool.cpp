@@ -6,6 +6,7 @@
 #include "symbol/report.h"
 
 float epsilon = 0.01f;
+const char* szTexteHorsChamp = nullptr;
 
 namespace {
 
@@ -34,24 +35,29 @@ bool DansChamp(double v)
 
 }  // namespace
 
+const char* TexteHorsChamp(const char* texte)
+{
+    return szTexteHorsChamp ? szTexteHorsChamp : texte;
+}
+
 std::int16_t ArrondiEntier(double v, const char* module)
 {
     if (!DansChamp(v))
-        symbol_report::SignaleErreur(module, kHorsChamp, 291);
+        symbol_report::SignaleErreur(module, TexteHorsChamp(kHorsChamp), 291);
     return Tronque16(v > 0 ? v + 0.5 : v - 0.5);
 }
 
 std::int16_t PlancherEntier(double v, const char* module)
 {
     if (!(v >= kMinEntier && v < kMaxEntier))
-        symbol_report::SignaleErreur(module, kHorsChampSansPoint, 268);
+        symbol_report::SignaleErreur(module, TexteHorsChamp(kHorsChampSansPoint), 268);
     return Tronque16(std::floor(v));
 }
 
 std::int16_t PlafondEntier(double v, const char* module)
 {
     if (!DansChamp(v))
-        symbol_report::SignaleErreur(module, kHorsChamp, 279);
+        symbol_report::SignaleErreur(module, TexteHorsChamp(kHorsChamp), 279);
     return Tronque16(std::ceil(v));
 }
 
@@ -59,7 +65,7 @@ std::uint8_t ArrondiOctet(double v, const char* module)
 {
     std::int16_t r = ArrondiEntier(v, module);
     if (r < 0 || r > 255)
-        symbol_report::SignaleErreur(module, kHorsChamp, 343);
+        symbol_report::SignaleErreur(module, TexteHorsChamp(kHorsChamp), 343);
     return static_cast<std::uint8_t>(r & 0xFF);
 }
 

@@ -10,6 +10,12 @@
 // Tolerance of the plane geometry, always compared squared (0.0001).
 extern float epsilon;
 
+// A program's own text for the range reports, which then replaces every text of the scale
+// tool's range reports; null keeps them.
+extern const char* szTexteHorsChamp;
+// The program's range text when it gave one, else `texte`.
+const char* TexteHorsChamp(const char* texte);
+
 // Halves away from zero; reports "Conversion hors champ from SCALTOOL." (291) outside
 // -32768..32767.
 std::int16_t ArrondiEntier(double v, const char* module = "scaltool");

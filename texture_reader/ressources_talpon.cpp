@@ -1,6 +1,7 @@
 // The texture code reader's texts and resource menus: its configuration and
 // processing popups differ from the reader's, and its texture menu carries
-// the commands 300 to 311.
+// the commands 300 to 311. Its range reports and pick-up windows have their
+// earlier form.
 
 #include <map>
 #include <vector>
@@ -8,8 +9,10 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
 #include "reader/commandes.h"
+#include "reader/pickup.h"
 #include "source/profile.h"
 #include "source/strutil.h"
+#include "symbol/scaltool.h"
 #include "texture_reader/talpon_support.h"
 #include "workbench/fenetre.h"
 
@@ -42,6 +45,8 @@ void InitialiseWtalpon(HINSTANCE instance)
     strNcpy(TexteAbout, "Talpon - Lecteur de codes par la texture\nVersion :2.0Dev - 24/09/96", sizeof TexteAbout);
     strNcpy(FichierAide, "aide.HLP", sizeof FichierAide);
     strNcpy(szINIFileName, "wtalpon.ini", sizeof szINIFileName);
+    szTexteHorsChamp = "Conversion hors champ (MATHDIV.H).";
+    fFormeAnciennePickup = true;
     platform::define_menu(instance, "CONFIGVORN",
                           {menu_item("&Tracage", CM_TRACAGE), menu_item("&Rubans", CM_RUBANS),
                            menu_item("&Démarrage plein écran", CM_PLEIN_ECRAN),

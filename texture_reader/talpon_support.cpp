@@ -5,6 +5,7 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
 #include "reader/commandes.h"
+#include "reader/detect_lignes.h"
 #include "reader/dialogues_texture.h"
 #include "reader/lecture_symbole.h"
 #include "reader/loupe.h"
@@ -237,8 +238,15 @@ void TFenTalponPerso::CmDetectionLecture()
     RecordCommand(CM_DETECTE_LIT);
     if (!RechercheSymbole())
         return;
-    RemetSymboleAuLecteur();
+    // The corners and the image only, untimed: no comparator and no report read them here.
+    pDetectLignes->RemetQuadrilatere("LECTURE DE SYMBOLE");
+    pDetectLignes->ShutDownWindow();
     LitSymboleRemis();
+}
+
+const char* TFenTalponPerso::NomCarteCoins() const
+{
+    return "Estimateur câblé";
 }
 
 void TFenTalponPerso::CmNonDefinie()

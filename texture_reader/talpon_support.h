@@ -68,6 +68,7 @@ public:
 protected:
     void DemarrageProgramme() override;
     void RejoueCommandes() override;
+    const char* NomCarteCoins() const override;
 
 private:
     bool rejeu_ = false;

@@ -17,10 +17,12 @@
 #include "screen_capture.h"
 #include "reader/commandes.h"
 #include "reader/demarrage_vorn.h"
+#include "reader/detect_lignes.h"
 #include "reader/lecture_symbole.h"
 #include "reader/wvorn/support.h"
 #include "source/profile.h"
 #include "symbol/data_matrix.h"
+#include "symbol/line_table.h"
 #include "symbol/locate_read.h"
 #include "symbol/symbol_files.h"
 #include "workbench/fenetre.h"
@@ -34,6 +36,7 @@ protected:
     {
         if (lecteur) {
             wProprietesLectureDefaut = kProprietesLectureDefaut;
+            fOptionSeuilRaccordement = 1;
             ProgrammeVorn::initialise();
             return;
         }
@@ -49,6 +52,8 @@ protected:
     {
         ProgrammeVorn::TearDown();
         wProprietesLectureDefaut = kProprietesLectureDefaut;
+        fOptionSeuilRaccordement = 1;
+        uSeuilRaccordementCarre = 1;
     }
 
     // The next start is the reader's.
@@ -182,17 +187,51 @@ TEST_F(Keltivar, AByteCountGivesTheModuleCountOfARandomSymbol)
     EXPECT_EQ(Texte(e.peFreq), "18");
 }
 
-TEST_F(Keltivar, ATypedModuleCountIsCappedAtTheMatrixLimit)
+TEST_F(Keltivar, ATypedModuleCountTooLargeForAMatrixFailsThereAndLeavesTheSymbolEmpty)
 {
     start();
     TLectureSymbole& e = Editeur();
     Saisit(e.peFreq, "2");
     EXPECT_EQ(e.Symbole.uTaille, 0);
-    Saisit(e.peFreq, "60000");
-    ASSERT_FALSE(screen.boxes().empty());
-    EXPECT_NE(screen.boxes().back().text.find("Matrice trop grande (limitée à 255) n=60000"), std::string::npos);
-    EXPECT_EQ(e.Symbole.uTaille, kTailleMaxMatrice);
-    EXPECT_EQ(Texte(e.peFreq), "255");
+    struct Cas {
+        const char* taille;
+        const char* rapport;
+    };
+    // 60000 - 2 inner modules cannot be allocated; 256 - 2 can, but not their border.
+    for (const Cas& c : {Cas{"60000", "Erreur d'allocation (Ref. 95)"}, Cas{"256", "Erreur d'allocation (Ref. 1426)"}}) {
+        SCOPED_TRACE(c.taille);
+        Saisit(e.peFreq, "24");
+        ASSERT_EQ(e.Symbole.uTaille, 24);
+        const std::size_t boites = screen.boxes().size();
+        Saisit(e.peFreq, c.taille);
+        ASSERT_EQ(screen.boxes().size(), boites + 1);
+        EXPECT_NE(screen.boxes().back().text.find(c.rapport), std::string::npos) << screen.boxes().back().text;
+        EXPECT_EQ(e.Symbole.uTaille, 0);
+        EXPECT_EQ(e.Symbole.pCellules, nullptr);
+        EXPECT_EQ(Texte(e.peNumSmb), "");
+    }
+}
+
+TEST_F(Keltivar, ItsLineFinderNeitherReadsNorWritesTheJoiningDistance)
+{
+    ini({"[Chercheur de lignes]", "Seuil raccordement=5", "seuil ZC=3"});
+    start();
+    command(CM_CHERCHEUR_LIGNES);
+    ASSERT_NE(pDetectLignes, nullptr);
+    EXPECT_EQ(pDetectLignes->uSeuilZC, 3);
+    EXPECT_EQ(uSeuilRaccordementCarre, 1);
+    ini({});
+    pDetectLignes->SauvegardeOptions();
+    EXPECT_NE(ini_text().find("seuil ZC=3"), std::string::npos);
+    EXPECT_EQ(ini_text().find("Seuil raccordement"), std::string::npos) << ini_text();
+
+    // The reader's line finder takes it.
+    stop();
+    lecteur = true;
+    ini({"[Chercheur de lignes]", "Seuil raccordement=5"});
+    start();
+    command(CM_CHERCHEUR_LIGNES);
+    EXPECT_EQ(uSeuilRaccordementCarre, 5);
 }
 
 TEST_F(Keltivar, TwoQuickGenerationsDifferAndKeepTheSize)

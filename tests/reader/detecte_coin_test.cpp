@@ -85,24 +85,38 @@ TEST_F(DetecteCoin, APointNearACornerIsMovedOntoItAndMarked)
     test_support::capture_screen("detecteur_de_coin");
 }
 
-TEST_F(DetecteCoin, UnreadableFieldsFallBackAndReturnRerunsTheFitWithoutImporting)
+TEST_F(DetecteCoin, ReturnInAFieldImportsThePointAndFitsItWithTheNewValues)
 {
-    WritePrivateString("general data", "point.A", "10,10", szINIFileName);
-    screen.click(screen.to_screen(*TAffimPtr[0], POINT{108, 88}));
+    screen.click(screen.to_screen(*TAffimPtr[0], POINT{150, 150}));
     screen.run_until_idle();
-    const TCoordonnee narrow = reticle();
-    EXPECT_GT(narrow.x, 102);  // a 3-pixel kernel cannot reach the corner from 8 pixels away
+    EXPECT_EQ(window->cPoint, TCoordonnee(150, 150));
 
+    // The point handed over through "general data", 8 pixels from the corner: a 9-pixel kernel reaches it.
+    WritePrivateString("general data", "point.A", "108,88", szINIFileName);
     Copie_plan(source, destin);
     window->pNoyau->SetText("");
     window->pNoyau->SetFocus();
     screen.type("9\r");
     screen.run_until_idle();
-    EXPECT_EQ(window->cPoint, TCoordonnee(108, 88));  // not the exchanged point
+    EXPECT_EQ(window->cPoint, TCoordonnee(108, 88));
+    EXPECT_EQ(window->apCoordonnees[0]->Text(), "108;88");
     const TCoordonnee wide = reticle();
     EXPECT_LE(std::abs(wide.x - 100), 2);
     EXPECT_LE(std::abs(wide.y - 80), 2);
 
+    // With nothing handed over, the field empties and the fit stays on the last point picked.
+    WritePrivateString("general data", "point.A", nullptr, szINIFileName);
+    Copie_plan(source, destin);
+    window->pSaturation->SetFocus();
+    screen.key(VK_RETURN);
+    screen.run_until_idle();
+    EXPECT_EQ(window->apCoordonnees[0]->Text(), "");
+    EXPECT_EQ(window->cPoint, TCoordonnee(108, 88));
+    EXPECT_LE(std::abs(reticle().x - 100), 2);
+}
+
+TEST_F(DetecteCoin, UnreadableFieldsFallBackToTheirStartValues)
+{
     window->pNoyau->SetText("a");
     window->pSaturation->SetText("-");
     screen.click(screen.to_screen(*TAffimPtr[0], POINT{150, 150}));

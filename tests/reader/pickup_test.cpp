@@ -50,6 +50,7 @@ protected:
     {
         Atelier::TearDown();
         szINIFileName[0] = '\0';
+        fFormeAnciennePickup = false;
     }
 
     template <typename W>
@@ -149,6 +150,44 @@ TEST_F(Pickup, ExportAndImportHandTheCornersFromOneWindowToAnother)
     char text[40] = {};
     GetMenuString(menu, 4, text, sizeof text, MF_BYPOSITION);
     EXPECT_STREQ(text, "&Importe ABCD");
+}
+
+TEST_F(Pickup, TheEarlierFormLoadsSavesAndTracesWithItsOwnIdsAndLoadsOnlyWholePolygonsIntoTheHook)
+{
+    fFormeAnciennePickup = true;
+    Quad* quad = open(new Quad(fen, "Ancien"));
+    TPopupMenu menu;
+    quad->GenereMenuFlottant(menu);
+    const int n = GetMenuItemCount(menu);
+    ASSERT_GE(n, 3);
+    const char* textes[] = {"&Charge ABCD", "&Sauvegarde ABCD", "&Trace ABCD"};
+    for (int k = 0; k < 3; ++k) {
+        char text[40] = {};
+        GetMenuString(menu, static_cast<UINT>(n - 3 + k), text, sizeof text, MF_BYPOSITION);
+        EXPECT_STREQ(text, textes[k]);
+        EXPECT_EQ(GetMenuItemID(menu, n - 3 + k), CM_CHARGE_PICKUP_ANCIEN + static_cast<UINT>(k));
+    }
+
+    // Saved by 821; a load of an incomplete quadrilateral shows its corners but runs no hook.
+    const TCoordonnee corners[4] = {{30, 40}, {120, 35}, {125, 140}, {28, 150}};
+    for (int i = 0; i < 4; ++i)
+        quad->acPoints[i] = corners[i];
+    quad->SendMessage(WM_COMMAND, CM_SAUVEGARDE_PICKUP_ANCIEN);
+    EXPECT_EQ(ini("Ancien", "ABCD.B"), "120,35");
+    WritePrivateString("Ancien", "ABCD.D", nullptr, szINIFileName);
+    quads = 0;
+    quad->SendMessage(WM_COMMAND, CM_CHARGE_PICKUP_ANCIEN);
+    EXPECT_EQ(quads, 0);
+    EXPECT_FALSE(quad->acPoints[3].Existe());
+    EXPECT_EQ(quad->apCoordonnees[1]->Text(), "120;35");
+    WritePrivateString("Ancien", "ABCD.D", "28,150", szINIFileName);
+    quad->SendMessage(WM_COMMAND, CM_CHARGE_PICKUP_ANCIEN);
+    EXPECT_EQ(quads, 1);
+    EXPECT_EQ(quad->qABCD.D, TCoordonnee(28, 150));
+
+    const int avant = plan;
+    quad->SendMessage(WM_COMMAND, CM_TRACE_PICKUP_ANCIEN);
+    EXPECT_EQ(plan, (avant + 1) % nbplan);
 }
 
 TEST_F(Pickup, ClicksOnTheSourceViewAddPointsButDragsAndReleasesDoNot)

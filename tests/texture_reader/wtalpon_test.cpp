@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "imaging/image_files.h"
@@ -16,15 +18,19 @@
 #include "platform/windows/resources.h"
 #include "programme_vorn.h"
 #include "screen_capture.h"
+#include "reader/analyse_quad.h"
 #include "reader/commandes.h"
+#include "reader/detect_lignes.h"
 #include "reader/demarrage_vorn.h"
 #include "reader/lecture_symbole.h"
 #include "reader/parametres_texture.h"
+#include "reader/pickup.h"
 #include "source/profile.h"
 #include "source/ruban.h"
 #include "source/trace.h"
 #include "source/wsysutil.h"
 #include "symbol/edges.h"
+#include "symbol/scaltool.h"
 #include "symbol/texture.h"
 #include "tests/symbol/symbol_scene.h"
 #include "texture_reader/talpon_support.h"
@@ -51,6 +57,29 @@ protected:
         wCommandePredefinie = 0;
         fSauvegardeAuto = 0;
         fFullScreenStartDef = 1;
+        szTexteHorsChamp = nullptr;
+        fFormeAnciennePickup = false;
+    }
+    // The items of a window's floating menu: id and text.
+    static std::vector<std::pair<UINT, std::string>> Articles(TPickupPolygone& fenetre)
+    {
+        TPopupMenu menu;
+        fenetre.GenereMenuFlottant(menu);
+        std::vector<std::pair<UINT, std::string>> articles;
+        for (int k = 0; k < GetMenuItemCount(menu); ++k) {
+            char texte[64] = {};
+            GetMenuString(menu, static_cast<UINT>(k), texte, sizeof texte, MF_BYPOSITION);
+            articles.emplace_back(GetMenuItemID(menu, k), texte);
+        }
+        return articles;
+    }
+    template <typename W>
+    W* Fenetre()
+    {
+        for (TWindow* fille : pFenetreVorn->Children())
+            if (auto* w = dynamic_cast<W*>(fille))
+                return w;
+        return nullptr;
     }
     // A symbol image loaded as the welcome image.
     void AvecSymbole()
@@ -234,6 +263,82 @@ TEST_F(Talpon, ReadingByPositionIsReportedInThisProgramsFormat)
     // The reader's own commands do not exist here.
     command(CM_DETECTE_LIT_COMPARE);
     EXPECT_EQ(pLectureSymbole, nullptr);
+}
+
+TEST_F(Talpon, PickUpWindowsLoadSaveAndTraceOnly)
+{
+    start();
+    command(CM_ANALYSE_QUAD);
+    auto* analyse = Fenetre<TAnalyseQuad>();
+    ASSERT_NE(analyse, nullptr);
+    const auto articles = Articles(*analyse);
+    ASSERT_GE(articles.size(), 3u);
+    const std::vector<std::pair<UINT, std::string>> fin(articles.end() - 3, articles.end());
+    EXPECT_EQ(fin, (std::vector<std::pair<UINT, std::string>>{
+                       {820, "&Charge ABCD"}, {821, "&Sauvegarde ABCD"}, {822, "&Trace ABCD"}}));
+    for (const auto& article : articles)
+        EXPECT_EQ(article.second.find("porte "), std::string::npos) << article.second;
+    const TCoordonnee coins[4] = {{30, 40}, {120, 35}, {125, 140}, {28, 150}};
+    for (int i = 0; i < 4; ++i)
+        analyse->acPoints[i] = coins[i];
+    analyse->SendMessage(WM_COMMAND, CM_SAUVEGARDE_PICKUP_ANCIEN);
+    EXPECT_NE(ini_text().find("ABCD.C=125,140"), std::string::npos) << ini_text();
+
+    // The symbol window's own commands hold 820 to 822: its pick-up items keep 700 to 702.
+    command(CM_LECTEUR_SYMBOLE);
+    ASSERT_NE(pLectureSymbole, nullptr);
+    const auto lecteur = Articles(*pLectureSymbole);
+    ASSERT_GE(lecteur.size(), 4u);
+    const auto charge = std::find(lecteur.begin(), lecteur.end(), std::pair<UINT, std::string>{700, "&Charge ABCD"});
+    ASSERT_NE(charge, lecteur.end()) << [&] {
+        std::string liste;
+        for (const auto& article : lecteur)
+            liste += std::to_string(article.first) + " " + article.second + "\n";
+        return liste;
+    }();
+    EXPECT_EQ(*(charge + 2), (std::pair<UINT, std::string>{702, "&Trace ABCD"}));
+    EXPECT_NE(*(charge + 3), (std::pair<UINT, std::string>{703, "&Exporte ABCD"}));
+}
+
+TEST_F(Talpon, TheStraightCornerMapOf611IsTheWiredEstimatorAndRangeErrorsNameMathdiv)
+{
+    AvecSymbole();
+    start();
+    const int avant = Numeroplan(source) - '0';
+    command(CM_GRADIENT_XY);
+    EXPECT_STREQ(TableFich[(avant + 6) % 8], "Estimateur câblé");
+    EXPECT_STREQ(TableFich[(avant + 5) % 8], "Somme V.A. gradients");
+
+    screen.type("300\r");
+    command(CM_VALIDE_CALCUL);
+    ASSERT_FALSE(screen.boxes().empty());
+    EXPECT_NE(screen.boxes()[0].text.find("Conversion hors champ (MATHDIV.H). (Ref. 343)"), std::string::npos)
+        << screen.boxes()[0].text;
+    ArrondiEntier(1e6, "WSCALMAT");
+    EXPECT_NE(screen.boxes().back().text.find("Conversion hors champ (MATHDIV.H). (Ref. 291)"), std::string::npos)
+        << screen.boxes().back().text;
+}
+
+TEST_F(Talpon, DetectionAndReadingHandsOverTheCornersAndTheImageOnly)
+{
+    AvecSymbole();
+    ini({"[localisations]", "accueil=accueil symbole.img", "[options]", "ruban=0"});
+    start();
+    command(CM_DETECTE_LIT);
+    EXPECT_EQ(pDetectLignes, nullptr);
+    ASSERT_NE(pLectureSymbole, nullptr);
+    const std::string texte = ini_text();
+    EXPECT_NE(texte.find("[LECTURE DE SYMBOLE]"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("ABCD.A="), std::string::npos) << texte;
+    EXPECT_NE(texte.find("image utilis"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("present state"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("durée"), std::string::npos) << texte;
+    // The reader took the corners handed over.
+    char a[32] = {};
+    GetPrivateString("Lecture de symbole", "ABCD.A", "", a, sizeof a, szINIFileName);
+    char attendu[32];
+    std::snprintf(attendu, sizeof attendu, "%d,%d", pLectureSymbole->acPoints[0].x, pLectureSymbole->acPoints[0].y);
+    EXPECT_STREQ(a, attendu);
 }
 
 TEST(UtilitairesTalpon, CharacterTests)
