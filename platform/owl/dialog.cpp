@@ -5,6 +5,7 @@
 
 #include "platform/windows/event_source.h"
 #include "platform/windows/metrics.h"
+#include "platform/windows/modal_loop.h"
 
 #include <cstring>
 #include <map>
@@ -91,7 +92,7 @@ int TDialog::Execute()
     while (!ended_ && HWindow != nullptr) {
         if (platform::pump_one())
             continue;
-        if (platform::wait_for_event())
+        if (platform::wait_for_event() || platform::answer_from_script(HWindow))
             continue;
         // Nothing more can come: the default button answers, else Cancel.
         SendMessage(WM_COMMAND, GetDlgItem(HWindow, IDOK) != nullptr ? IDOK : IDCANCEL, 0);

@@ -1,12 +1,19 @@
 #pragma once
 
-// Printing: a printout draws its pages on a printer context; the printer
-// writes each page as a PNG file, named in the print dialog (page 2 onward
-// get "-2", "-3" before the extension). Headless, the dialog keeps its name.
+// Printing: a printout draws each page on a memory context the size of the
+// paper at 150 dots per inch; the pages go, as one PDF document, to a print
+// destination of the system (CUPS) or into a PDF file, both chosen in the print
+// dialog. The set-up dialog chooses the destination and shows its paper and
+// orientation. With no printer configured the file is the destination, and the
+// dialogs say so.
 
+#include "platform/owl/buttons.h"
+#include "platform/owl/combo_box.h"
 #include "platform/owl/dialog.h"
+#include "platform/print/destinations.h"
 
 #include <string>
+#include <vector>
 
 class TPrintout {
 public:
@@ -29,17 +36,68 @@ private:
     bool banding_ = false;
 };
 
-class TPrintDialog : public TInputDialog {
+// Where the pages go, kept by the printer between its dialogs.
+struct TPrintSettings {
+    bool ToFile = false;  // else the printer named, or the default printer
+    std::string Printer;
+    bool Landscape = false;
+    std::string FileName = "impression.pdf";
+};
+
+// The destination list shared by both dialogs: the printers, then the PDF
+// file, with a line that gives the chosen one's paper and orientation.
+class TDestinationDialog : public TDialog {
 public:
-    struct TData {
-        std::string FileName = "impression.png";
-    };
-    TPrintDialog(TWindow* parent, TData& data);
+    TDestinationDialog(TWindow* parent, const char* caption, TPrintSettings& settings, int height);
+    void SetupWindow() override;
+    bool Find(TEventInfo& info) override;
+    void CmOk() override;
+
+    const std::vector<platform::print::Destination>& Destinations() const { return destinations_; }
+    const platform::print::Destination& Chosen() const;
+
+protected:
+    // The chosen destination changed (its defaults are in Chosen()).
+    virtual void DestinationChanged() {}
+    void ShowPaper();
+
+    TPrintSettings& Settings;
+    bool Landscape = false;
+
+private:
+    void EvDestination(UINT code);
+
+    std::vector<platform::print::Destination> destinations_;
+    TComboBox* list_;
+    TStatic* paper_;
+    TStatic* note_;
+    TStatic* note2_;
+};
+
+class TPrintDialog : public TDestinationDialog {
+public:
+    TPrintDialog(TWindow* parent, TPrintSettings& settings);
+    void SetupWindow() override;
     void CmOk() override;
 
 private:
-    TData& data_;
-    char buffer_[260] = {};
+    void DestinationChanged() override;
+
+    TEdit* file_;
+};
+
+class TPrinterSetupDialog : public TDestinationDialog {
+public:
+    TPrinterSetupDialog(TWindow* parent, TPrintSettings& settings);
+    void SetupWindow() override;
+
+private:
+    void DestinationChanged() override;
+    void EvOrientation(UINT code);
+    bool Find(TEventInfo& info) override;
+
+    TRadioButton* portrait_;
+    TRadioButton* landscape_;
 };
 
 class TPrinter {
@@ -47,14 +105,15 @@ public:
     TPrinter() = default;
     virtual ~TPrinter() = default;
 
-    // Prints every page the printout has; false when cancelled or a page could not be written.
+    // Prints every page the printout has; false when cancelled or when the
+    // pages could not be written or sent (the reason shown in a box).
     bool Print(TWindow* parent, TPrintout& printout, bool prompt);
-    // The printer set-up: where the pages go.
+    // The printer set-up: the destination and the orientation.
     void Setup(TWindow* parent);
-    TPrintDialog::TData& GetData() { return data_; }
-    // The size of a page in pixels (A4 at 72 dots per inch).
-    static TSize PageSize() { return {595, 842}; }
+    TPrintSettings& GetData() { return settings_; }
+
+    static constexpr int kDotsPerInch = 150;
 
 private:
-    TPrintDialog::TData data_;
+    TPrintSettings settings_;
 };

@@ -40,6 +40,18 @@ void fixed_mode_extents(DcState& s)
     s.viewport_ext = {96, -96};
 }
 
+// In the isotropic mode a logical unit is as long across as down: the viewport
+// extent shrinks on the axis that would otherwise have the larger scale.
+void equal_scales(DcState& s)
+{
+    std::int64_t wx = std::abs(s.window_ext.x), wy = std::abs(s.window_ext.y);
+    std::int64_t vx = std::abs(s.viewport_ext.x), vy = std::abs(s.viewport_ext.y);
+    if (vx * wy < vy * wx)
+        s.viewport_ext.y = static_cast<int>((s.viewport_ext.y < 0 ? -1 : 1) * mul_div(wy, vx, wx));
+    else if (vx * wy > vy * wx)
+        s.viewport_ext.x = static_cast<int>((s.viewport_ext.x < 0 ? -1 : 1) * mul_div(wx, vy, wy));
+}
+
 }  // namespace
 
 DeviceContext* find_dc(HDC dc)
@@ -368,6 +380,8 @@ static DWORD set_pair(HDC handle, POINT platform::DcState::*field, int x, int y,
     if (extent && (x == 0 || y == 0))
         return 0;
     POINT old = std::exchange(dc->state.*field, POINT{x, y});
+    if (extent && dc->state.map_mode == MM_ISOTROPIC)
+        platform::equal_scales(dc->state);
     return MAKELONG(static_cast<WORD>(old.x), static_cast<WORD>(old.y));
 }
 

@@ -257,6 +257,9 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
 HFONT CreateFontIndirect(const LOGFONT* font);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits);
+// Copies the pixels of a 32-bit bitmap, rows top-down, in the layout CreateBitmap takes (blue, green,
+// red, 0); the number of bytes copied, 0 for a bitmap of another depth.
+LONG GetBitmapBits(HBITMAP bitmap, LONG count, void* bits);
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits, const BITMAPINFO* info,
                        UINT usage);
 // Loads scan lines of a DIB into a device bitmap; the number of lines copied.

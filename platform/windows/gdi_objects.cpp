@@ -3,6 +3,7 @@
 #include "platform/windows/handle_table.h"
 #include "platform/windows/system_colors.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -149,6 +150,24 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, co
             }
     }
     return static_cast<HBITMAP>(add_gdi_object(GdiObject{std::move(bitmap)}));
+}
+
+LONG GetBitmapBits(HBITMAP handle, LONG count, void* bits)
+{
+    const auto* bitmap = platform::find_gdi<platform::BitmapObject>(handle);
+    if (bitmap == nullptr || bitmap->bits_per_pixel != 32 || bits == nullptr || count <= 0)
+        return 0;
+    const platform::Surface& s = bitmap->surface;
+    const LONG pixels = std::min<LONG>(count / 4, static_cast<LONG>(s.width()) * s.height());
+    auto* out = static_cast<BYTE*>(bits);
+    for (LONG i = 0; i < pixels; ++i) {
+        platform::Pixel p = s.at(static_cast<int>(i % s.width()), static_cast<int>(i / s.width()));
+        out[4 * i] = static_cast<BYTE>(p);
+        out[4 * i + 1] = static_cast<BYTE>(p >> 8);
+        out[4 * i + 2] = static_cast<BYTE>(p >> 16);
+        out[4 * i + 3] = 0;
+    }
+    return pixels * 4;
 }
 
 HBITMAP CreateCompatibleBitmap(HDC, int width, int height)

@@ -20,12 +20,8 @@ std::deque<DialogAnswer>& script()
 // What happens, in turn, when the dialog waits with nobody there.
 void act_unattended(HWND dialog, int& unattended)
 {
-    if (!script().empty()) {
-        DialogAnswer answer = std::move(script().front());
-        script().pop_front();
-        answer(dialog);
+    if (answer_from_script(dialog))
         return;
-    }
     // An unattended program cancels rather than confirms what nobody read, and says so.
     if (std::FILE* report = windows::unattended_report(); report != nullptr) {
         char title[256] = {};
@@ -48,6 +44,15 @@ void script_dialog_answer(DialogAnswer answer)
 void clear_dialog_script()
 {
     script().clear();
+}
+bool answer_from_script(HWND dialog)
+{
+    if (script().empty())
+        return false;
+    DialogAnswer answer = std::move(script().front());
+    script().pop_front();
+    answer(dialog);
+    return true;
 }
 std::size_t scripted_dialog_answers_left()
 {

@@ -18,6 +18,8 @@ namespace platform {
 using DialogAnswer = std::function<void(HWND dialog)>;
 void script_dialog_answer(DialogAnswer answer);
 void clear_dialog_script();
+// Runs the next scripted answer on the dialog; false when none is left.
+bool answer_from_script(HWND dialog);
 std::size_t scripted_dialog_answers_left();
 
 // Runs until `finished` is true or the window is gone.

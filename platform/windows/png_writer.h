@@ -1,6 +1,6 @@
 #pragma once
 
-// Writes a surface as a PNG file (8-bit RGB, zlib-compressed rows with no filter).
+// Writes a surface as a PNG file (8-bit RGB), whole or not at all.
 
 #include "platform/windows/surface.h"
 

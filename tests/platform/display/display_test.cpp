@@ -3,47 +3,25 @@
 #include "platform/windows/png_writer.h"
 #include "platform/windows/windows.h"
 #include "temp_folder.h"
-#include "file_bytes.h"
+#include "pictures.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdlib>
 
-namespace {
-
-std::uint32_t be32(const std::string& b, std::size_t at)
-{
-    return (static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
-           (static_cast<unsigned char>(b[at + 1]) << 16) | (static_cast<unsigned char>(b[at + 2]) << 8) |
-           static_cast<unsigned char>(b[at + 3]);
-}
-
-}  // namespace
-
-TEST(Png, RowsOfTheSurfaceComeBackFromTheFile)
+TEST(Png, TheSurfaceComesBackFromTheFileAndAFolderThatIsNotThereFails)
 {
     test_support::TempFolder folder;
     platform::Surface s(3, 2, 0x000000);
     s.set(0, 0, 0xFF0000);
     s.set(2, 1, 0x00FF7F);
     ASSERT_TRUE(platform::write_png(folder.file("s.png"), s));
-    std::string b = test_support::read_bytes(folder.file("s.png"));
-    ASSERT_EQ(b.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
-    EXPECT_EQ(b.substr(12, 4), "IHDR");
-    EXPECT_EQ(be32(b, 16), 3u);
-    EXPECT_EQ(be32(b, 20), 2u);
-    std::size_t idat = b.find("IDAT");
-    ASSERT_NE(idat, std::string::npos);
-    std::uint32_t length = be32(b, idat - 4);
-    std::vector<unsigned char> raw(2 * (1 + 3 * 3));
-    uLongf raw_size = raw.size();
-    ASSERT_EQ(uncompress(raw.data(), &raw_size, reinterpret_cast<const Bytef*>(b.data() + idat + 4), length), Z_OK);
-    ASSERT_EQ(raw_size, raw.size());
-    EXPECT_EQ(raw[0], 0);  // no filter
-    EXPECT_EQ((std::vector<unsigned char>(raw.begin() + 1, raw.begin() + 4)), (std::vector<unsigned char>{0xFF, 0, 0}));
-    EXPECT_EQ((std::vector<unsigned char>(raw.begin() + 17, raw.begin() + 20)),
-              (std::vector<unsigned char>{0, 0xFF, 0x7F}));
+    platform::Surface back = test_support::read_png(folder.file("s.png"));
+    ASSERT_EQ(back.width(), 3);
+    ASSERT_EQ(back.height(), 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(back.at(x, y), s.at(x, y)) << x << "," << y;
     EXPECT_FALSE(platform::write_png(folder.file("missing/dir/s.png"), s));
 }
 
@@ -71,8 +49,8 @@ TEST(Display, AHeadlessSessionSavesTheScreenWhenItEnds)
         platform::DisplaySession session(settings);
         EXPECT_FALSE(session.on_screen());
     }
-    std::string b = test_support::read_bytes(folder.file("screen.png"));
-    EXPECT_EQ(be32(b, 16), 640u);
-    EXPECT_EQ(be32(b, 20), 480u);
+    platform::Surface saved = test_support::read_png(folder.file("screen.png"));
+    EXPECT_EQ(saved.width(), 640);
+    EXPECT_EQ(saved.height(), 480);
     platform::use_virtual_clock(0);
 }

@@ -214,6 +214,28 @@ TEST(DeviceContext, WindowOriginAndScalingMapLogicalToDevice)
     EXPECT_EQ(p, (POINT{50, 75}));
 }
 
+TEST(Mapping, TheIsotropicModeKeepsOneScaleOnBothAxes)
+{
+    // A 640 x 480 screen onto an A4 page at 150 dots per inch: the height follows the width's scale.
+    Canvas c(8, 8);
+    SetMapMode(c.dc(), MM_ISOTROPIC);
+    SetWindowExt(c.dc(), 640, 480);
+    SetViewportExt(c.dc(), 1240, 1754);
+    POINT p{640, 480};
+    LPtoDP(c.dc(), &p, 1);
+    EXPECT_EQ(p, (POINT{1240, 930}));
+    // A wide viewport narrows instead, keeping its direction.
+    SetViewportExt(c.dc(), 2000, -480);
+    p = POINT{640, 480};
+    LPtoDP(c.dc(), &p, 1);
+    EXPECT_EQ(p, (POINT{640, -480}));
+    SetMapMode(c.dc(), MM_ANISOTROPIC);
+    SetViewportExt(c.dc(), 1240, 1754);
+    p = POINT{640, 480};
+    LPtoDP(c.dc(), &p, 1);
+    EXPECT_EQ(p, (POINT{1240, 1754}));
+}
+
 TEST(Text, MetricsAreThoseOfTheEightBySixteenSystemFont)
 {
     Canvas c(1, 1);
