@@ -73,7 +73,8 @@ bool Replaceable(const char* path)
         return true;
     // A link is followed: the file it points to is the one replaced.
     std::error_code error;
-    const std::filesystem::path file = std::filesystem::weakly_canonical(std::filesystem::absolute(runtime::resolve_path(path)), error);
+    const std::filesystem::path file =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(runtime::resolve_path(path)), error);
     return !error && ::access(file.parent_path().c_str(), W_OK | X_OK) == 0;
 }
 
@@ -235,7 +236,7 @@ int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, 
         if ((*source == '\0' || *target == '\0') && (flags & mfLooseArguments) == 0)
             return ModuleRefusal("Too many not-file arguments.", 107);
     }
-    // Checked before anything is removed, whatever the tool does with its target.
+    // Checked before anything is written, whatever the tool does with its target.
     if (*target != '\0' && TargetIsAnInput(target, source, argc, argv, inputs))
         return Refused();
     if (*target == '\0' || (flags & mfKeepTarget) != 0)

@@ -42,7 +42,7 @@ std::string parsed_view(const RawLine& line)
 // The lines after one header, up to the next.
 struct Region {
     Line header;
-    std::string section;                                        // folded
+    std::string section;                                         // folded
     std::unordered_map<std::string, std::vector<Line>> entries;  // folded key: its lines in file order
 };
 using Regions = std::list<Region>;

@@ -85,18 +85,15 @@ TEST_F(Targets, ATargetNamedAsItsOwnHeadersListOrPartIsRefused)
         const char* split;
     };
     const Case cases[] = {
-        {"records.hdr", "/split=1"},
-        {"RECORDS.HDR", "/split=1"},
-        {"./records.hdr", "/split=2"},
-        {"catalogue.vm1", "/split=1"},
-        {"Catalogue.VM2", "/split=2"},
+        {"records.hdr", "/split=1"},   {"RECORDS.HDR", "/split=1"},   {"./records.hdr", "/split=2"},
+        {"catalogue.vm1", "/split=1"}, {"Catalogue.VM2", "/split=2"},
     };
     for (const Case& c : cases) {
         const ToolRun run = RunTool("kamblorf", {"catalogue.vmr", c.target, "velmora.ini", "/vmr=rec", c.split});
         EXPECT_EQ(run.status, 1) << c.target;
-        EXPECT_NE(run.output.find(Error(std::string("Output file is also an input file : ") + c.target +
-                                        " (Ref. 116).")),
-                  std::string::npos)
+        EXPECT_NE(
+            run.output.find(Error(std::string("Output file is also an input file : ") + c.target + " (Ref. 116).")),
+            std::string::npos)
             << run.output;
         EXPECT_FALSE(Exists(c.target)) << c.target;
         EXPECT_EQ(read_bytes("catalogue.vmr"), kRecords);
@@ -140,9 +137,13 @@ TEST_F(Targets, ListsAndSourcesThatAreNoPlainFilesAreRefused)
         const char* message;
     };
     const Case cases[] = {
-        {"/dev/zero", "kamblorf", {"catalogue.vmr", "out.dat", "velmora.ini", "/vmr=vid", "/split=1"},
+        {"/dev/zero",
+         "kamblorf",
+         {"catalogue.vmr", "out.dat", "velmora.ini", "/vmr=vid", "/split=1"},
          "Not a plain file : /dev/zero"},
-        {"/dev/zero", "pendrusk", {"catalogue.vmr", "out.dat", "velmora.ini", "/split=1"},
+        {"/dev/zero",
+         "pendrusk",
+         {"catalogue.vmr", "out.dat", "velmora.ini", "/split=1"},
          "Not a plain file : /dev/zero"},
         {"./pipe", "kamblorf", {"catalogue.vmr", "out.dat", "velmora.ini", "/vmr=vid"}, "Not a plain file : ./pipe"},
     };

@@ -42,10 +42,10 @@ std::string Read(const Step& step, const char* file)
 TEST_F(ProfileImageTest, AHeldFileAnswersAsTheFileItselfWould)
 {
     const std::vector<Step> steps = {
-        {"S", "k", nullptr},  {"s", "K", "9"},     {"S", "k", nullptr}, {"S", "x", nullptr}, {"T", "k", nullptr},
-        {"T", "new", "1"},    {"U", "a", "1"},     {"T", "new", "2"},   {"U", "b", "2"},     {"", "k", nullptr},
-        {"", "k", "e"},       {"S", "k", "last"},  {"U", "a", nullptr}, {"V", "k", nullptr}, {"S", "y", "1"},
-        {"T", "k", nullptr},  {"S", "y", nullptr},
+        {"S", "k", nullptr}, {"s", "K", "9"},     {"S", "k", nullptr}, {"S", "x", nullptr}, {"T", "k", nullptr},
+        {"T", "new", "1"},   {"U", "a", "1"},     {"T", "new", "2"},   {"U", "b", "2"},     {"", "k", nullptr},
+        {"", "k", "e"},      {"S", "k", "last"},  {"U", "a", nullptr}, {"V", "k", nullptr}, {"S", "y", "1"},
+        {"T", "k", nullptr}, {"S", "y", nullptr},
     };
     const char* const profiles[] = {
         "",
