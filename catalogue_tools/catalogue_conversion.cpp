@@ -4,10 +4,12 @@
 
 #include "platform/runtime/dir.h"
 #include "platform/runtime/dos_file.h"
+#include "platform/runtime/result_file.h"
 #include "source/command_line.h"
 #include "source/console_tools.h"
 #include "source/file_split.h"
 #include "source/filutil.h"
+#include "source/profile_image.h"
 #include "source/profile_file.h"
 #include "source/profile_parser.h"
 
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +37,7 @@ std::uint16_t ScanWPFGetDataFieldsAndFormatThe(const char* section, void* user)
         return 0;
     }
     if (!article.empty()) {
-        article += '\n';
+        article += "\r\n";
         std::fwrite(article.data(), 1, article.size(), scan.target);
     }
     return 1;
@@ -76,24 +79,45 @@ std::string WhereWritten(const char* name)
     return *name != '\0' && runtime::split_path(name).dir.empty() ? std::string("./") + name : std::string(name);
 }
 
-// Refuses, before anything is written, a part, headers list or target that
-// is one of the files the run reads.
-bool OutputsNameAnInput(const CatalogueConversion& run, const std::string& source, const std::string& headers)
+// Refuses, before anything is written, a target, headers list or part that
+// is one of the files the run reads or writes, or that is named as one of them.
+bool OutputsNameAnInput(const CatalogueConversion& run, const std::string& source, const std::string& part,
+                        const std::string& headers)
 {
     // The series list and the settings are found as the profile functions find them.
     const std::string series = profile_file::path_of(run.seriesFile);
     const std::string ini = run.ini != nullptr ? profile_file::path_of(run.ini) : std::string();
-    const char* target = run.target;
-    if (OutputIsAnInput(headers.c_str(), {source.c_str(), series.c_str(), ini.c_str(), target}) ||
-        OutputIsAnInput(target, {source.c_str(), series.c_str(), ini.c_str()}))
+    std::vector<std::string> parts{part};
+    if (run.split && run.partNumber == 1)
+        for (int k = 2; k <= run.parts && k <= 9; ++k)
+            parts.push_back(PartName(source.c_str(), k));
+    std::vector<std::string> read{source, series, ini};
+    read.insert(read.end(), parts.begin(), parts.end());
+    for (const std::string& input : read)
+        if (OutputIsAnInput(run.target, {input.c_str()}) || OutputIsAnInput(headers.c_str(), {input.c_str()}))
+            return true;
+    if (OutputIsAnInput(run.target, {headers.c_str()}))
         return true;
-    if (!run.split || run.partNumber != 1)
-        return OutputIsAnInput(target, {PartName(source.c_str(), run.partNumber).c_str()});
-    for (int k = 1; k <= run.parts && k <= 9; ++k)
-        if (OutputIsAnInput(PartName(source.c_str(), k).c_str(),
-                            {series.c_str(), ini.c_str(), target, headers.c_str()}))
+    // A source named like one of its parts is the split's own refusal.
+    for (const std::string& written : parts)
+        if (written != source && OutputIsAnInput(written.c_str(), {series.c_str(), ini.c_str()}))
             return true;
     return false;
+}
+
+// The lists the run reads back, the series list and the headers list, are
+// plain files or not made yet: a device or a pipe would be read for ever or
+// never opened.
+bool ListsArePlainFiles(const CatalogueConversion& run, const std::string& headers)
+{
+    const std::string series = *run.seriesFile != '\0' ? profile_file::path_of(run.seriesFile) : std::string();
+    for (const std::string& list : {series, headers}) {
+        if (!list.empty() && dos_access(list.c_str(), 0) == 0 && !dos_is_regular(list.c_str())) {
+            Erreur(("Not a plain file : " + list).c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 // Splits the source when the first part is asked for; a refused or failed split stops the run.
@@ -146,7 +170,7 @@ std::uint16_t ConvertCatalogue(const CatalogueConversion& run)
     const std::string source = WhereWritten(run.source);
     const std::string part = run.split ? PartName(source.c_str(), run.partNumber) : source;
     const std::string headers = WhereWritten(run.headersFile);
-    if (OutputsNameAnInput(run, source, headers))
+    if (OutputsNameAnInput(run, source, part, headers) || !ListsArePlainFiles(run, headers))
         return 0;
 
     ModuleTrace(run, "Ready for splitting", 88);
@@ -157,21 +181,29 @@ std::uint16_t ConvertCatalogue(const CatalogueConversion& run)
     // A part that is missing or holds no item gives an empty list, so an empty result.
     ExtractAllHeaders(part.c_str(), headers.c_str());
 
-    std::FILE* target = dos_fopen(run.target, "wt");
-    if (target == nullptr) {
+    // Written beside the earlier result and put in its place once whole.
+    runtime::ResultFile target(run.target);
+    if (target.stream() == nullptr) {
         Erreur("Unable to open result file");
         return 0;
     }
     ArticleScan scan{ArticleSource{part.c_str(), run.seriesFile, fieldSize, run.undecipherableRecord}, run.formatter,
-                     target, false};
+                     target.stream(), false};
+    // Every item reads its entries from the part and its numbering from the
+    // series list, and writes its diagnostics there: both are held in memory
+    // for the scan, so the time grows with the catalogue, not its square.
+    ProfileHold entries(part.c_str());
+    ProfileHold series(run.seriesFile);
     const int scanned = ScanWindowProfileFile(headers.c_str(), &scan, ScanWPFGetDataFieldsAndFormatThe, ScanWPFSayYes,
                                               ScanWPFSayYes, run.tapeTitle);
-    const bool written = std::ferror(target) == 0;
-    if (std::fclose(target) != 0 || !written) {
-        // Articles cut short by a full disk would pass for the whole result.
+    const bool diagnosed = series.Release();
+    if (!diagnosed)
+        Erreur((std::string("Unable to write the diagnostics in ") + run.seriesFile).c_str());
+    if (!target.commit()) {
+        // No earlier result stays behind to pass for this run's.
         dos_remove(run.target);
         Erreur("Unable to write result file ", run.target, 117);
         return 0;
     }
-    return scanned && !scan.stopped ? 1 : 0;
+    return scanned && !scan.stopped && diagnosed ? 1 : 0;
 }

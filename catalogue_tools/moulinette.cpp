@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,34 +62,72 @@ bool Exists(const char* path)
     return dos_access(path, 0) == 0;
 }
 
-// Only a plain file is removed to make room for a new result: a device such
-// as /dev/null is written as it is, and a folder stays and is refused.
-bool IsRegularFile(const char* path)
+// The new result is written beside the target and renamed over it, so its
+// folder must take a new file. A device is written where it is; a folder is
+// no result.
+bool Replaceable(const char* path)
 {
-    struct stat info;
-    return ::stat(runtime::resolve_path(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-void RemoveEarlierResult(const char* path)
-{
-    if (dos_access(path, 2) == 0 && IsRegularFile(path))
-        dos_remove(path);
-}
-
-// A file that could not be removed, or a folder, stands where the result would go.
-bool InTheWay(const char* path)
-{
-    return Exists(path) && (IsRegularFile(path) || dos_is_directory(path));
-}
-
-// The older driver's target test: a target that may be written is removed, so
-// that a run that fails later leaves no earlier result behind.
-bool ClearTarget(const char* path)
-{
-    if (!IsPossibleTarget(path))
+    if (dos_is_directory(path))
         return false;
-    RemoveEarlierResult(path);
-    return !InTheWay(path);
+    if (Exists(path) && !dos_is_regular(path))
+        return true;
+    // A link is followed: the file it points to is the one replaced.
+    std::error_code error;
+    const std::filesystem::path file =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(runtime::resolve_path(path)), error);
+    return !error && ::access(file.parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
+// The result a run finds at its target. It stays while the new one is
+// written, so a killed run leaves it whole; a run that fails without
+// putting a result in its place removes it, so no earlier result passes for
+// the failed run's.
+class EarlierResult {
+public:
+    explicit EarlierResult(const char* path) : path_(path), identity_(Identity(path)) {}
+
+    void RemoveUnlessReplaced() const
+    {
+        if (identity_.exists && Identity(path_) == identity_ && dos_access(path_, 2) == 0 && dos_is_regular(path_))
+            dos_remove(path_);
+    }
+
+private:
+    struct FileIdentity {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const FileIdentity&) const = default;
+    };
+
+    static FileIdentity Identity(const char* path)
+    {
+        struct stat info;
+        if (::stat(runtime::resolve_path(path).c_str(), &info) != 0)
+            return {};
+        return {true, info.st_dev, info.st_ino};
+    }
+
+    const char* path_;
+    FileIdentity identity_;
+};
+
+// Runs the routine on a target it replaces; a failed run leaves no earlier result.
+int RunReplacing(ToolRoutine routine, const char* source, const char* target, int argc, char** argv)
+{
+    const EarlierResult earlier(target);
+    const int status = RunRoutine(routine, source, target, argc, argv);
+    if (status != 0)
+        earlier.RemoveUnlessReplaced();
+    return status;
+}
+
+// A word that names a file where a tool that replaces its target, given no
+// file it can use, would fall back on its default one: a file it can neither
+// read nor write must then be refused.
+bool NamesAFileToRefuse(const char* path, std::uint16_t flags)
+{
+    return (flags & mfKeepTarget) == 0 && (flags & mfLooseArguments) != 0 && IsDosFileName(path);
 }
 
 // True, after the message, when the target is one of the files the run reads.
@@ -121,7 +160,7 @@ bool IsDosFileName(const char* path)
 
 int IsPossibleSource(const char* path)
 {
-    return IsDosFileName(path) && dos_access(path, 4) == 0 && !dos_is_directory(path) ? 1 : 0;
+    return IsDosFileName(path) && dos_access(path, 4) == 0 && dos_is_regular(path) ? 1 : 0;
 }
 
 int IsPossibleTarget(const char* path)
@@ -141,7 +180,7 @@ int IsPossibleTarget(const char* path)
 bool OutputIsAnInput(const char* output, std::initializer_list<const char*> inputs)
 {
     for (const char* input : inputs) {
-        if (input != nullptr && dos_same_file(output, input)) {
+        if (input != nullptr && dos_same_place(output, input)) {
             Erreur("Output file is also an input file : ", output, 116);
             return true;
         }
@@ -177,30 +216,36 @@ int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, 
     } else {
         if (IsPossibleSource(first)) {
             source = first;
-            if (IsPossibleTarget(argv[2]))
+            if (IsPossibleTarget(argv[2])) {
                 target = argv[2];
+            } else if (NamesAFileToRefuse(argv[2], flags)) {
+                Erreur("Wrong target file. You asked : ", argv[2], 34);
+                return Refused();
+            }
         } else if ((flags & mfOptionalSource) == 0) {
             Erreur("Wrong source file. You asked : ", first, 28);
             return Refused();
         } else if (IsPossibleTarget(first)) {
             target = first;
+        } else if (NamesAFileToRefuse(first, flags)) {
+            Erreur("Wrong source file. You asked : ", first, 28);
+            return Refused();
         }
         if (argc > 3 && (flags & mfLooseArguments) == 0)
             return ModuleRefusal("Too many arguments.", 105);
         if ((*source == '\0' || *target == '\0') && (flags & mfLooseArguments) == 0)
             return ModuleRefusal("Too many not-file arguments.", 107);
     }
-    // Checked before anything is removed, whatever the tool does with its target.
+    // Checked before anything is written, whatever the tool does with its target.
     if (*target != '\0' && TargetIsAnInput(target, source, argc, argv, inputs))
         return Refused();
-    if (*target != '\0' && (flags & mfKeepTarget) == 0) {
-        RemoveEarlierResult(target);
-        if (InTheWay(target)) {
-            Erreur("Unable to write on target file : ", target, 115);
-            return Refused();
-        }
+    if (*target == '\0' || (flags & mfKeepTarget) != 0)
+        return RunRoutine(routine, source, target, argc, argv);
+    if (!Replaceable(target)) {
+        Erreur("Unable to write on target file : ", target, 115);
+        return Refused();
     }
-    return RunRoutine(routine, source, target, argc, argv);
+    return RunReplacing(routine, source, target, argc, argv);
 }
 
 namespace {
@@ -222,7 +267,8 @@ bool OlderDriverAccepts(int argc, char** argv, std::uint16_t flags, SettingInput
     }
     if (TargetIsAnInput(argv[2], argv[1], argc, argv, inputs))
         return false;
-    if ((flags & mfKeepTarget) == 0 && !ClearTarget(argv[2]) && (flags & mfSwitchAlone) == 0) {
+    if ((flags & mfKeepTarget) == 0 && !(IsPossibleTarget(argv[2]) && Replaceable(argv[2])) &&
+        (flags & mfSwitchAlone) == 0) {
         Erreur("Wrong target file. You asked:", argv[2], 34);
         return false;
     }
@@ -239,5 +285,7 @@ int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t
         Erreur(usage);
         return Refused();
     }
-    return RunRoutine(routine, argv[1], argv[2], argc, argv);
+    if ((flags & mfKeepTarget) != 0)
+        return RunRoutine(routine, argv[1], argv[2], argc, argv);
+    return RunReplacing(routine, argv[1], argv[2], argc, argv);
 }

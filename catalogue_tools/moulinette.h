@@ -40,7 +40,7 @@ int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t
 // not files, so they are never probed, created or read as one.
 bool IsDosFileName(const char* path);
 
-// 1 when the file exists and may be read (a folder is no source).
+// 1 when the file exists and may be read (a folder, a device or a pipe is no source).
 int IsPossibleSource(const char* path);
 
 // 1 when the file exists and may be written, or does not exist and could be
@@ -48,5 +48,6 @@ int IsPossibleSource(const char* path);
 int IsPossibleTarget(const char* path);
 
 // True, after an error message, when the output is the same file as one of
-// the inputs (null inputs are skipped): writing it would destroy that input.
+// the inputs, or is named as one that is still to be made (null inputs are
+// skipped): writing it would destroy that input.
 bool OutputIsAnInput(const char* output, std::initializer_list<const char*> inputs);

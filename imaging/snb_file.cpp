@@ -1,5 +1,6 @@
 #include "imaging/snb_file.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -18,6 +19,8 @@ caracseqnb carseqnb{};
 namespace {
 
 constexpr int taille_lien = 8;
+// The largest record: the link, the largest header its size word can give, a whole plane.
+constexpr int32_t taille_enreg_max = taille_lien + INT16_MAX + taille_code_max;
 
 FILE* flux1 = nullptr;
 // Entries of tab_addebim filled by the last scan of flux1.
@@ -91,6 +94,14 @@ int32_t lost(FILE* f)
 {
     Init_debut1(f);
     return -1;
+}
+
+// The state of a file without a whole record: no image current.
+void no_image(FILE* f)
+{
+    nbimage1 = 0;
+    chaine[0] = chaine[1] = 0;
+    std::rewind(f);
 }
 
 }  // namespace
@@ -265,33 +276,54 @@ int32_t Animaseq(FILE* f, int32_t n, unsigned char* plane)
 int Carseqnb(FILE* f, caracseqnb* c)
 {
     *c = caracseqnb{};
-    if (Init_debut1(f))
+    if (!allocate() || std::fseek(f, 0, SEEK_END) != 0 || (taille_fichier = std::ftell(f)) < 0)
         return broken(f);
+    flux1 = f;
     nb_addebim = 0;
-    tab_addebim[0] = 0;
-    int64_t running = chaine[1];
+    std::rewind(f);
+    // The records up to the end link, or up to where the data stop: a
+    // recording killed mid-write keeps its whole records.
+    int64_t running = 0;
     int32_t k = 0;
-    while (chaine[1] != 0) {
-        ++k;
-        if (k < nb_addebim_max)
-            tab_addebim[k] = static_cast<int32_t>(running);
-        if (read_link(f))
-            return broken(f);
-        if (chaine[1] == 0) {
-            running = std::ftell(f);
+    bool cut = false;
+    for (;;) {
+        unsigned char bytes[taille_lien];
+        const size_t got = std::fread(bytes, 1, taille_lien, f);
+        if (got == 0 && std::feof(f))
+            break;
+        if (got != taille_lien) {
+            cut = true;
             break;
         }
-        if (running + chaine[1] > taille_fichier || std::fseek(f, chaine[1] - taille_lien, SEEK_CUR) != 0)
+        const int32_t previous = get32(bytes);
+        const int32_t size = get32(bytes + 4);
+        if (size == 0) {
+            running += taille_lien;
+            break;
+        }
+        if ((previous != 0 && !record_size(previous)) || size < taille_lien + taille_en_tete_image ||
+            size > taille_enreg_max)
             return broken(f);
-        running += chaine[1];
+        if (running + size > taille_fichier) {
+            cut = true;
+            break;
+        }
+        if (k < nb_addebim_max)
+            tab_addebim[k] = static_cast<int32_t>(running);
+        ++k;
+        running += size;
+        if (std::fseek(f, static_cast<long>(running), SEEK_SET) != 0)
+            return broken(f);
     }
     nb_addebim = k < nb_addebim_max ? k : nb_addebim_max;
-    if (Init_debut1(f))
+    if (k == 0)
+        no_image(f);
+    else if (Init_debut1(f))
         return broken(f);
     c->nbimages = k;
     c->taille = static_cast<int32_t>(running);
     c->taille_moy = k > 0 ? static_cast<float>(running) / k : static_cast<float>(running);
-    return 0;
+    return cut ? fin_coupee : 0;
 }
 
 int32_t Ecr_enreg_nb(FILE* f, int32_t previous, const en_tete_image* header, const unsigned char* code)

@@ -73,7 +73,11 @@ int Recule(FILE* f, int skip);
 // returns the record's size, or -1 for a number outside the file or a
 // corrupt file.
 int32_t Animaseq(FILE* f, int32_t n, unsigned char* plane);
-// Scans the file; 0 done, 1 for a corrupt file (c then zero).
+// Scan result of a file whose data stop inside its last record (a recording
+// killed mid-write): the whole records before it are counted and played.
+constexpr int fin_coupee = 2;
+// Scans the file; 0 done, fin_coupee when the last record is cut, 1 for a
+// corrupt file (c then zero).
 int Carseqnb(FILE* f, caracseqnb* c);
 
 // Writers for the recorder: one record (the code size 0 writes 65536 code

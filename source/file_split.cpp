@@ -6,6 +6,7 @@
 
 #include "platform/runtime/dir.h"
 #include "platform/runtime/dos_file.h"
+#include "platform/runtime/result_file.h"
 
 #include <cstdio>
 #include <cstring>
@@ -89,34 +90,31 @@ private:
     std::FILE* stream_ = nullptr;
 };
 
-// One part file being written. A part whose writing fails is removed, so that
-// no half-written part passes for a whole one.
+// One part file being written beside the earlier part and put in its place
+// once whole. A part whose writing fails is removed, so that no earlier or
+// half-written part passes for this split's.
 class Part {
 public:
-    Part(const char* name, unsigned k) : name_(part_name(name, k)), stream_(dos_fopen(name_.c_str(), "wt"))
+    Part(const char* name, unsigned k) : name_(part_name(name, k)), file_(name_.c_str())
     {
-        if (stream_ == nullptr)
+        if (file_.stream() == nullptr)
             report("Cannot create a part file", 570);
     }
     ~Part()
     {
-        if (stream_ != nullptr) {
-            std::fclose(stream_);
+        if (created() && !closed_)
             dos_remove(name_.c_str());
-        }
     }
     Part(const Part&) = delete;
     Part& operator=(const Part&) = delete;
 
-    bool created() const { return stream_ != nullptr; }
-    void write(const char* line) { std::fprintf(stream_, "%s\n", line); }
+    bool created() const { return file_.stream() != nullptr; }
+    void write(const char* line) { std::fprintf(file_.stream(), "%s\r\n", line); }
     // 1 when every line reached the file; else reported, removed, 0.
     int close()
     {
-        const bool written = std::ferror(stream_) == 0;
-        const bool closed = std::fclose(stream_) == 0;
-        stream_ = nullptr;
-        if (written && closed)
+        closed_ = true;
+        if (file_.commit())
             return 1;
         dos_remove(name_.c_str());
         return report("Cannot write a part file", 571);
@@ -124,7 +122,8 @@ public:
 
 private:
     std::string name_;
-    std::FILE* stream_;
+    runtime::ResultFile file_;
+    bool closed_ = false;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "source/erreur.h"
 #include "source/filutil.h"
+#include "source/profile_image.h"
 #include "source/profile_path.h"
 #include "source/ruban.h"
 #include "source/strtool.h"
@@ -9,6 +10,7 @@
 
 #include "platform/runtime/dos_file.h"
 #include "platform/runtime/dos_string.h"
+#include "platform/runtime/result_file.h"
 
 #include <cstdio>
 #include <cstring>
@@ -64,6 +66,13 @@ long file_length(std::FILE* stream)
     return length < 0 ? 0 : length;
 }
 
+// A profile is a plain file: a pipe would never open, a device never end.
+std::FILE* open_profile(const char* file)
+{
+    const std::string path = IniSourcePath(file);
+    return dos_is_regular(path.c_str()) ? dos_fopen(path.c_str(), "rt") : nullptr;
+}
+
 struct Lookup {
     const char* key;
     char* output;
@@ -88,7 +97,7 @@ int ScanWindowProfileFile(const char* file, void* user, FinSectionProc onSection
 {
     if (file == nullptr)
         return 0;
-    std::FILE* stream = dos_fopen(IniSourcePath(file).c_str(), "rt");
+    std::FILE* stream = open_profile(file);
     if (stream == nullptr)
         return 0;
     long length = file_length(stream);
@@ -134,6 +143,21 @@ int ScanWindowProfileFile(const char* file, void* user, FinSectionProc onSection
     return 1;
 }
 
+bool ProfileHeader(const char* line, std::string* name)
+{
+    const char* found;
+    std::size_t length;
+    if (!header(line, &found, &length))
+        return false;
+    name->assign(found, length);
+    return true;
+}
+
+bool ProfileEntry(const char* line, std::string* key, const char** value)
+{
+    return line != nullptr && !IsAnySection(line, nullptr, 0) && entry(line, key, value);
+}
+
 int IsSection(const char* line, const char* name)
 {
     const char* found;
@@ -176,7 +200,7 @@ int ExistSection(const char* section, const char* file)
 {
     if (section == nullptr || file == nullptr)
         return 0;
-    std::FILE* stream = dos_fopen(IniSourcePath(file).c_str(), "rt");
+    std::FILE* stream = open_profile(file);
     if (stream == nullptr)
         return 0;
     char line[kLigne];
@@ -189,16 +213,17 @@ int ExistSection(const char* section, const char* file)
 
 int ExtractAllHeaders(const char* file, const char* listFile)
 {
-    std::FILE* list = dos_fopen(listFile, "wt");
-    if (list == nullptr)
+    // Written beside the earlier list and put in its place once whole.
+    runtime::ResultFile list(listFile);
+    if (list.stream() == nullptr)
         return 0;
     auto write_header = [](const char* section, void* user) -> std::uint16_t {
-        std::fprintf(static_cast<std::FILE*>(user), "[%s]\n", section);
+        std::fprintf(static_cast<std::FILE*>(user), "[%s]\r\n", section);
         return 1;
     };
-    int result = ScanWindowProfileFile(file, list, write_header, ScanWPFSayYes, ScanWPFSayYes, "Extracting headers");
-    const bool written = std::ferror(list) == 0;
-    if (std::fclose(list) == 0 && written)
+    int result =
+        ScanWindowProfileFile(file, list.stream(), write_header, ScanWPFSayYes, ScanWPFSayYes, "Extracting headers");
+    if (list.commit())
         return result;
     // A list cut short by a full disk would pass for the whole list.
     dos_remove(listFile);
@@ -212,7 +237,12 @@ void Dos_GetPrivateString(const char* section, const char* key, const char* fall
         return;
     output[0] = '\0';
     Lookup lookup{key, output, size, false};
-    if (section != nullptr && key != nullptr) {
+    if (section != nullptr && key != nullptr && IsProfileHeld(file)) {
+        if (const std::optional<std::string> value = HeldProfileValue(file, section, key)) {
+            strNcpy(output, value->c_str(), static_cast<std::size_t>(size));
+            lookup.found = true;
+        }
+    } else if (section != nullptr && key != nullptr) {
         struct Wanted {
             const char* section;
             Lookup* lookup;

@@ -12,6 +12,7 @@
 // Lines are read through a 1024-character buffer (1023 characters kept).
 
 #include <cstdint>
+#include <string>
 
 using FinSectionProc = std::uint16_t (*)(const char* section, void* user);
 using FiltreSectionProc = std::uint16_t (*)(const char* section, void* user);
@@ -24,6 +25,11 @@ int ScanWindowProfileFile(const char* file, void* user, FinSectionProc onSection
 // The routines that accept every section and every entry.
 std::uint16_t ScanWPFSayYes(const char* section, void* user);
 std::uint16_t ScanWPFSayYes(const char* section, const char* key, const char* value, void* user);
+
+// The parser's reading of one line: a header and its name; or an entry (a
+// line that is no header) with its key and where its value starts.
+bool ProfileHeader(const char* line, std::string* name);
+bool ProfileEntry(const char* line, std::string* key, const char** value);
 
 int IsSection(const char* line, const char* name);
 int IsAnySection(const char* line, char* name, unsigned size);

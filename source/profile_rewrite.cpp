@@ -1,6 +1,7 @@
 #include "source/profile_rewrite.h"
 
 #include "source/profile_file.h"
+#include "source/profile_image.h"
 #include "source/profile_parser.h"
 
 #include <string>
@@ -43,6 +44,8 @@ int Dos_WritePrivateString(const char* section, const char* key, const char* val
 {
     if (section == nullptr || key == nullptr || value == nullptr)
         return 0;
+    if (const int held = HeldProfileWrite(file, section, key, value); held >= 0)
+        return held;
     std::string path = profile_file::path_of(file);
     if (path.empty())
         return 0;

@@ -6,6 +6,7 @@
 #include "platform/dos/drives.h"
 #include "platform/runtime/dos_file.h"
 #include "platform/runtime/dos_path.h"
+#include "platform/runtime/replacement_file.h"
 #include "station/dialogues.h"
 #include "station/selection.h"
 
@@ -82,11 +83,12 @@ int Ecri_param()
         octets[2 * i + 1] = static_cast<unsigned char>(valeur >> 8);
     }
     Resti_repinit();
-    std::FILE* f = dos_fopen(kFichierParam, "wb");
-    if (f == nullptr)
-        return 0;
-    const bool ecrit = std::fwrite(octets, 1, sizeof octets, f) == sizeof octets;
-    return std::fclose(f) == 0 && ecrit ? 1 : 0;
+    // Written beside the record and put in its place once whole: killed or
+    // on a full disk, the earlier settings stay as they were.
+    runtime::ReplacementFile f(runtime::resolve_path(kFichierParam));
+    return f.stream() != nullptr && std::fwrite(octets, 1, sizeof octets, f.stream()) == sizeof octets && f.commit()
+               ? 1
+               : 0;
 }
 
 int Ecri_contexte()

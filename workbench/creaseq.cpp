@@ -11,7 +11,7 @@
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
 #include "platform/owl/dialog.h"
-#include "platform/runtime/dos_file.h"
+#include "platform/runtime/dos_path.h"
 #include "workbench/fen_regles.h"
 #include "workbench/fenetre.h"
 #include "workbench/nombres.h"
@@ -117,7 +117,10 @@ void TCreaseq::EchecEcriture(const std::string& name)
 bool TCreaseq::CreeSequence()
 {
     FermeSequence();
-    pSequence = dos_fopen(DataFichier.FileName, "wb");
+    enregistrement_ = std::make_unique<runtime::ReplacementFile>(runtime::resolve_path(DataFichier.FileName));
+    pSequence = enregistrement_->stream();
+    if (!pSequence)
+        enregistrement_.reset();
     fin_valide_ = 0;
     alLien[0] = alLien[1] = 0;
     return pSequence != nullptr;
@@ -127,12 +130,14 @@ void TCreaseq::FermeSequence()
 {
     if (!pSequence)
         return;
-    // After a failed write the file is cut back to its last whole record.
+    // After a failed write, reported then, the recording is cut back to its last whole record.
+    std::clearerr(pSequence);
     const bool ended = std::fseek(pSequence, fin_valide_, SEEK_SET) == 0 && Ecr_fin_nb(pSequence, alLien[0]) == 0 &&
                        std::fflush(pSequence) == 0 && ftruncate(fileno(pSequence), fin_valide_ + 8) == 0;
-    const bool closed = std::fclose(pSequence) == 0;
+    const bool replaced = ended && enregistrement_->commit();
     pSequence = nullptr;
-    if (!(ended && closed))
+    enregistrement_.reset();
+    if (!replaced)
         Boite("Erreur d'écriture de", DataFichier.FileName);
 }
 

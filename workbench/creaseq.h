@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "imaging/snb_file.h"
 #include "platform/owl/file_dialog.h"
+#include "platform/runtime/replacement_file.h"
 #include "workbench/bandeaux.h"
 #include "workbench/lecteur_regles.h"
 
@@ -45,7 +47,7 @@ public:
     std::int32_t lTotal = 0;
     std::vector<unsigned char> code;
     TOpenSaveDialog::TData DataFichier;
-    std::FILE* pSequence = nullptr;
+    std::FILE* pSequence = nullptr;  // the stream of the recording, while it is written
     std::int32_t alLien[2] = {0, 0};  // the previous record's size, this record's
     en_tete_image EnTete{};
 
@@ -59,15 +61,19 @@ private:
     void ChoixMode();
     void Noms();
     bool NomsSerie();
-    // Creates the sequence file anew, the one still open finished first.
+    // Starts the sequence file anew, the one still open finished first. The
+    // recording is written beside the file and put in its place when it
+    // ends: killed or on a full disk, the earlier file stays whole.
     bool CreeSequence();
-    // Ends the open sequence file after its last whole record with the end link, and closes it.
+    // Ends the recording after its last whole record with the end link and
+    // puts it in the file's place; a failure is reported.
     void FermeSequence();
     // A store failed: recording stops, the image is not counted.
     void EchecEcriture(const std::string& name);
     void Boite(const char* caption, const std::string& text);
 
-    long fin_valide_ = 0;  // end of the last whole record in the sequence file
+    std::unique_ptr<runtime::ReplacementFile> enregistrement_;  // the recording until it ends
+    long fin_valide_ = 0;                                       // end of its last whole record
 };
 
 extern TCreaseq* TCreaseqPtr;

@@ -44,17 +44,23 @@ TConveditnb::~TConveditnb()
 
 bool TConveditnb::Merge(int creation, const char* name, long first, long last)
 {
-    std::FILE* f = dos_fopen(name, "r+b");
-    if (!f) {
+    std::FILE* target = dos_fopen(name, "rb");
+    if (!target) {
         Boite("Impossible d'ouvrir", name);
         return false;
     }
+    // An append goes over the end link: the records before it are kept.
     std::int32_t previous = 0;
-    if (!creation && (previous = LienFinal(f)) < 0) {
-        std::fclose(f);
+    const long kept = creation ? 0 : (previous = LienFinal(target)) < 0 ? -1 : std::ftell(target);
+    std::fclose(target);
+    if (kept < 0) {
         Boite("Fichier cible incorrect", name);
         return false;
     }
+    const std::unique_ptr<runtime::ReplacementFile> replacement = Remplacement(name, kept);
+    if (!replacement)
+        return false;
+    std::FILE* f = replacement->stream();
     bool written = true;
     for (long i = first - 1; i < last && i < lNombre && written; ++i) {
         if (!in1 || Animaseq(in1, static_cast<std::int32_t>(i), nullptr) < 0) {
@@ -69,8 +75,5 @@ bool TConveditnb::Merge(int creation, const char* name, long first, long last)
         previous = size;
     }
     written = written && Ecr_fin_nb(f, previous) == 0;
-    written = std::fclose(f) == 0 && written;
-    if (!written)
-        Boite("Erreur d'écriture de", name);
-    return written;
+    return Remplace(*replacement, written, name);
 }

@@ -44,24 +44,30 @@ TConveditseq::~TConveditseq()
 
 bool TConveditseq::Merge(int creation, const char* name, long first, long last)
 {
-    std::FILE* f = dos_fopen(name, "r+b");
-    if (!f) {
+    std::FILE* target = dos_fopen(name, "rb");
+    if (!target) {
         Boite("Impossible d'ouvrir", name);
         return false;
     }
     unsigned char buffer[taille_bloc_seq] = {};
     identseq trailer{};
     bool hasTrailer = false;
+    long end = 0;
     if (!creation) {
         // The new records go over the end link, before a trailer when there is one.
-        const long end = FinDeChaine(f, trailer, hasTrailer);
-        if (end < 0 || std::fseek(f, end, SEEK_SET) != 0 || std::fread(buffer, 1, kTailleLien, f) != kTailleLien ||
-            std::fseek(f, end, SEEK_SET) != 0) {
-            std::fclose(f);
+        end = FinDeChaine(target, trailer, hasTrailer);
+        if (end < 0 || std::fseek(target, end, SEEK_SET) != 0 ||
+            std::fread(buffer, 1, kTailleLien, target) != kTailleLien) {
+            std::fclose(target);
             Boite("Fichier cible incorrect", name);
             return false;
         }
     }
+    std::fclose(target);
+    const std::unique_ptr<runtime::ReplacementFile> replacement = Remplacement(name, end);
+    if (!replacement)
+        return false;
+    std::FILE* f = replacement->stream();
     bool written = true;
     long copied = 0;
     for (long i = first - 1; i < last && i < carseq.nbimages && written; ++i) {
@@ -84,8 +90,5 @@ bool TConveditseq::Merge(int creation, const char* name, long first, long last)
         trailer.nbimages += static_cast<int32_t>(copied);
         written = written && Ecr_identseq(&trailer, f) == 0;
     }
-    written = std::fclose(f) == 0 && written;
-    if (!written)
-        Boite("Erreur d'écriture de", name);
-    return written;
+    return Remplace(*replacement, written, name);
 }

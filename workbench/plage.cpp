@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+#include "platform/runtime/dos_file.h"
+#include "platform/runtime/dos_path.h"
 
 #include "source/edit_controls.h"
 #include "workbench/lecteur.h"
@@ -48,6 +53,40 @@ void TEditeurPlage::EvMButtonDown(UINT, TPoint&)
 void TEditeurPlage::Boite(const char* caption, const std::string& text)
 {
     MessageBox(text.c_str(), caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::unique_ptr<runtime::ReplacementFile> TEditeurPlage::Remplacement(const char* name, long kept)
+{
+    auto file = std::make_unique<runtime::ReplacementFile>(runtime::resolve_path(name));
+    std::FILE* from = dos_fopen(name, "rb");
+    if (file->stream() == nullptr || from == nullptr) {
+        if (from)
+            std::fclose(from);
+        Boite("Impossible d'ouvrir", name);
+        return nullptr;
+    }
+    std::vector<char> buffer(65536);
+    bool copied = true;
+    for (long left = kept; copied && left > 0;) {
+        const std::size_t count =
+            std::fread(buffer.data(), 1, static_cast<std::size_t>(std::min<long>(left, 65536)), from);
+        copied = count > 0 && std::fwrite(buffer.data(), 1, count, file->stream()) == count;
+        left -= static_cast<long>(count);
+    }
+    std::fclose(from);
+    if (!copied) {
+        Boite("Erreur d'écriture de", name);
+        return nullptr;
+    }
+    return file;
+}
+
+bool TEditeurPlage::Remplace(runtime::ReplacementFile& file, bool written, const char* name)
+{
+    if (written && file.commit())
+        return true;
+    Boite("Erreur d'écriture de", name);
+    return false;
 }
 
 void TEditeurPlage::EvCommun(char c)

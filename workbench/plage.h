@@ -6,7 +6,10 @@
 // the target. Both numbers are 1-based and may be typed (Return applies them).
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "platform/runtime/replacement_file.h"
 
 #include "workbench/bandeaux.h"
 
@@ -37,4 +40,11 @@ public:
 protected:
     // A box on this window: the message in the caption, a file name as the text.
     void Boite(const char* caption, const std::string& text);
+    // The target's new content is written beside it and put in its place
+    // once whole, so that a failed or killed copy leaves the target as it
+    // was. The replacement starts with the target's first `kept` bytes (an
+    // append keeps the records before the end link); null after a box.
+    std::unique_ptr<runtime::ReplacementFile> Remplacement(const char* name, long kept);
+    // Puts the replacement in the target's place; false after a box.
+    bool Remplace(runtime::ReplacementFile& file, bool written, const char* name);
 };

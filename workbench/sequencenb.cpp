@@ -91,12 +91,12 @@ void TSequencenb::OuvreFichier(const std::string& name)
     lNombre = 0;
     carseqnb = caracseqnb{};
     in1 = dos_fopen(name.c_str(), "rb");
-    bool scanned = false;
+    int scanned = 1;
     if (in1) {
         CurseurAttente attente;
-        scanned = Carseqnb(in1, &carseqnb) == 0;
+        scanned = Carseqnb(in1, &carseqnb);
     }
-    if (!scanned) {
+    if (scanned != 0 && scanned != fin_coupee) {
         if (in1)
             std::fclose(in1);
         in1 = nullptr;
@@ -109,6 +109,9 @@ void TSequencenb::OuvreFichier(const std::string& name)
     Ouverte(name);
     if (TAffseqnbPtr)
         TAffseqnbPtr->Invalidate();
+    // A recording killed mid-write plays up to its last whole image, and says so.
+    if (scanned == fin_coupee)
+        Boite("Dernière image coupée", name);
 }
 
 void TSequencenb::Goto(long n)

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
+#include <strings.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,6 +135,12 @@ bool dos_is_directory(const char* path)
     return path != nullptr && ::stat(runtime::resolve_path(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool dos_is_regular(const char* path)
+{
+    struct stat info;
+    return path != nullptr && ::stat(runtime::resolve_path(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool dos_same_file(const char* a, const char* b)
 {
     struct stat first;
@@ -141,6 +149,21 @@ bool dos_same_file(const char* a, const char* b)
            ::stat(runtime::resolve_path(a).c_str(), &first) == 0 &&
            ::stat(runtime::resolve_path(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
+}
+
+bool dos_same_place(const char* a, const char* b)
+{
+    if (a == nullptr || b == nullptr || *a == '\0' || *b == '\0')
+        return false;
+    if (dos_access(a, 0) == 0 && dos_access(b, 0) == 0)
+        return dos_same_file(a, b);
+    std::error_code first_error;
+    std::error_code second_error;
+    const std::filesystem::path first =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(runtime::resolve_path(a)), first_error);
+    const std::filesystem::path second =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(runtime::resolve_path(b)), second_error);
+    return !first_error && !second_error && ::strcasecmp(first.c_str(), second.c_str()) == 0;
 }
 
 char* dos_tempnam(const char* dir, const char* prefix)

@@ -19,9 +19,16 @@ int dos_rename(const char* from, const char* to);
 
 // True when the path names an existing folder.
 bool dos_is_directory(const char* path);
+// True when the path names an existing regular file (links followed): not a
+// folder, a device or a pipe, whose reading may never end or never begin.
+bool dos_is_regular(const char* path);
 // True when both paths name one existing file (the same device and inode),
 // whatever the spelling: letter case, links, "." and "..".
 bool dos_same_file(const char* a, const char* b);
+// True when both paths name one file, or will once the missing one is made:
+// the same existing file, or, when either is missing, the same place (links
+// of the folders followed, letter case ignored as the path resolution does).
+bool dos_same_place(const char* a, const char* b);
 
 // A new name "<dir>/<prefix>NNNNNN" (prefix cut to 5 characters) of a file
 // that did not exist, created empty so that no other caller can take it.

@@ -221,18 +221,28 @@ TEST_F(Driver, RefusalsNameTheArgument)
     }
 }
 
-TEST_F(Driver, AnExistingTargetIsRemovedOnlyOnceTheArgumentsAreAccepted)
+TEST_F(Driver, AnEarlierResultStaysUntilReplacedAndGoesWhenTheRunFails)
 {
+    // The routine writes its result beside the earlier one and renames it
+    // over it: killed meanwhile, the earlier result stays whole.
     test_support::write_bytes(folder.file("out.dat"), "old");
     EXPECT_EQ(Run(false, 0, {"in.ini", "out.dat", "extra"}), 1);
     EXPECT_TRUE(std::filesystem::exists("out.dat"));
-    EXPECT_EQ(Run(false, 0, {"in.ini", "out.dat"}), 0);
-    EXPECT_FALSE(lastCall->targetExisted);
+    for (bool older : {false, true}) {
+        test_support::write_bytes(folder.file("out.dat"), "old");
+        EXPECT_EQ(Run(older, 2, {"in.ini", "out.dat"}), 0);
+        EXPECT_TRUE(lastCall->targetExisted);
+        EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
+        // A failed run leaves no earlier result to pass for its own.
+        routineResult = 0;
+        EXPECT_EQ(Run(older, 2, {"in.ini", "out.dat"}), 1);
+        EXPECT_FALSE(std::filesystem::exists("out.dat"));
+        routineResult = 1;
+    }
     test_support::write_bytes(folder.file("out.dat"), "old");
-    EXPECT_EQ(Run(false, mfKeepTarget, {"in.ini", "out.dat"}), 0);
-    EXPECT_TRUE(lastCall->targetExisted);
-    EXPECT_EQ(Run(true, 2, {"in.ini", "out.dat"}), 0);
-    EXPECT_FALSE(lastCall->targetExisted);
+    routineResult = 0;
+    EXPECT_EQ(Run(false, mfKeepTarget | mfLooseArguments, {"in.ini", "out.dat"}), 1);
+    EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
 }
 
 TEST_F(Driver, ATargetThatCannotBeRemovedIsRefused)

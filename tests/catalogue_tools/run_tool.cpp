@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -67,6 +68,62 @@ ToolRun RunTool(const std::string& tool, const std::vector<std::string>& argumen
     ::close(input[1]);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+ToolOnTerminal::ToolOnTerminal(const std::string& tool, const std::vector<std::string>& arguments)
+{
+    terminal_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal_ < 0 || ::grantpt(terminal_) != 0 || ::unlockpt(terminal_) != 0)
+        throw std::runtime_error("cannot make a terminal");
+    const int keyboard = ::open(::ptsname(terminal_), O_RDWR | O_NOCTTY);
+    int output[2];
+    if (keyboard < 0 || ::pipe(output) != 0)
+        throw std::runtime_error("cannot make the tool's input and output");
+    const std::string path = std::string(CATALOGUE_TOOLS_DIR) + "/" + tool;
+    std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, keyboard, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addclose(&actions, terminal_);
+    const int spawned = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(keyboard);
+    ::close(output[1]);
+    output_ = output[0];
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " + path);
+}
+
+ToolOnTerminal::~ToolOnTerminal()
+{
+    Kill();
+    ::close(output_);
+    ::close(terminal_);
+}
+
+std::string ToolOnTerminal::ReadUntil(const std::string& text)
+{
+    std::string printed;
+    char c = 0;
+    while (printed.find(text) == std::string::npos && ::read(output_, &c, 1) == 1)
+        printed += c;
+    return printed;
+}
+
+void ToolOnTerminal::Kill()
+{
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
 }
 
 void Write(const char* name, const std::string& bytes)

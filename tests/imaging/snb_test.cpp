@@ -274,6 +274,47 @@ TEST_F(SnbFile, ImagesPastTheOffsetTableAreReachedByStepping)
     }
 }
 
+TEST_F(SnbFile, ARecordingKilledMidWriteKeepsItsWholeRecords)
+{
+    open_mixed();
+    std::fclose(f);
+    f = nullptr;
+    const std::string whole = test_support::read_bytes(path);
+    std::vector<long> starts{0};
+    for (const Coded& c : images)
+        starts.push_back(starts.back() + 31 + (c.header.taille_code == 0 ? 65536 : c.header.taille_code));
+    struct Case {
+        const char* what;
+        long length;  // bytes the recording holds
+        int result;
+        int32_t images;
+    };
+    const Case cases[] = {
+        {"cut inside the code of the sixth record", starts[5] + 100, fin_coupee, 5},
+        {"cut inside the header of the sixth record", starts[5] + 12, fin_coupee, 5},
+        {"cut inside the link of the sixth record", starts[5] + 3, fin_coupee, 5},
+        {"cut inside the first record", 40, fin_coupee, 0},
+        {"no end link after the last whole record", starts[8], 0, 8},
+    };
+    for (const Case& c : cases) {
+        const std::string cut = folder.file("coupe.snb");
+        test_support::write_bytes(cut, whole.substr(0, static_cast<std::size_t>(c.length)));
+        FILE* g = std::fopen(cut.c_str(), "rb");
+        ASSERT_NE(g, nullptr);
+        caracseqnb scan{};
+        EXPECT_EQ(Carseqnb(g, &scan), c.result) << c.what;
+        EXPECT_EQ(scan.nbimages, c.images) << c.what;
+        EXPECT_EQ(scan.taille, starts[static_cast<std::size_t>(c.images)]) << c.what;
+        for (int32_t n = c.images - 1; n >= 0; --n) {
+            Plane out(65536);
+            EXPECT_GT(Animaseq(g, n, out.data()), 0) << c.what << " " << n;
+            EXPECT_EQ(out, decode(images[static_cast<std::size_t>(n)])) << c.what << " " << n;
+        }
+        EXPECT_EQ(Animaseq(g, c.images, nullptr), -1) << c.what;
+        std::fclose(g);
+    }
+}
+
 TEST(SnbBrokenFiles, FailCleanly)
 {
     Plane p = picture(1);

@@ -7,6 +7,7 @@
 #include "station/parametres.h"
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +34,18 @@ TEST_F(Station, TheSettingsRecordHasNineLittleEndianFields)
     EXPECT_EQ(connex, 1);
     ASSERT_EQ(Ecri_param(), 1);
     EXPECT_EQ(test_support::read_bytes(file("PARAM.DAT")), kExample);
+}
+
+TEST_F(Station, SettingsThatCannotBeWrittenWholeLeaveTheEarlierRecord)
+{
+    test_support::write_bytes(file("PARAM.DAT"), kExample);
+    {
+        test_support::FileSizeLimit full_disk(10);
+        EXPECT_EQ(Ecri_param(), 0);
+    }
+    EXPECT_EQ(test_support::read_bytes(file("PARAM.DAT")), kExample);
+    ASSERT_EQ(Ecri_param(), 1);
+    EXPECT_EQ(test_support::read_bytes(file("PARAM.DAT")), kDefaults);
 }
 
 TEST_F(Station, AShortSettingsFileChangesNothingAndALongerOneIsReadFromItsStart)

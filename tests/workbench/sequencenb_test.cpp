@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "imaging/board.h"
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
@@ -155,6 +156,54 @@ TEST_F(SequenceNB, TheEditorCopiesRawRecordsByteForByteAndAppends)
     std::fclose(f);
 }
 
+TEST_F(SequenceNB, ARecordingKilledMidWritePlaysItsWholeImagesAndSaysTheLastIsCut)
+{
+    const std::vector<Plan> film{ImageFilm(0), ImageFilm(1), ImageFilm(2)};
+    const std::string name = folder.file("prise coupée.snb");
+    EcritSnb(name, film, 0);
+    std::filesystem::resize_file(name, 2 * 65567 + 1000);
+    TSequencenb* player = ouvre(name);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(boites(), std::vector<std::string>{"Dernière image coupée"});
+    EXPECT_EQ(Texte(player), "Animation de : " + name);
+    ASSERT_EQ(player->NombreImages(), 2);
+    EXPECT_EQ(source_plane(), film[0]);
+    player->Goto(1);
+    EXPECT_EQ(source_plane(), film[1]);
+}
+
+TEST_F(SequenceNB, AnAppendThatCannotBeWrittenLeavesTheTargetAsItWas)
+{
+    const std::vector<Plan> film{ImageFilm(0), ImageFilm(1), ImageFilm(2)};
+    const std::string name = folder.file("brut.snb");
+    EcritSnb(name, film, 0);
+    ASSERT_NE(ouvre(name), nullptr);
+    const std::string target = folder.file("extrait.snb");
+    EcritSnb(target, {ImageFilm(4)}, 0);
+    const std::string before = test_support::read_bytes(target);
+    auto* editor = new TConveditnb(TSequencenbPtr, 0, target.c_str());
+    TConveditnbPtr = editor;
+    editor->Create();
+    editor->lDebut = 1;
+    editor->lFin = 3;
+    {
+        // Room for the records already there and one more: the second copied image fills the disk.
+        test_support::FileSizeLimit full_disk(before.size() + 65567 + 100);
+        editor->EvCommun('2');
+    }
+    screen.run_until_idle();
+    EXPECT_EQ(boites(), std::vector<std::string>{"Erreur d'écriture de"});
+    EXPECT_EQ(test_support::read_bytes(target), before);
+    EXPECT_EQ(editor->iCreation, 0);
+
+    editor->EvCommun('2');
+    std::FILE* f = std::fopen(target.c_str(), "rb");
+    caracseqnb c{};
+    ASSERT_EQ(Carseqnb(f, &c), 0);
+    EXPECT_EQ(c.nbimages, 4);
+    std::fclose(f);
+}
+
 class Enregistreur : public Sequences {
 protected:
     TCreaseq* ouvre()
@@ -300,6 +349,53 @@ TEST_F(Enregistreur, ASequenceFileThatCannotBeCreatedStopsTheRecording)
     EXPECT_EQ(rec->fArret, 1);
     EXPECT_EQ(rec->lPris, 0);
     EXPECT_EQ(rec->pSequence, nullptr);
+}
+
+TEST_F(Enregistreur, UntilARecordingEndsTheEarlierFileStaysWhole)
+{
+    const std::string name = folder.file("essai.snb");
+    EcritSnb(name, {ImageFilm(5)}, 0);
+    const std::string before = test_support::read_bytes(name);
+    TCreaseq* rec = ouvre();
+    ASSERT_NE(rec, nullptr);
+    mode(rec, 2);
+    repond(name);
+    commande(rec, '6');
+    commande(rec, '0');
+    rec->Enregim();
+    rec->Enregim();
+    // Killed now, the recorder would leave the earlier file as it was.
+    EXPECT_EQ(test_support::read_bytes(name), before);
+    commande(rec, '1');
+    EXPECT_EQ(test_support::read_bytes(name).size(), 2u * 65567 + 8);
+    EXPECT_EQ(boites(), std::vector<std::string>{"Enregistrer sous"});
+}
+
+TEST_F(Enregistreur, AFullDiskStopsTheRecordingWhichKeepsItsWholeImages)
+{
+    TCreaseq* rec = ouvre();
+    ASSERT_NE(rec, nullptr);
+    mode(rec, 2);
+    const std::string name = folder.file("plein.snb");
+    repond(name);
+    commande(rec, '6');
+    commande(rec, '0');
+    {
+        test_support::FileSizeLimit full_disk(2 * 65567 + 100);
+        for (int k = 0; k < 3; ++k)
+            rec->Enregim();
+    }
+    EXPECT_EQ(boites(), std::vector<std::string>{"Erreur d'écriture de"});
+    EXPECT_EQ(rec->fArret, 1);
+    EXPECT_EQ(rec->lPris, 2);
+    commande(rec, '1');
+    EXPECT_EQ(boites().size(), 1u);
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    caracseqnb c{};
+    EXPECT_EQ(Carseqnb(f, &c), 0);
+    EXPECT_EQ(c.nbimages, 2);
+    std::fclose(f);
 }
 
 TEST_F(Enregistreur, AcquisitionWhileArmedDoesNothingAndTestGoesOff)
