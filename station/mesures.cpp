@@ -39,6 +39,14 @@ void fin_outil()
     init_souris_graphique();
 }
 
+// The reticle's panels reach into the areas the selection screen draws only in part: like the
+// other measuring tools, it leaves a clear screen for the selection screen to draw on.
+void fin_reticule()
+{
+    fin_outil();
+    dos::cleardevice();
+}
+
 void panneau(int gauche, const char* titre, int x_textes, const char* nx, const char* ny, const char* nz)
 {
     dos::setcolor(dos::WHITE);
@@ -125,7 +133,7 @@ void Testretic()
     }
     if (s.bouton != 1) {
         Restiretic(tampon1, x1, y1);
-        fin_outil();
+        fin_reticule();
         return;
     }
     Eff_fen(0, 450, 639, 479);
@@ -173,7 +181,7 @@ void Testretic()
     }
     Resret(source, tampon1, x1, y1);
     Restiretic(tampon2, x2, y2);
-    fin_outil();
+    fin_reticule();
 }
 
 void Testfen(int w, int h)

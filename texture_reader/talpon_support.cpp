@@ -35,7 +35,9 @@ void ChargeOptions()
 {
     const char* ini = szINIFileName;
     LitOptionTexte(LOCALISATIONS, "accueil", "", szImageAccueil, sizeof szImageAccueil);
-    LitOptionTexte(LOCALISATIONS, "repertoire", "c:\\", szRepertoireDepart, sizeof szRepertoireDepart);
+    // The dialogs start in the working folder, as the other programs' do: the root of a drive is
+    // no place for a user's images, and a plain name typed there would not be found.
+    LitOptionTexte(LOCALISATIONS, "repertoire", ".", szRepertoireDepart, sizeof szRepertoireDepart);
     // A trace file in the working folder: a drive's root is not a place a user may write.
     LitOptionTexte(LOCALISATIONS, "nom traceur", "test.tmp", szNomTraceur, sizeof szNomTraceur);
     fTracage = static_cast<std::uint16_t>(GetPrivateFlag(OPTIONS, "tracage", 0, ini));

@@ -97,4 +97,6 @@ private:
 
     UINT timer_;
     UINT period_;
+    // The texts' face: dates, times and rates fit the narrow boxes they are placed in.
+    HFONT police_ = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "platform/owl/dialog_keys.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -163,9 +163,22 @@ void TGauge::Paint(TDC& dc, bool, TRect&)
     int inner = client.Width() - 2 * margin_;
     TBrush bar(GetSysColor(COLOR_HIGHLIGHT));
     dc.FillRect(TRect(margin_, margin_, margin_ + inner * percent / 100, client.bottom - margin_), bar);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d %%", percent);
+    std::string text;
+    for (const char* c = GetCaption(); *c != '\0'; ++c) {
+        if (c[0] == '%' && c[1] == 'd') {
+            text += std::to_string(percent);
+            ++c;
+        } else if (c[0] == '%' && c[1] == '%') {
+            text += '%';
+            ++c;
+        } else {
+            text += *c;
+        }
+    }
+    if (text.empty())
+        return;
+    const TSize extent = dc.GetTextExtent(text.c_str(), static_cast<int>(text.size()));
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextAlign(TA_CENTER);
-    dc.TextOut(client.Width() / 2, (client.Height() - 16) / 2, text);
+    dc.TextOut(client.Width() / 2, (client.Height() - extent.cy) / 2, text.c_str());
 }

@@ -44,7 +44,8 @@ protected:
     void DrawMark(TDC& dc, const TRect& box, bool checked) override;
 };
 
-// A bar filled in proportion to its value within its range, with "%d %%" over it.
+// A bar filled in proportion to its value within its range. Its title is the format of the text
+// over it: "%d" stands for the percentage and "%%" for a percent sign; an empty title, no text.
 class TGauge : public TControl {
 public:
     TGauge(TWindow* parent, const char* title, int id, int x, int y, int w, int h, bool isHorizontal = true,

@@ -74,9 +74,10 @@ TOpenSaveDialog::TOpenSaveDialog(TWindow* parent, TData& data, bool save, const 
                                                                        : fs::current_path(error).string();
     folder_label_ = new TStatic(this, -1, folder_.c_str(), 10, 6, 330, 16);
     name_ = new TEdit(this, kIdNom, data.FileName, 10, 26, 330, 24, static_cast<unsigned>(data.MaxPath - 1));
-    list_ = new TListBox(this, kIdListe, 10, 56, 230, 200);
-    new TButton(this, IDOK, save ? "&Enregistrer" : "&Ouvrir", 250, 56, 90, 26, true);
-    new TButton(this, IDCANCEL, "Annuler", 250, 90, 90, 26);
+    // The buttons hold "Enregistrer" whole inside the default button's double frame.
+    list_ = new TListBox(this, kIdListe, 10, 56, 224, 200);
+    new TButton(this, IDOK, save ? "&Enregistrer" : "&Ouvrir", 242, 56, 100, 26, true);
+    new TButton(this, IDCANCEL, "Annuler", 242, 90, 100, 26);
 }
 
 void TOpenSaveDialog::SetupWindow()

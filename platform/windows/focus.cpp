@@ -19,11 +19,18 @@ void raise(HWND handle)
         tops.insert(tops.begin(), h);
     };
     move_front(handle);
-    // Owned popups stay above their owner.
+    // Owned popups stay above their owner, and so do the popups they own in turn.
     std::vector<HWND> owned;
-    for (HWND top : tops)
-        if (Window* t = find_window(top); t && t->owner == handle && (t->style & WS_VISIBLE))
-            owned.push_back(top);
+    for (HWND top : tops) {
+        Window* t = find_window(top);
+        if (t == nullptr || !(t->style & WS_VISIBLE))
+            continue;
+        for (Window* o = find_window(t->owner); o != nullptr; o = find_window(o->owner))
+            if (o->handle == handle) {
+                owned.push_back(top);
+                break;
+            }
+    }
     for (auto it = owned.rbegin(); it != owned.rend(); ++it)
         move_front(*it);
     if (Window* w = find_window(handle))

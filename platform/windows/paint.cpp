@@ -45,8 +45,9 @@ void invalidate(HWND handle, RECT r, bool erase, bool by_parent)
         return;
     w->update.Unite(r);
     w->erase = w->erase || erase;
-    // Children overlapping the area are painted over by the parent, so they repaint too.
-    invalidate_overlapping(w->children, r, erase);
+    // The parent paints over its whole update rectangle, which may reach beyond the area merged into
+    // it: the children overlapping that rectangle repaint too.
+    invalidate_overlapping(w->children, w->update, erase);
     // A child painted alone would cover the siblings above it where they overlap: they repaint after it.
     Window* parent = is_top_level(*w) || by_parent ? nullptr : find_window(w->parent);
     if (parent == nullptr)
@@ -55,7 +56,7 @@ void invalidate(HWND handle, RECT r, bool erase, bool by_parent)
     const auto above_end = std::find(siblings.begin(), siblings.end(), handle);
     RECT cc = client_area(*w);
     invalidate_overlapping(std::span<const HWND>(siblings.begin(), above_end),
-                           r.OffsetBy(w->rect.left + cc.left, w->rect.top + cc.top), erase);
+                           w->update.OffsetBy(w->rect.left + cc.left, w->rect.top + cc.top), erase);
 }
 
 bool needs_paint(const Window& w)

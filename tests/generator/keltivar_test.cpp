@@ -319,4 +319,33 @@ TEST_F(Keltivar, ASymbolMadeAndSavedIsReadBackIdenticalByTheReader)
         ASSERT_EQ(pLectureSymbole->Symbole.pCellules[k] & 0xF0, fait.pCellules[k] & 0xF0) << k;
 }
 
+
+// The byte count's label and field lie between the module count and the matrix, which repaint
+// together after a module count is typed.
+TEST_F(Keltivar, TheByteCountLabelAndFieldStayWholeWhenAModuleCountIsTyped)
+{
+    start();
+    TLectureSymbole& e = Editeur();
+    HWND label = nullptr;
+    for (TWindow* fille : e.Children())
+        if (std::string(fille->GetCaption() ? fille->GetCaption() : "") == "Nb. oct.:")
+            label = *fille;
+    ASSERT_NE(label, nullptr);
+    auto ink = [&] {
+        RECT r;
+        GetClientRect(label, &r);
+        int n = 0;
+        for (int y = 0; y < r.bottom; ++y)
+            for (int x = 0; x < r.right; ++x)
+                n += screen.client_pixel(label, x, y) == RGB(0, 0, 0);
+        return n;
+    };
+    const int before = ink();
+    ASSERT_GT(before, 0);
+    Saisit(e.peFreq, "20");
+    EXPECT_EQ(Texte(e.peNbOct), "41");
+    EXPECT_EQ(ink(), before);
+    EXPECT_EQ(screen.window_pixel(*e.peNbOct, 0, 5), RGB(0, 0, 0));  // the field's frame
+}
+
 }  // namespace

@@ -41,14 +41,19 @@ TEST_F(Station, TwoReticlesMeasureTheirDistance)
     dos::press_button();
     dos::release_button();
     dos::move_mouse(13, 24);
-    dos::press_button(1);
-    dos::release_button(1);
+    at_wait(
+        "reticule",
+        [] {
+            EXPECT_TRUE(shows_text(507, 120, "3"));
+            EXPECT_TRUE(shows_text(507, 220, "4"));
+            EXPECT_TRUE(shows_text(507, 320, "5"));
+            EXPECT_TRUE(shows_text(135, 120, "13"));
+        },
+        "\x1b");
     Testretic();
-    EXPECT_TRUE(shows_text(507, 120, "3"));
-    EXPECT_TRUE(shows_text(507, 220, "4"));
-    EXPECT_TRUE(shows_text(507, 320, "5"));
-    EXPECT_TRUE(shows_text(135, 120, "13"));
-    keep_screen("reticule");
+    // Left with Escape, it leaves none of its panels for the selection screen to draw over.
+    for (const std::string& row : screen_rows(0, 0, 640, 480))
+        ASSERT_EQ(row.find_first_not_of(' '), std::string::npos);
     // The plane is as it was; the monitor still shows reticle 1 in contrast.
     std::vector<unsigned char> clean(65536);
     fill_pattern(clean.data());

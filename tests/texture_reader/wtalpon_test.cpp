@@ -178,6 +178,17 @@ TEST_F(Talpon, WithoutAnIniFileTheDefaultsHoldAndTheTraceFileIsInTheWorkingFolde
     std::filesystem::remove("test.tmp");
 }
 
+TEST_F(Talpon, TheOpenDialogStartsInTheWorkingFolderSoAPlainNameIsFound)
+{
+    plane_file("plan.img", [](int x, int y) { return static_cast<unsigned char>(x + y); });
+    start();
+    EXPECT_STREQ(szRepertoireDepart, ".");
+    screen.type("plan.img\r");
+    command(24332);
+    EXPECT_TRUE(screen.boxes().empty()) << screen.boxes().front().caption;
+    EXPECT_EQ(source[3 * 256 + 4], 7);
+}
+
 TEST_F(Talpon, TheSingleWelcomeImageIsLoadedIntoThePlanes)
 {
     AvecSymbole();

@@ -8,8 +8,10 @@
 
 #include "imaging/planes.h"
 #include "platform/owl/buttons.h"
+#include "platform/owl/scroll_bar.h"
 #include "programme.h"
 #include "source/edit_controls.h"
+#include "workbench/bandeaux.h"
 #include "workbench/choix.h"
 #include "workbench/vue.h"
 
@@ -151,6 +153,31 @@ TEST_F(Filtres, CooccurrenceOfTheFarthestDisplacementCountsOneCell)
         counted += destin[i];
     EXPECT_EQ(counted, 1);
     EXPECT_EQ(destin[7 * 256 + 3], 1);
+}
+
+// The destination view belongs to the convolution strip, which made it; the threshold strip
+// opened over it from the menu shows its results in that view, and they must be seen.
+TEST_F(Filtres, AThresholdResultShowsInTheDestinationViewThatTheConvolutionStripMade)
+{
+    for (int i = 0; i < 65536; ++i)
+        source[i] = static_cast<unsigned char>(i % 256);
+    command(262);
+    click(*TConvfiltPtr->pRadio[0], {5, 5});
+    TAffim* view = TAffimPtr[1];
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetParentO(), TConvfiltPtr);
+    click(CadrePerso->HWindow, {600, 300});  // the workbench comes forward, as when its menu is used
+    command(222);
+    ASSERT_NE(TSeuilPtr, nullptr);
+    click(*TSeuilPtr->pAscenseur, {240, 8});  // a page towards the maximum
+    EXPECT_GT(TSeuilPtr->iSeuil, 128);
+    ASSERT_EQ(TAffimPtr[1], view);
+    EXPECT_EQ(view->GetParentO(), TConvfiltPtr);
+    const int seuil = TSeuilPtr->iSeuil;
+    const POINT dark = screen.to_screen(*view, {seuil - 1, 0});
+    const POINT light = screen.to_screen(*view, {seuil, 0});
+    EXPECT_EQ(screen.screen_pixel(dark.x, dark.y), RGB(0, 0, 0));
+    EXPECT_EQ(screen.screen_pixel(light.x, light.y), RGB(255, 255, 255));
 }
 
 }  // namespace

@@ -95,6 +95,19 @@ TEST_F(SequenceBinaire, OpeningASequenceFileGoesOnIntoItsPlayerShowingImageOne)
     EXPECT_EQ(carseq.nbimages, 3);
 }
 
+// The date's year is counted from 1900, so this century's dates take nine characters.
+TEST_F(SequenceBinaire, TheTextsShowWholeInTheirBoxes)
+{
+    TSequence* player = ouvre(path);
+    ASSERT_NE(player, nullptr);
+    commande(player, '1');
+    ASSERT_EQ(Texte(player->pPas), "P:-1");
+    ASSERT_EQ(Texte(player->apDroite[2]).size(), 9u) << Texte(player->apDroite[2]);
+    for (TStatic* texte : {player->pNumero, player->pPas, player->apDroite[0], player->apDroite[1],
+                           player->apDroite[2], player->apDroite[3]})
+        EXPECT_TRUE(TexteEntier(*texte)) << Texte(texte);
+}
+
 TEST_F(SequenceBinaire, SteppingWrapsAroundAtBothEnds)
 {
     TSequence* player = ouvre(path);

@@ -81,6 +81,18 @@ TEST_F(SequenceNB, TheCommandOpensAnEmptyPlayerThatDoesNothingUntilAFileIsOpened
     EXPECT_EQ(Texte(player->apDroite[0]), "C:65567");
 }
 
+TEST_F(SequenceNB, TheTextsShowWholeInTheirBoxes)
+{
+    const std::string name = folder.file("film.snb");
+    EcritSnb(name, {ImageFilm(0), ImageFilm(1)}, 0);
+    TSequencenb* player = ouvre(name);
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(Texte(player->apDroite[2]).size(), 10u) << Texte(player->apDroite[2]);
+    for (TStatic* texte : {player->pNumero, player->pPas, player->apDroite[0], player->apDroite[1],
+                           player->apDroite[2], player->apDroite[3]})
+        EXPECT_TRUE(TexteEntier(*texte)) << Texte(texte);
+}
+
 TEST_F(SequenceNB, PlaybackStopsAtTheEndsAndPARTogglesTheCharacteristics)
 {
     std::vector<Plan> film;

@@ -117,6 +117,21 @@ std::vector<std::string> Sequences::boites() const
     return captions;
 }
 
+bool TexteEntier(HWND window)
+{
+    char text[256] = {};
+    const int length = GetWindowText(window, text, sizeof text);
+    HDC dc = GetDC(window);
+    if (HFONT font = handle_from_number<HFONT>(static_cast<std::uintptr_t>(SendMessage(window, WM_GETFONT, 0, 0))))
+        SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint(dc, text, length, &extent);
+    ReleaseDC(window, dc);
+    RECT client;
+    GetClientRect(window, &client);
+    return extent.cx <= client.right && extent.cy <= client.bottom;
+}
+
 Plan Sequences::source_plane() const
 {
     return Plan(source, source + 65536);

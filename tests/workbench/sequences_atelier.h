@@ -26,6 +26,9 @@ void EcritSeq(const std::string& path, const std::vector<Octets>& codes, const s
 // A .SNB file of these planes coded by `type` (0 raw, 1 and 2 DCT, 3 binary).
 void EcritSnb(const std::string& path, const std::vector<Plan>& planes, int type);
 
+// Whether the window's text, in the font it was given, fits inside its client area.
+bool TexteEntier(HWND window);
+
 class Sequences : public Atelier {
 protected:
     void TearDown() override;

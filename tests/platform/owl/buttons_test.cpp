@@ -45,6 +45,31 @@ TEST(OwlButtons, ACheckBoxTogglesAndARadioButtonUnchecksItsSiblings)
     EXPECT_EQ(gauge->GetValue(), 200);
 }
 
+// The title is the format of the gauge's text: a sequence player's gauge, titled "", shows none.
+TEST(OwlButtons, AGaugeShowsTheTextItsTitleFormats)
+{
+    test_support::HeadlessScreen screen;
+    TWindow parent(nullptr, "parent");
+    Place(parent, 300, 100);
+    auto* plain = new TGauge(&parent, "", 13, 10, 10, 200, 20);
+    auto* percent = new TGauge(&parent, "%d%%", 14, 10, 50, 200, 20);
+    ASSERT_TRUE(parent.Create());
+    for (TGauge* gauge : {plain, percent}) {
+        gauge->SetRange(0, 512);
+        gauge->SetValue(0);
+    }
+    ASSERT_TRUE(screen.run_until_idle());
+    auto inked = [&](TGauge* gauge) {
+        int count = 0;
+        for (int y = 2; y < 18; ++y)
+            for (int x = 2; x < 198; ++x)
+                count += screen.client_pixel(*gauge, x, y) == RGB(0, 0, 0);
+        return count;
+    };
+    EXPECT_EQ(inked(plain), 0);
+    EXPECT_GT(inked(percent), 0);
+}
+
 TEST(OwlButtons, RadioGroupsRunFromOneWsGroupToTheNextAndGroupBoxesLetClicksThrough)
 {
     test_support::HeadlessScreen screen;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -79,6 +80,32 @@ TEST_F(FileDialogTest, SavingOverAFileAsksFirst)
     EXPECT_EQ(created.Execute(), IDOK);
     EXPECT_EQ(std::string(data.FileName), (folder.path() / "nouveau.bmp").string());
     EXPECT_TRUE(windows::message_box_log().empty());
+}
+
+// Between its frame and its caption a button keeps a clear column on each side.
+TEST_F(FileDialogTest, TheButtonsShowTheirCaptionsWhole)
+{
+    for (bool save : {false, true}) {
+        std::unique_ptr<TOpenSaveDialog> dialog;
+        if (save)
+            dialog = std::make_unique<TFileSaveDialog>(nullptr, data);
+        else
+            dialog = std::make_unique<TFileOpenDialog>(nullptr, data);
+        ASSERT_TRUE(dialog->Create());
+        dialog->Show(SW_SHOWNORMAL);
+        screen.run_until_idle();
+        for (int id : {IDOK, IDCANCEL}) {
+            HWND button = GetDlgItem(*dialog, id);
+            RECT r;
+            GetClientRect(button, &r);
+            for (int y = 3; y < r.bottom - 3; ++y)
+                for (int x : {2, static_cast<int>(r.right) - 3})
+                    EXPECT_EQ(screen.client_pixel(button, x, y), GetSysColor(COLOR_BTNFACE))
+                        << (save ? "save " : "open ") << id << " at " << x << "," << y;
+        }
+        dialog->Destroy(IDCANCEL);
+        screen.run_until_idle();
+    }
 }
 
 }  // namespace

@@ -92,6 +92,24 @@ TEST_F(WindowTest, InvalidationsMergeIntoOnePaint)
     EXPECT_EQ(painted, (RECT{0, 0, 30, 30}));
 }
 
+// The merged rectangle is what the parent paints over: a child inside it but clear of both
+// invalidated pieces paints again after it.
+TEST_F(WindowTest, AChildUnderTheMergedInvalidRectanglePaintsAgain)
+{
+    HWND f = frame();
+    HWND c = child(f, {40, 5, 80, 25});
+    screen.run_until_idle();
+    log.clear();
+    RECT a{0, 0, 10, 10}, b{100, 20, 120, 40};
+    InvalidateRect(f, &a, TRUE);
+    InvalidateRect(f, &b, TRUE);
+    screen.run_until_idle();
+    auto paints = of(WM_PAINT);
+    ASSERT_EQ(paints.size(), 2u);
+    EXPECT_EQ(paints[0].window, f);
+    EXPECT_EQ(paints[1].window, c);
+}
+
 TEST_F(WindowTest, AParentPaintsBeforeItsChildren)
 {
     HWND f = frame();

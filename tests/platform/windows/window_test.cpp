@@ -65,6 +65,20 @@ TEST_F(WindowTest, OwnedPopupsGoBeforeTheirOwnerAndStaleHandlesReachNothing)
     EXPECT_EQ(GetActiveWindow(), nullptr);
 }
 
+// A view made by a tool popup must not fall behind the frame when the frame is activated.
+TEST_F(WindowTest, ActivatingAnOwnerBringsThePopupsOfItsPopupsAlong)
+{
+    HWND f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 500, 400});
+    HWND strip = CreateWindow("Logged", "Bandeau", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 300, 500, 80, f, nullptr,
+                              nullptr, nullptr);
+    HWND view = CreateWindow("Logged", "Vue", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 60, 100, 80, strip, nullptr,
+                             nullptr, nullptr);
+    SetActiveWindow(view);
+    SetActiveWindow(f);
+    EXPECT_EQ(WindowFromPoint(POINT{250, 100}), view);
+    EXPECT_EQ(WindowFromPoint(POINT{250, 350}), strip);
+}
+
 TEST_F(WindowTest, BringingAnOwnerToTheTopKeepsItsPopupsAboveIt)
 {
     HWND f = frame();
