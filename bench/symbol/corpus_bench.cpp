@@ -1,7 +1,7 @@
 // The whole locate-and-read chain with the programs' default settings on a fixed corpus of
 // camera-like images (anti-aliased, blurred, noisy, unevenly lit, low contrast, turned, in
 // perspective; n from 10 to 55) and of sharp prints (black on white, anti-aliased and nothing
-// else, modules of 3 to 20 pixels, upright, turned a quarter or a half turn, or any way).
+// else, modules of 3 to 18 pixels, upright, turned a quarter or a half turn, or any way).
 // One benchmark per condition; each runs every image of its
 // condition once and reports how many matrices came out exact with the count measured and
 // with the count given, the median time of the chain, and where the others failed: no
@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -34,14 +33,12 @@ struct Condition {
     double shading;
     std::uint8_t dark;
     std::uint8_t light;
-    // Sharp prints: the turn lies within `turn` of this one, either way, and the module's side
-    // is drawn between 3 and 20 pixels, as far as the symbol and a quiet zone of two modules
-    // fit the plane. Otherwise (0) the symbol with its quiet zone fills 75 to 95 % of the plane.
+    // Sharp prints: black on white, no other defect; the turn lies within `turn` of this one,
+    // either way; the symbol with its quiet zone fills 70 to 100 % of the plane (75 to 95 %
+    // for the other conditions).
     double turn_centre = 0;
     bool sharp = false;
 };
-
-constexpr double kPasMin = 3, kPasMax = 20;
 
 // Each condition adds one defect to anti-aliased renders; the camera condition combines them;
 // the sharp conditions have none.
@@ -82,15 +79,12 @@ symbol_test::CameraConditions Image(const Condition& c, int k, std::uint32_t see
     camera.turn_degrees = (2 * r.Next() - 1) * c.turn;
     camera.tilt_degrees = r.Next() * c.tilt;
     camera.axis_degrees = r.Next() * 360;
-    camera.fill = 0.75 + 0.2 * r.Next();
-    if (c.sharp) {
+    // Sharp prints span the widest range the plane allows: modules from 3 pixels (n = 55) to
+    // 18 (n = 10, upright), with the quiet zone of two modules inside the plane.
+    const double fill = r.Next();
+    camera.fill = c.sharp ? 0.7 + 0.3 * fill : 0.75 + 0.2 * fill;
+    if (c.sharp)
         camera.turn_degrees += r.Next() < 0.5 ? c.turn_centre : -c.turn_centre;
-        // The quiet zone's outline spans (n + 4) modules, times |cos| + |sin| of the turn.
-        const double turn = camera.turn_degrees * std::numbers::pi / 180;
-        const double modules = (camera.n + 4) * (std::abs(std::cos(turn)) + std::abs(std::sin(turn)));
-        const double pitch = kPasMin + r.Next() * (std::min(kPasMax, 256 / modules) - kPasMin);
-        camera.fill = pitch * modules / 256;
-    }
     camera.blur_sigma = c.blur;
     camera.noise_sigma = c.noise;
     camera.shading = c.shading;

@@ -170,6 +170,38 @@ TEST_F(LocateRead, TheCountOfASharpSymbolWithLargeModulesIsMeasured)
     }
 }
 
+TEST_F(LocateRead, ACountTheClockTrackDoesNotBearOutIsNotReportedAsRead)
+{
+    // Small modules turned by about 45 degrees: pixels at the ends of the cuts pass for
+    // modules, and the measure finds a module or two too many.
+    struct Case {
+        const char* what;
+        symbol_test::CameraConditions camera;
+    };
+    const Case cases[] = {
+        {"13 modules of 4 pixels", Sharp(13, 45, 4, 13)},
+        {"25 modules of 3 pixels", Sharp(25, 49, 3, 25)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
+        symbol_test::Render(symbol, symbol_test::CameraScene(c.camera));
+        LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+        EXPECT_EQ(r.status, LocateReadStatus::kCount);
+        EXPECT_EQ(r.measured_count, 0u);
+        EXPECT_EQ(read.uTaille, 0);
+
+        // As on any failed measure, the proposed count is read.
+        LocateReadSettings settings;
+        settings.reader.fallback_count = c.camera.n;
+        r = LocateAndReadSymbol(ImagePlane(), settings, &read);
+        ASSERT_EQ(r.status, LocateReadStatus::kRead);
+        EXPECT_EQ(r.forced_count, c.camera.n);
+        EXPECT_TRUE(SameModules(read, symbol));
+    }
+}
+
 TEST_F(LocateRead, AFailedMeasureFallsBackOnTheProposedCount)
 {
     TDataMatrix symbol, read;
