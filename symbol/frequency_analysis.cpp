@@ -282,7 +282,11 @@ int AnalyseCourbeFreqQuadMinCritDeb(unsigned char* courbeF, unsigned char* courb
         }
     }
     if (essais && *essais > 0) {
-        courbeC[a] = 255;
+        // Every cut of the stretch has the same frequency and would find the same stretch
+        // again: the next attempt goes to the next minimum, not to the stretch's next cut.
+        // (Only the cut itself was given up before, so a regular data row as wide as a
+        // module of a large symbol used up every attempt.)
+        std::fill(courbeC + o, courbeC + e, 255);
         --*essais;
         return AnalyseCourbeFreqQuad(courbeF, courbeC, nbCoupes, n, indiceChoisi, essais);
     }

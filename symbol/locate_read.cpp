@@ -56,6 +56,28 @@ unsigned ProprietesDuQuadrilatere(const TQuadrilatere& q, std::uint16_t propriet
     return mot;
 }
 
+// Whether the count the matrix was read with is the one of the clock track seen: along the
+// first row and the last column, the modules alternate from the dark corners of the L. Read
+// with its own count, a symbol shows its clock track whole, bar a stray module. Read with
+// another count, the sampling drifts out of step with the track: about half of its modules
+// come out wrong (as with a count one too many on modules of 3 or 4 pixels turned by about
+// 45 degrees). More than a quarter wrong is such a count.
+bool HorlogeCoherente(const TDataMatrix& m)
+{
+    const unsigned k = m.uTaille;
+    if (k < 2 || !m.pCellules)
+        return false;
+    const auto sombre = [&](unsigned i, unsigned j) { return (*m.Cellule(i, j) & 0xF0) != 0; };
+    // The 2k - 3 modules of the track, each once: the first row after the L's column, then
+    // the last column above the L's row.
+    unsigned ecarts = 0;
+    for (unsigned s = 1; s < k; ++s)
+        ecarts += sombre(0, s) != (s % 2 == 0);
+    for (unsigned s = 1; s < k - 1; ++s)
+        ecarts += sombre(s, k - 1) != ((k + s) % 2 == 1);
+    return 4 * ecarts <= 2 * k - 3;
+}
+
 }  // namespace
 
 const char* LocateReadStageName(LocateReadStatus status)
@@ -178,8 +200,13 @@ LocateReadStatus ReadLocatedSymbol(const TQuadrilatere& q, unsigned char* source
         symbol->Set(1);
         const unsigned char mode = s.clock_support ? kLectureGrilleMesuree : kLecturePerspective;
         if (LectureSymboleConnuPerspHF(q, symbol, source, destination, mot, 0, mode)) {
-            result->measured_count = symbol->uTaille;
-            return result->status = LocateReadStatus::kRead;
+            if (HorlogeCoherente(*symbol)) {
+                result->measured_count = symbol->uTaille;
+                return result->status = LocateReadStatus::kRead;
+            }
+            // A count the clock track read does not bear out was not measured: the reader goes
+            // on as when the measure fails.
+            symbol->Set(1);
         }
         if (symbol->uTaille == 1)
             echec = LocateReadStatus::kCount;

@@ -1,6 +1,8 @@
 // The whole locate-and-read chain with the programs' default settings on a fixed corpus of
 // camera-like images (anti-aliased, blurred, noisy, unevenly lit, low contrast, turned, in
-// perspective; n from 10 to 55). One benchmark per condition; each runs every image of its
+// perspective; n from 10 to 55) and of sharp prints (black on white, anti-aliased and nothing
+// else, modules of 3 to 18 pixels, upright, turned a quarter or a half turn, or any way).
+// One benchmark per condition; each runs every image of its
 // condition once and reports how many matrices came out exact with the count measured and
 // with the count given, the median time of the chain, and where the others failed: no
 // contour, no L, a wrong L, corners off, the count not measured or measured wrong, or wrong
@@ -31,9 +33,15 @@ struct Condition {
     double shading;
     std::uint8_t dark;
     std::uint8_t light;
+    // Sharp prints: black on white, no other defect; the turn lies within `turn` of this one,
+    // either way; the symbol with its quiet zone fills 70 to 100 % of the plane (75 to 95 %
+    // for the other conditions).
+    double turn_centre = 0;
+    bool sharp = false;
 };
 
-// Each condition adds one defect to anti-aliased renders; the last combines them.
+// Each condition adds one defect to anti-aliased renders; the camera condition combines them;
+// the sharp conditions have none.
 constexpr Condition kConditions[] = {
     {"droit", 5, 0, 0, 0, 0, 40, 210},
     {"tourne", 180, 0, 0, 0, 0, 40, 210},
@@ -44,6 +52,10 @@ constexpr Condition kConditions[] = {
     {"perspective_20", 180, 20, 0, 0, 0, 40, 210},
     {"perspective_40", 180, 40, 0, 0, 0, 40, 210},
     {"camera", 180, 30, 1.0, 2, 0.3, 60, 190},
+    {"net_droit", 2, 0, 0, 0, 0, 0, 255, 0, true},
+    {"net_90", 5, 0, 0, 0, 0, 0, 255, 90, true},
+    {"net_180", 5, 0, 0, 0, 0, 0, 255, 180, true},
+    {"net_tourne", 180, 0, 0, 0, 0, 0, 255, 0, true},
 };
 constexpr int kImagesPerCondition = 12;
 
@@ -67,7 +79,12 @@ symbol_test::CameraConditions Image(const Condition& c, int k, std::uint32_t see
     camera.turn_degrees = (2 * r.Next() - 1) * c.turn;
     camera.tilt_degrees = r.Next() * c.tilt;
     camera.axis_degrees = r.Next() * 360;
-    camera.fill = 0.75 + 0.2 * r.Next();
+    // Sharp prints span the widest range the plane allows: modules from 3 pixels (n = 55) to
+    // 18 (n = 10, upright), with the quiet zone of two modules inside the plane.
+    const double fill = r.Next();
+    camera.fill = c.sharp ? 0.7 + 0.3 * fill : 0.75 + 0.2 * fill;
+    if (c.sharp)
+        camera.turn_degrees += r.Next() < 0.5 ? c.turn_centre : -c.turn_centre;
     camera.blur_sigma = c.blur;
     camera.noise_sigma = c.noise;
     camera.shading = c.shading;
@@ -153,17 +170,22 @@ void BM_Corpus(benchmark::State& state, int index)
         measured += exact;
         const Failure failure = Diagnose(result, exact, camera.n, scene.corners);
         ++failures[failure];
-        // CORPUS_DETAILS=1: one line per image, for finding where a condition fails.
-        if (std::getenv("CORPUS_DETAILS"))
-            std::printf("%s #%d n=%u turn=%.0f tilt=%.0f: %s, L error %.1f, re-fit error %.1f, measured %u\n", c.name,
-                        k - 1, camera.n, camera.turn_degrees, camera.tilt_degrees,
-                        exact ? "exact" : kFailureNames[failure], CornerError(result.found, scene.corners, true),
-                        CornerError(result.corners, scene.corners), result.measured_count);
         LocateReadSettings with_count;
         with_count.reader.count = camera.n;
         symbol_test::Render(symbol, scene);
         LocateAndReadSymbol(symbol_test::ImagePlane(), with_count, &read);
-        given += SameMatrix(read, symbol);
+        const bool exact_given = SameMatrix(read, symbol);
+        given += exact_given;
+        // CORPUS_DETAILS=1: one line per image, for finding where a condition fails.
+        if (std::getenv("CORPUS_DETAILS")) {
+            const double pitch =
+                std::hypot(scene.corners[1].x - scene.corners[0].x, scene.corners[1].y - scene.corners[0].y) / camera.n;
+            std::printf("%s #%d n=%u module=%.1f turn=%.0f tilt=%.0f: %s, L error %.1f, re-fit error %.1f, measured %u%s\n",
+                        c.name, k - 1, camera.n, pitch, camera.turn_degrees, camera.tilt_degrees,
+                        exact ? "exact" : kFailureNames[failure], CornerError(result.found, scene.corners, true),
+                        CornerError(result.corners, scene.corners), result.measured_count,
+                        exact_given ? ", exact given" : "");
+        }
         state.ResumeTiming();
     }
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());

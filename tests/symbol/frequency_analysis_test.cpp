@@ -85,12 +85,12 @@ TEST_F(FrequencyAnalysis, ModesAndSweepDirection)
     EXPECT_EQ(Last().reference, 684u);
 }
 
-// Criterion curves, one character per cut: '.' 0, ',' 10, '#' 200.
+// Criterion curves, one character per cut: '.' 0, ',' 10, '#' 200, '!' 255 (an irregular cut).
 std::vector<unsigned char> Critere(const std::string& art)
 {
     std::vector<unsigned char> c;
     for (char ch : art)
-        c.push_back(ch == '.' ? 0 : ch == ',' ? 10 : 200);
+        c.push_back(ch == '.' ? 0 : ch == ',' ? 10 : ch == '#' ? 200 : 255);
     return c;
 }
 
@@ -103,9 +103,12 @@ TEST_F(FrequencyAnalysis, TheClockStretchIsSoughtNearAnEnd)
     };
     const Cas cas[] = {
         {"....####################################", 1, 2, 3},   // at the start
-        {"####....################################", 0, 7, 0},   // begins at cut 4: refused, as the next minima
+        {"!!!!....!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!", 0, 20, 0},   // begins at cut 4: refused, as the next minima
         {"####################################....", 1, 38, 3},  // at the far end, counted from the start
-        {"..........##############################", 1, 2, 2},   // twice too wide: the next minimum
+        {"..........!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!", 0, 20, 0},   // twice too wide: refused, half of it too
+        // A regular data row one module wide, away from the ends: given up as a whole, it does
+        // not use up every attempt, and the track is the next minimum.
+        {",,,,!!!!!!!!!!!.....!!!!!!!!!!!!!!!!!!!!", 1, 2, 2},
         // A data cut more regular than the clock track: the track is the next minimum.
         {",,,,###############.####################", 1, 2, 2},
         // A side beating against the pixel grid, a run every pixel: no symbol has that many modules.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 #include "symbol/line_table.h"
@@ -133,6 +134,71 @@ TEST_F(LocateRead, TheCountIsMeasuredFromTheTrueCornersOfTurnedSymbols)
         TDataMatrix symbol;
         symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
         ExpectMeasuredAndReadFromTheTrueCorners(symbol, Scene(c.camera));
+    }
+}
+
+// A sharp print, black on white, of n modules of `pitch` pixels turned by `turn` degrees.
+symbol_test::CameraConditions Sharp(unsigned n, double turn, double pitch, std::uint32_t seed)
+{
+    const double radians = turn * std::numbers::pi / 180;
+    const double outline = (n + 4) * (std::abs(std::cos(radians)) + std::abs(std::sin(radians)));
+    return {.n = n, .turn_degrees = turn, .fill = pitch * outline / 256, .dark = 0, .light = 255, .seed = seed};
+}
+
+TEST_F(LocateRead, TheCountOfASharpSymbolWithLargeModulesIsMeasured)
+{
+    // A row of the data as regular as the clock track and one module wide: a dozen cuts of
+    // the sweep share its lowest criterion, and used to take every attempt of the search.
+    struct Case {
+        const char* what;
+        symbol_test::CameraConditions camera;
+    };
+    const Case cases[] = {
+        {"upright", Sharp(10, 1, 12, 15)},
+        {"upside down", Sharp(10, 181, 16, 27)},
+        {"a quarter turn", Sharp(10, 91, 16, 38)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
+        symbol_test::Render(symbol, symbol_test::CameraScene(c.camera));
+        const LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+        ASSERT_EQ(r.status, LocateReadStatus::kRead);
+        EXPECT_EQ(r.measured_count, c.camera.n);
+        EXPECT_TRUE(SameModules(read, symbol));
+    }
+}
+
+TEST_F(LocateRead, ACountTheClockTrackDoesNotBearOutIsNotReportedAsRead)
+{
+    // Small modules turned by about 45 degrees: pixels at the ends of the cuts pass for
+    // modules, and the measure finds a module or two too many.
+    struct Case {
+        const char* what;
+        symbol_test::CameraConditions camera;
+    };
+    const Case cases[] = {
+        {"13 modules of 4 pixels", Sharp(13, 45, 4, 13)},
+        {"25 modules of 3 pixels", Sharp(25, 49, 3, 25)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
+        symbol_test::Render(symbol, symbol_test::CameraScene(c.camera));
+        LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+        EXPECT_EQ(r.status, LocateReadStatus::kCount);
+        EXPECT_EQ(r.measured_count, 0u);
+        EXPECT_EQ(read.uTaille, 0);
+
+        // As on any failed measure, the proposed count is read.
+        LocateReadSettings settings;
+        settings.reader.fallback_count = c.camera.n;
+        r = LocateAndReadSymbol(ImagePlane(), settings, &read);
+        ASSERT_EQ(r.status, LocateReadStatus::kRead);
+        EXPECT_EQ(r.forced_count, c.camera.n);
+        EXPECT_TRUE(SameModules(read, symbol));
     }
 }
 
