@@ -28,6 +28,8 @@ public:
     bool SetItemData(int index, std::uint32_t data);
 
     int GetTopIndex() const { return top_; }
+    // The line under a client point, -1 when none.
+    int IndexAt(const TPoint& point) const;
 
     void SetupWindow() override;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
@@ -41,7 +43,6 @@ private:
         std::string text;
         std::uint32_t data = 0;
     };
-    int IndexAt(const TPoint& point) const;
     int VisibleLines() const;
     // Keeps the top line within the list and the scroll bar in step with it.
     void SetTop(int top);
