@@ -8,7 +8,7 @@
 // with nobody at the keyboard ends when the station waits for input.
 int main()
 {
-    dos::DosSession session(platform::display_settings_from_environment());
+    dos::DosSession session(platform::display_settings_from_environment("qubdos"));
     dos::set_end_request(sortie);
     try {
         qubdos();
