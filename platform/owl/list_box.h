@@ -36,6 +36,8 @@ public:
     void EvVScroll(UINT scrollCode, UINT thumbPos, HWND control) override;
     void EvLButtonDown(UINT modKeys, TPoint& point) override;
     void EvLButtonDblClk(UINT modKeys, TPoint& point) override;
+    void EvSetFocus(HWND lost) override;
+    void EvKillFocus(HWND gained) override;
     UINT EvGetDlgCode(const MSG* msg) override;
 
 private:
