@@ -49,17 +49,6 @@ long seuil_couleur()
     return t;
 }
 
-[[noreturn]] void sortie()
-{
-    dos::restorecrtmode();
-    dos::textattr(15);
-    dos::clrscr();
-    if (Ecri_param() == 0) {
-        dos::console_write("Impossible d'ouvrir le fichier PARAM.DAT en écriture\n");
-        dos::exit(1);
-    }
-    dos::exit(0);
-}
 
 void modification_histogramme()
 {
@@ -118,6 +107,18 @@ void hough()
 }
 
 }  // namespace
+
+[[noreturn]] void sortie()
+{
+    dos::restorecrtmode();
+    dos::textattr(15);
+    dos::clrscr();
+    if (Ecri_param() == 0) {
+        dos::console_write("Impossible d'ouvrir le fichier PARAM.DAT en écriture\n");
+        dos::exit(1);
+    }
+    dos::exit(0);
+}
 
 void Lancprog()
 {

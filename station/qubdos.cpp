@@ -1,5 +1,6 @@
 #include "platform/display/display.h"
 #include "platform/dos/input.h"
+#include "platform/dos/program_end.h"
 #include "platform/dos/session.h"
 #include "station/menus.h"
 
@@ -7,7 +8,8 @@
 // with nobody at the keyboard ends when the station waits for input.
 int main()
 {
-    dos::DosSession session(platform::display_settings_from_environment());
+    dos::DosSession session(platform::display_settings_from_environment("qubdos"));
+    dos::set_end_request(sortie);
     try {
         qubdos();
     } catch (const dos::InputEnded&) {

@@ -6,6 +6,7 @@
 #include "platform/windows/message_box.h"
 #include "platform/windows/message_box_window.h"
 #include "platform/windows/screen.h"
+#include "platform/runtime/end_signals.h"
 
 #include <cstdlib>
 #include <string>
@@ -48,10 +49,17 @@ DisplaySession::DisplaySession(const DisplaySettings& settings) : settings_(sett
     set_outside_programs_logged_only(!presenter_.running());
     // Headless, nobody reads the boxes: they are cancelled and written on the error stream.
     windows::set_unattended_report(presenter_.running() ? nullptr : stderr);
+    // Asked from outside to end, the program closes as its person would close it.
+    runtime::watch_end_signals([] {
+        InputEvent close;
+        close.kind = InputEvent::Kind::close_request;
+        push_input(close);
+    });
 }
 
 DisplaySession::~DisplaySession()
 {
+    runtime::stop_watching_end_signals();
     if (!settings_.screenshot.empty())
         save_screenshot(settings_.screenshot);
     presenter_.stop();

@@ -3,7 +3,7 @@
 // How a Windows program meets the person: on a real screen through the SDL2
 // presenter, or headless. Settings come from the environment:
 //   SUITE_HEADLESS=1        run headless even with a display ($DISPLAY or $WAYLAND_DISPLAY)
-//   SUITE_SCALE=n           presenter scale, 1 to 4 (2 by default)
+//   SUITE_SCALE=n           presenter scale, 1 to 4 (by default the largest up to 2 that fits the desktop)
 //   SUITE_SCREENSHOT=file   save the screen as a PNG file when the program ends
 //   SUITE_EXIT_WHEN_IDLE=1  end the message loop as soon as nothing is left to do
 //   SUITE_TIMER_TICK=ms     timer granularity (55 by default)
@@ -15,9 +15,9 @@
 namespace platform {
 
 struct DisplaySettings {
-    std::string title;  // the real window's title: the program's name
+    std::string title;  // the real window's title when given; else the main window's caption (or the program's name)
     bool headless = true;
-    int scale = 2;
+    int scale = 0;  // 0: the largest up to 2 at which the screen fits the desktop
     std::string screenshot;
     bool exit_when_idle = false;
     unsigned timer_tick = 55;

@@ -32,4 +32,12 @@ Placement place_screen(SIZE window, SIZE screen)
     return p;
 }
 
+int fitting_scale(SIZE screen, SIZE room, int largest)
+{
+    int scale = std::max(largest, 1);
+    while (scale > 1 && (screen.cx * scale > room.cx || screen.cy * scale > room.cy))
+        --scale;
+    return scale;
+}
+
 }  // namespace platform

@@ -22,4 +22,8 @@ struct Placement {
 
 Placement place_screen(SIZE window, SIZE screen);
 
+// The scale a window opens at when none is asked for: the largest whole scale up to `largest` at which
+// the screen fits the room the desktop gives (1 at least).
+int fitting_scale(SIZE screen, SIZE room, int largest);
+
 }  // namespace platform

@@ -5,12 +5,14 @@
 #include "platform/windows/bitmap_font.h"
 #include "platform/windows/event_source.h"
 #include "platform/windows/input.h"
+#include "platform/windows/message_box.h"
 #include "platform/windows/screen.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cctype>
 #include <condition_variable>
 #include <cstring>
@@ -176,8 +178,9 @@ struct Presenter::State {
     std::atomic<long> frames{0};
     std::atomic<bool> wake_pending{false};
     Uint32 wake_event = static_cast<Uint32>(-1);
-    int scale = 2;
-    std::string title;
+    int scale = 0;
+    std::string title;       // given, fixed
+    std::string shown_title;  // what the window's title shows
     SDL_Window* window = nullptr;
     Placement placement;
     unsigned cursor_serial = 0;
@@ -202,6 +205,8 @@ struct Presenter::State {
         // The screen goes straight into the window's own surface: no GL stack is loaded for that copy (lighter,
         // and no driver is unloaded under the leak check with memory it still holds).
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // SIGTERM and SIGINT are the program's own to handle (it closes as its person would).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             ready.set_value(SDL_GetError());
             return;
@@ -209,8 +214,14 @@ struct Presenter::State {
         wake_event = SDL_RegisterEvents(1);
         SIZE screen{};
         read_screen([&](const Surface& s, const RECT&) { screen = SIZE{s.width(), s.height()}; });
-        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.cx * scale,
-                                  screen.cy * scale, SDL_WINDOW_RESIZABLE);
+        if (scale == 0) {
+            SDL_Rect room{0, 0, screen.cx, screen.cy};
+            SDL_GetDisplayUsableBounds(0, &room);
+            scale = fitting_scale(screen, SIZE{room.w, room.h}, 2);
+        }
+        shown_title = wanted_title();
+        window = SDL_CreateWindow(shown_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  screen.cx * scale, screen.cy * scale, SDL_WINDOW_RESIZABLE);
         if (window == nullptr || SDL_GetWindowSurface(window) == nullptr) {
             std::string error = SDL_GetError();
             if (window != nullptr)
@@ -274,9 +285,28 @@ struct Presenter::State {
         cursor = next;
     }
 
+    // The title given, else the main window's caption, else the program's name (UTF-8).
+    std::string wanted_title() const
+    {
+        if (!title.empty())
+            return title;
+        const std::string caption = screen_title();
+        return caption.empty() ? std::string(program_invocation_short_name) : windows::utf8_from_ansi(caption);
+    }
+
+    void show_title()
+    {
+        std::string wanted = wanted_title();
+        if (wanted == shown_title)
+            return;
+        shown_title = std::move(wanted);
+        SDL_SetWindowTitle(window, shown_title.c_str());
+    }
+
     // Copies what changed of the screen (all of it when whole) to the window.
     void present(bool whole)
     {
+        show_title();
         SDL_Surface* target = SDL_GetWindowSurface(window);
         if (target == nullptr)
             return;
@@ -358,7 +388,7 @@ bool Presenter::start(int scale, std::string& error, const std::string& title)
 {
     if (running())
         return true;
-    state_->scale = std::clamp(scale, 1, 4);
+    state_->scale = scale == 0 ? 0 : std::clamp(scale, 1, 4);
     state_->title = title;
     state_->stop = false;
     // The first picture is composed here, on the program's thread, before the presenter reads it.
@@ -392,6 +422,11 @@ void Presenter::stop()
 bool Presenter::running() const
 {
     return state_->running;
+}
+
+int Presenter::scale() const
+{
+    return state_->scale;
 }
 
 long Presenter::frames() const

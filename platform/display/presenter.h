@@ -18,8 +18,12 @@ public:
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    // Opens the window (scale 1 to 4) with the program's title; false with the reason when SDL cannot show one.
+    // Opens the window at a scale of 1 to 4, or, with 0, at the largest scale up to 2 at which it fits the
+    // desktop it opens on. A title given stays; without one the window shows the caption of the program's
+    // main window, or the program's name while it has none. False with the reason when SDL cannot show one.
     bool start(int scale, std::string& error, const std::string& title = std::string());
+    // The scale the window opened at.
+    int scale() const;
     void stop();
     bool running() const;
     // Frames shown so far: one per copy to the window.

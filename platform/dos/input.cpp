@@ -1,5 +1,7 @@
 #include "platform/dos/input.h"
 
+#include "platform/dos/program_end.h"
+
 #include "platform/dos/keyboard.h"
 #include "platform/dos/mouse.h"
 #include "platform/dos/timer.h"
@@ -125,6 +127,8 @@ void poll_input(Device device)
     Input& in = input();
     if (in.pump)
         in.pump(in.looks_without_step > 100);
+    if (!in_timer_tick())
+        end_if_asked();
     if (!in.steps.empty() && ready_for(in, in.steps.front())) {
         apply(in, in.steps.front());
         in.steps.pop_front();

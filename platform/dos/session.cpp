@@ -100,7 +100,6 @@ struct DosSession::State {
     Picture monitor_image;
     unsigned long painted_changes = 0;
     std::chrono::steady_clock::time_point last_refresh{};
-    bool close_asked = false;
 
     static LRESULT screen_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT monitor_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -149,10 +148,7 @@ LRESULT DosSession::State::screen_proc(HWND window, UINT message, WPARAM wParam,
         follow_pointer(x, y);
         release_button(message == WM_RBUTTONUP ? 1 : 0);
         return 0;
-    case WM_CLOSE:
-        if (s != nullptr)
-            s->close_asked = true;
-        return 0;
+    case WM_CLOSE: ask_to_end(); return 0;
     default: break;
     }
     return DefWindowProc(window, message, wParam, lParam);
@@ -165,8 +161,10 @@ LRESULT DosSession::State::monitor_proc(HWND window, UINT message, WPARAM wParam
         s->monitor_image.paint(window);
         return 0;
     }
-    if (message == WM_CLOSE)
+    if (message == WM_CLOSE) {
+        ask_to_end();
         return 0;
+    }
     // The PC has one keyboard, whichever window the person last clicked.
     if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN || message == WM_CHAR || message == WM_SYSCHAR) &&
         s != nullptr)
@@ -206,8 +204,6 @@ DosSession::DosSession(const platform::DisplaySettings& settings) : state_(std::
         set_person_present(true);
         set_input_pump([this](bool idle) {
             platform::run_until_idle();
-            if (state_->close_asked)
-                dos::exit(0);
             if (std::chrono::steady_clock::now() - state_->last_refresh >= kRefreshEvery)
                 refresh();
             if (idle)

@@ -50,8 +50,25 @@ void TCheckBox::Paint(TDC& dc, bool, TRect&)
             caption += *c;
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
-    const int height = dc.GetTextExtent(caption.c_str(), static_cast<int>(caption.size())).cy;
-    dc.TextOut(16, (client.Height() - height) / 2, caption.c_str());
+    const TSize extent = dc.GetTextExtent(caption.c_str(), static_cast<int>(caption.size()));
+    const int y = (client.Height() - extent.cy) / 2;
+    dc.TextOut(16, y, caption.c_str());
+    if (::GetFocus() == HWindow && !caption.empty()) {
+        const RECT around{14, y, std::min(16 + extent.cx + 2, static_cast<int>(client.right)), y + extent.cy};
+        DrawFocusRect(dc, &around);
+    }
+}
+
+void TCheckBox::EvSetFocus(HWND lost)
+{
+    TControl::EvSetFocus(lost);
+    Invalidate();
+}
+
+void TCheckBox::EvKillFocus(HWND gained)
+{
+    TControl::EvKillFocus(gained);
+    Invalidate();
 }
 
 void TCheckBox::Clicked()

@@ -21,6 +21,9 @@ public:
     void Paint(TDC& dc, bool erase, TRect& rect) override;
     void EvLButtonDown(UINT modKeys, TPoint& point) override;
     void EvKeyUp(UINT key, UINT repeatCount, UINT flags) override;
+    // With the focus, its text is framed by the dotted focus mark.
+    void EvSetFocus(HWND lost) override;
+    void EvKillFocus(HWND gained) override;
     UINT EvGetDlgCode(const MSG* msg) override;
 
 protected:

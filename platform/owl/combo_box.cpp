@@ -1,12 +1,13 @@
 #include "platform/owl/combo_box.h"
 
 #include "platform/owl/dialog_keys.h"
+#include "platform/windows/control_faces.h"
+#include "platform/windows/metrics.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kIdListe = 1000;
 constexpr int kChamp = 24;  // height of the closed field
 
 }  // namespace
@@ -71,48 +72,40 @@ int TComboBox::SetItemData(int index, std::uint32_t data)
     return 0;
 }
 
-bool TComboBox::Find(TEventInfo& info)
-{
-    static const TResponseTable table{OnChildNotify(kIdListe, &TComboBox::EvListe)};
-    return table.Find(*this, info) || TControl::Find(info);
-}
-
 void TComboBox::Paint(TDC& dc, bool, TRect&)
 {
-    TRect client = GetClientRect();
-    TBrush outline(GetSysColor(COLOR_WINDOWFRAME));
-    TRect arrow(client.right - 17, 0, client.right, client.bottom);
-    dc.FrameRect(arrow, outline);
+    SelectFont(dc);
+    const TRect client = GetClientRect();
+    const int button = GetSystemMetrics(SM_CXVSCROLL);
+    platform::draw_arrow_box(dc, RECT{client.right - button, 0, client.right, client.bottom}, platform::Arrow::down);
+    // The text stops before the button; with the focus it shows selected.
+    const TRect field(0, 0, client.right - button, client.bottom);
+    const bool focused = ::GetFocus() == HWindow;
+    if (focused)
+        dc.FillRect(field.InflatedBy(-1, -1), TBrush(GetSysColor(COLOR_HIGHLIGHT)));
+    dc.SaveDC();
+    IntersectClipRect(dc, field.left, field.top, field.right - 1, field.bottom);
     dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    dc.SetTextColor(GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     dc.TextOut(2, (client.Height() - 16) / 2, GetString(selected_).c_str());
+    dc.RestoreDC();
 }
 
-void TComboBox::EvLButtonDown(UINT, TPoint&)
+void TComboBox::OpenList()
 {
-    SetFocus();
-    if (list_ != nullptr) {
-        CloseList();
+    if (list_ != nullptr || HWindow == nullptr)
         return;
-    }
-    TPoint below(0, Attr.H);
+    TPoint below(-1, Attr.H - 1);
     ClientToScreen(below);
-    list_ = new TListBox(this, kIdListe, below.x, below.y, Attr.W, lines_ * 16 + 2);
-    list_->Attr.Style = WS_POPUP | WS_BORDER | WS_VISIBLE;
+    list_ = new TListBox(this, 0, below.x, below.y, Attr.W, lines_ * 16 + 2);
+    list_->Attr.Style = WS_POPUP | WS_BORDER | WS_VSCROLL;
     for (const Item& item : items_)
         list_->AddString(item.text.c_str());
-    list_->SetSelIndex(selected_);
     list_->Create();
-}
-
-void TComboBox::EvListe(UINT code)
-{
-    if (code != LBN_SELCHANGE || list_ == nullptr)
-        return;
-    int chosen = list_->GetSelIndex();
-    CloseList();
-    SetSelIndex(chosen);
-    Notify(CBN_SELCHANGE);
+    list_->SetSelIndex(selected_);
+    // The list shows without taking the activation or the focus from the box, which follows the mouse.
+    ::ShowWindow(list_->HWindow, SW_SHOWNA);
+    ::SetCapture(HWindow);
 }
 
 void TComboBox::CloseList()
@@ -121,10 +114,98 @@ void TComboBox::CloseList()
         return;
     TListBox* list = list_;
     list_ = nullptr;
+    if (::GetCapture() == HWindow)
+        ::ReleaseCapture();
     list->ShutDownWindow();
+}
+
+void TComboBox::Choose(int index)
+{
+    CloseList();
+    if (index < 0 || index == selected_)
+        return;
+    SetSelIndex(index);
+    Notify(CBN_SELCHANGE);
+}
+
+void TComboBox::EvLButtonDown(UINT, TPoint& point)
+{
+    if (list_ == nullptr) {
+        SetFocus();
+        OpenList();
+        return;
+    }
+    TPoint screen = point;
+    ClientToScreen(screen);
+    RECT in_list{};
+    ::GetWindowRect(list_->HWindow, &in_list);
+    if (!in_list.Contains(screen)) {
+        CloseList();
+        return;
+    }
+    const LRESULT hit = ::SendMessage(list_->HWindow, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+    if (hit != HTCLIENT) {
+        // The list's scroll bar follows the mouse itself, then the box has it again.
+        ::SendMessage(list_->HWindow, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), MAKELPARAM(screen.x, screen.y));
+        return;
+    }
+    TPoint at = screen;
+    list_->ScreenToClient(at);
+    Choose(list_->IndexAt(at));
+}
+
+void TComboBox::EvKeyDown(UINT key, UINT repeatCount, UINT flags)
+{
+    const bool open = list_ != nullptr;
+    const int shown = open ? list_->GetSelIndex() : selected_;
+    switch (key) {
+    case VK_UP:
+    case VK_DOWN: {
+        const int next = std::clamp(shown + (key == VK_UP ? -1 : 1), 0, GetCount() - 1);
+        if (open)
+            list_->SetSelIndex(next);
+        else
+            Choose(next);
+        return;
+    }
+    case VK_F4:
+        if (open)
+            CloseList();
+        else
+            OpenList();
+        return;
+    case VK_RETURN:
+        if (open) {
+            Choose(shown);
+            return;
+        }
+        break;
+    case VK_ESCAPE:
+        if (open) {
+            CloseList();
+            return;
+        }
+        break;
+    default: break;
+    }
+    TControl::EvKeyDown(key, repeatCount, flags);
+}
+
+void TComboBox::EvSetFocus(HWND lost)
+{
+    TControl::EvSetFocus(lost);
+    Invalidate();
+}
+
+void TComboBox::EvKillFocus(HWND gained)
+{
+    CloseList();
+    TControl::EvKillFocus(gained);
+    Invalidate();
 }
 
 UINT TComboBox::EvGetDlgCode(const MSG*)
 {
-    return DLGC_WANTARROWS;
+    // Open, Return and Escape are the list's, not the dialog's.
+    return DLGC_WANTARROWS | (list_ != nullptr ? DLGC_WANTALLKEYS : 0);
 }

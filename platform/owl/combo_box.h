@@ -1,8 +1,12 @@
 #pragma once
 
-// A drop-down combo box: a field showing the selected item and, on a click,
-// a popup list to choose from (CBN_SELCHANGE to the parent). Items carry a
-// 32-bit item data; with CBS_SORT they are kept in alphabetical order.
+// A drop-down combo box: a field showing the selected item, its arrow button at
+// the right, and, on a click or F4, a list to choose from (CBN_SELCHANGE to the
+// parent). While the list is open the box keeps the focus and the mouse: Up and
+// Down move in the list, Return or a click on an item chooses, Escape or a click
+// elsewhere closes it unchanged. Closed, Up and Down choose the item above or
+// below. Items carry a 32-bit item data; with CBS_SORT they are kept in
+// alphabetical order.
 
 #include "platform/owl/list_box.h"
 
@@ -33,14 +37,20 @@ public:
     int SetItemData(int index, std::uint32_t data);
     bool IsDroppedDown() const { return list_ != nullptr; }
 
-    bool Find(TEventInfo& info) override;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
     void EvLButtonDown(UINT modKeys, TPoint& point) override;
+    // A second click soon after the first is a click too.
+    void EvLButtonDblClk(UINT modKeys, TPoint& point) override { EvLButtonDown(modKeys, point); }
+    void EvKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+    void EvSetFocus(HWND lost) override;
+    void EvKillFocus(HWND gained) override;
     UINT EvGetDlgCode(const MSG* msg) override;
 
 private:
-    void EvListe(UINT code);
+    void OpenList();
     void CloseList();
+    // Shows an item as chosen and tells the parent when the choice changed.
+    void Choose(int index);
 
     struct Item {
         std::string text;

@@ -89,7 +89,7 @@ void TButton::Paint(TDC& dc, bool, TRect&)
     TRect face = GetClientRect();
     TBrush outline(GetSysColor(COLOR_WINDOWFRAME));
     dc.FrameRect(face, outline);
-    if ((Attr.Style & BS_DEFPUSHBUTTON) != 0)
+    if (IsDefaultNow())
         dc.FrameRect(TRect(face.left + 1, face.top + 1, face.right - 1, face.bottom - 1), outline);
     // The caption without its '&' marks, centred.
     std::string caption;
@@ -100,7 +100,53 @@ void TButton::Paint(TDC& dc, bool, TRect&)
     int shift = pressed_ ? 1 : 0;
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
-    dc.TextOut((face.Width() - extent.cx) / 2 + shift, (face.Height() - extent.cy) / 2 + shift, caption.c_str());
+    const int x = (face.Width() - extent.cx) / 2 + shift, y = (face.Height() - extent.cy) / 2 + shift;
+    dc.TextOut(x, y, caption.c_str());
+    if (::GetFocus() == HWindow) {
+        const RECT around{x - 2, y, x + extent.cx + 2, y + extent.cy};
+        DrawFocusRect(dc, &around);
+    }
+}
+
+namespace {
+
+bool is_push_button(HWND window)
+{
+    return window != nullptr &&
+           (SendMessage(window, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
+}  // namespace
+
+bool TButton::IsDefaultNow() const
+{
+    const HWND focus = ::GetFocus();
+    if (focus == HWindow)
+        return true;
+    if ((Attr.Style & BS_DEFPUSHBUTTON) == 0)
+        return false;
+    return focus == nullptr || ::GetParent(focus) != ::GetParent(HWindow) || !is_push_button(focus);
+}
+
+void TButton::InvalidatePushButtons()
+{
+    if (GetParentO() == nullptr)
+        return;
+    for (TWindow* sibling : GetParentO()->Children())
+        if (auto* button = dynamic_cast<TButton*>(sibling); button != nullptr && button->HWindow != nullptr)
+            button->Invalidate();
+}
+
+void TButton::EvSetFocus(HWND lost)
+{
+    TControl::EvSetFocus(lost);
+    InvalidatePushButtons();
+}
+
+void TButton::EvKillFocus(HWND gained)
+{
+    TControl::EvKillFocus(gained);
+    InvalidatePushButtons();
 }
 
 void TButton::EvLButtonDown(UINT, TPoint&)

@@ -60,9 +60,18 @@ public:
     void EvLButtonDblClk(UINT modKeys, TPoint& point) override { EvLButtonDown(modKeys, point); }
     void EvLButtonUp(UINT modKeys, TPoint& point) override;
     void EvKeyUp(UINT key, UINT repeatCount, UINT flags) override;
+    void EvSetFocus(HWND lost) override;
+    void EvKillFocus(HWND gained) override;
     UINT EvGetDlgCode(const MSG* msg) override;
 
+    // The button Return presses, drawn with the thick border: a push button while it has the focus, else
+    // the default push button unless another push button has the focus.
+    bool IsDefaultNow() const;
+
 private:
+    // The push buttons beside it draw their border again as the default moves.
+    void InvalidatePushButtons();
+
     bool pressed_ = false;
 };
 

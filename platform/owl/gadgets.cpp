@@ -104,9 +104,10 @@ TButtonGadget::~TButtonGadget()
         DeleteObject(bitmap_);
 }
 
+// The bitmap, a pixel of face round it and the border: the whole bar of a frame fits the screen's width.
 int TButtonGadget::DesiredWidth() const
 {
-    return size_.cx + 2 * kMarge + 2;
+    return size_.cx + 4;
 }
 
 // Command enabling: greyed while the frame's command route has no handler for it; asked when the queue runs
@@ -138,7 +139,7 @@ void TButtonGadget::Paint(TDC& dc)
     if (bitmap_ != nullptr) {
         TMemoryDC memory(dc);
         HGDIOBJ old = SelectObject(memory, bitmap_);
-        BitBlt(dc, r.left + kMarge + 1, r.top + (r.Height() - size_.cy) / 2, size_.cx, size_.cy, memory, 0, 0, SRCCOPY);
+        BitBlt(dc, r.left + 2, r.top + (r.Height() - size_.cy) / 2, size_.cx, size_.cy, memory, 0, 0, SRCCOPY);
         SelectObject(memory, old);
     }
     if (!shown_enabled_) {

@@ -119,6 +119,24 @@ void TListBox::Paint(TDC& dc, bool, TRect&)
         dc.SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         dc.TextOut(2, y, items_[static_cast<std::size_t>(i)].text.c_str());
     }
+    // With the focus, the selected line (else the top one) is framed by the dotted focus mark.
+    if (::GetFocus() == HWindow) {
+        const int line = (selected_ >= top_ ? selected_ : top_) - top_;
+        const RECT mark{0, line * kLigne, client.right, (line + 1) * kLigne};
+        DrawFocusRect(dc, &mark);
+    }
+}
+
+void TListBox::EvSetFocus(HWND lost)
+{
+    TControl::EvSetFocus(lost);
+    Invalidate();
+}
+
+void TListBox::EvKillFocus(HWND gained)
+{
+    TControl::EvKillFocus(gained);
+    Invalidate();
 }
 
 int TListBox::IndexAt(const TPoint& point) const

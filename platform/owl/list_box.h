@@ -28,12 +28,16 @@ public:
     bool SetItemData(int index, std::uint32_t data);
 
     int GetTopIndex() const { return top_; }
+    // The line under a client point, -1 when none.
+    int IndexAt(const TPoint& point) const;
 
     void SetupWindow() override;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
     void EvVScroll(UINT scrollCode, UINT thumbPos, HWND control) override;
     void EvLButtonDown(UINT modKeys, TPoint& point) override;
     void EvLButtonDblClk(UINT modKeys, TPoint& point) override;
+    void EvSetFocus(HWND lost) override;
+    void EvKillFocus(HWND gained) override;
     UINT EvGetDlgCode(const MSG* msg) override;
 
 private:
@@ -41,7 +45,6 @@ private:
         std::string text;
         std::uint32_t data = 0;
     };
-    int IndexAt(const TPoint& point) const;
     int VisibleLines() const;
     // Keeps the top line within the list and the scroll bar in step with it.
     void SetTop(int top);

@@ -1,5 +1,6 @@
 #include "platform/owl/scroll_bar.h"
 
+#include "platform/windows/control_faces.h"
 #include "platform/windows/metrics.h"
 
 #include <algorithm>
@@ -65,16 +66,9 @@ int TScrollBar::PositionAt(int along) const
 
 void TScrollBar::Paint(TDC& dc, bool, TRect&)
 {
-    TBrush outline(GetSysColor(COLOR_WINDOWFRAME));
-    TBrush face(GetSysColor(COLOR_BTNFACE));
-    int arrow = Breadth();
-    TRect first = horizontal_ ? TRect(0, 0, arrow, arrow) : TRect(0, 0, arrow, arrow);
-    TRect last =
-        horizontal_ ? TRect(Length() - arrow, 0, Length(), arrow) : TRect(0, Length() - arrow, arrow, Length());
-    for (const TRect& box : {first, last, Thumb()}) {
-        dc.FillRect(box, face);
-        dc.FrameRect(box, outline);
-    }
+    const TRect thumb = Thumb();
+    platform::draw_scroll_bar(dc, RECT{0, 0, Attr.W, Attr.H}, !horizontal_, Breadth(),
+                              horizontal_ ? thumb.left : thumb.top, horizontal_ ? thumb.right : thumb.bottom);
 }
 
 void TScrollBar::Scroll(UINT code, int position)

@@ -32,6 +32,24 @@ LPCSTR cursor_for_hit(int hit)
     }
 }
 
+// A press on a window's caption, its boxes or its frame brings it to the front (activation does it for a
+// top-level window; a child comes to the top of its siblings).
+bool raises_window(int hit)
+{
+    return hit == HTCAPTION || hit == HTSYSMENU || hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTBORDER ||
+           (hit >= HTLEFT && hit <= HTBOTTOMRIGHT);
+}
+
+// The window whose menu bar the keyboard opens: this one, else the nearest owner with a menu bar (the main
+// frame, from an image view or a strip it owns).
+HWND menu_bar_owner(HWND window)
+{
+    for (Window* w = find_window(window); w != nullptr; w = find_window(w->owner))
+        if (platform::has_menu_bar(*w))
+            return w->handle;
+    return window;
+}
+
 HWND root_handle(HWND window)
 {
     Window* root = platform::root_of(find_window(window));
@@ -111,6 +129,8 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCLBUTTONDOWN: {
         int hit = static_cast<int>(wParam);
         POINT at = MAKEPOINT(lParam);
+        if (raises_window(hit) && !platform::is_top_level(*w))
+            BringWindowToTop(window);
         switch (hit) {
         case HTCAPTION:
             if (!(w->style & WS_MINIMIZE))
@@ -150,7 +170,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             if (key == ' ')
                 platform::enter_system_menu(window);
             else
-                platform::enter_menu_bar(window, -1, true, key);
+                platform::enter_menu_bar(menu_bar_owner(window), -1, true, key);
             return 0;
         }
         case SC_MOUSEMENU: {

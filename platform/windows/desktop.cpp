@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -27,6 +28,7 @@ struct Desktop {
     bool compose_while_drawing = false;
     std::chrono::steady_clock::time_point last_compose;
     std::function<void()> listener;
+    std::string title;  // under the lock
 };
 
 Desktop& desktop()
@@ -80,10 +82,32 @@ void damage_screen(const RECT& area)
         compose_screen();
 }
 
+namespace {
+
+// The caption of the program's main window: the oldest visible top-level window with a caption and no owner.
+std::string main_caption()
+{
+    const auto& tops = window_system().top_level;
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (const Window* w = find_window(*it);
+            w != nullptr && w->owner == nullptr && (w->style & WS_VISIBLE) && (w->style & WS_CAPTION) == WS_CAPTION)
+            return w->text;
+    return std::string();
+}
+
+}  // namespace
+
 void compose_screen()
 {
     Desktop& d = desktop();
     d.last_compose = std::chrono::steady_clock::now();
+    if (std::string title = main_caption(); title != screen_title()) {
+        {
+            std::lock_guard<std::mutex> guard(d.lock);
+            d.title = std::move(title);
+        }
+        tell_listener();
+    }
     if (d.damage.IsEmpty())
         return;
     RECT area = d.damage;
@@ -141,6 +165,13 @@ Surface screen_as_composed()
     Desktop& d = desktop();
     std::lock_guard<std::mutex> guard(d.lock);
     return d.screen;
+}
+
+std::string screen_title()
+{
+    Desktop& d = desktop();
+    std::lock_guard<std::mutex> guard(d.lock);
+    return d.title;
 }
 
 unsigned long screen_serial()

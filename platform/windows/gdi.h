@@ -313,6 +313,8 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 void InvertRect(HDC dc, const RECT* rect);
+// The focus mark: every other pixel of the rectangle's outline inverted (drawn twice, it is gone).
+void DrawFocusRect(HDC dc, const RECT* rect);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC dc, int x, int y);
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);

@@ -1,5 +1,9 @@
 #include "platform/windows/kernel.h"
 
+#include "platform/runtime/dos_path.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/profile.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -62,6 +66,31 @@ bool spawn(const std::vector<std::string>& args)
 }
 
 }  // namespace
+
+std::string find_help_file(const std::string& name)
+{
+    if (name.empty())
+        return std::string();
+    namespace fs = std::filesystem;
+    const fs::path given = runtime::translate_path(name.c_str());
+    std::vector<fs::path> places = {given};
+    if (!given.has_parent_path()) {
+        char windows[1024] = {};
+        GetWindowsDirectory(windows, sizeof windows);
+        places.push_back(fs::path(windows) / given);
+        std::error_code error;
+        const fs::path program = fs::read_symlink("/proc/self/exe", error);
+        if (!error)
+            places.push_back(program.parent_path() / given);
+    }
+    for (const fs::path& place : places) {
+        const std::string resolved = runtime::resolve_path(place.string().c_str());
+        std::error_code error;
+        if (fs::is_regular_file(resolved, error))
+            return fs::absolute(resolved, error).string();
+    }
+    return std::string();
+}
 
 void set_outside_programs_logged_only(bool on)
 {
@@ -153,15 +182,21 @@ UINT WinExec(LPCSTR command_line, UINT)
     return platform::start_program(command_line, platform::split_command_line(command_line));
 }
 
-BOOL WinHelp(HWND, LPCSTR help_file, UINT command, DWORD data)
+BOOL WinHelp(HWND window, LPCSTR help_file, UINT command, DWORD data)
 {
     std::string file = help_file == nullptr ? "" : help_file;
     platform::logs().help.push_back(platform::HelpRecord{file, command, data});
     if (platform::logs().logged_only || command == HELP_QUIT)
         return TRUE;
-    // FIXME: there is no help viewer; an existing help file is handed to the desktop, else nothing is shown.
-    if (!file.empty() && std::filesystem::exists(file))
-        return platform::spawn({"xdg-open", file}) ? TRUE : FALSE;
+    // There is no help viewer of the period: an installed help file goes to the desktop's viewer.
+    const std::string found = platform::find_help_file(file);
+    const char* failure = found.empty()                       ? "Fichier d'aide introuvable."
+                          : !platform::spawn({"xdg-open", found}) ? "Le fichier d'aide ne peut pas être ouvert."
+                                                                  : nullptr;
+    if (failure == nullptr)
+        return TRUE;
+    const std::string text = (found.empty() ? file : found) + "\n" + failure;
+    MessageBox(window, text.c_str(), "Aide", MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
 }
 

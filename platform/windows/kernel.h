@@ -1,7 +1,8 @@
 #pragma once
 
 // KERNEL and USER odds the programs call: free memory, starting another
-// program (an argument vector, never a shell), help files and the beep.
+// program (an argument vector, never a shell), help files (opened by the
+// desktop's viewer; a missing one is said in a box) and the beep.
 // With no screen these are logged instead of done, so tests can read them.
 
 #include "platform/windows/types.h"
@@ -35,6 +36,10 @@ struct HelpRecord {
     DWORD data = 0;
 };
 
+// Where a help file named by a program is installed: the name as given (from the current folder), else a
+// bare name in the Windows directory or beside the program; case is ignored, as on the period's disks.
+// Empty when there is none.
+std::string find_help_file(const std::string& name);
 // While on, WinExec and WinHelp only log (headless runs and tests); off, they start programs.
 void set_outside_programs_logged_only(bool on);
 const std::vector<ExecRecord>& exec_log();

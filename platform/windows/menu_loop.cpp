@@ -306,6 +306,9 @@ public:
             RECT w;
             GetWindowRect(level.window, &w);
             at = POINT{w.right - 4, w.top + r.top - 1};
+            // A sub-menu that does not fit on the right opens on the left, clear of its parent's item.
+            if (Menu* sub = find_menu(it.popup); sub != nullptr && at.x + popup_size(*sub).cx > screen_width())
+                at.x = w.left + 4 - popup_size(*sub).cx;
         }
         HMENU popup = it.popup;
         int index = level.selected;

@@ -2,6 +2,7 @@
 // title, system-menu box, minimise and maximise boxes, and the menu bar;
 // the standard scroll bars; hit-testing of those parts and the move and size loop.
 
+#include "platform/windows/control_faces.h"
 #include "platform/windows/event_source.h"
 #include "platform/windows/frame_metrics.h"
 #include "platform/windows/system_colors.h"
@@ -39,93 +40,21 @@ RECT min_box(const Window& w)
     return RECT{right - caption_button() - 1, c.top, right, c.bottom - 1};
 }
 
-void fill(HDC dc, RECT r, COLORREF color)
-{
-    HBRUSH b = CreateSolidBrush(color);
-    FillRect(dc, &r, b);
-    DeleteObject(b);
-}
-
-void line(HDC dc, int x0, int y0, int x1, int y1, COLORREF color)
-{
-    HPEN pen = CreatePen(PS_SOLID, 1, color);
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveTo(dc, x0, y0);
-    LineTo(dc, x1, y1);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-}
-
-enum class Arrow { up, down, left, right };
-
-// A black triangle pointing one way, its tip at `tip`.
-void triangle(HDC dc, POINT tip, Arrow way)
-{
-    COLORREF black = GetSysColor(COLOR_BTNTEXT);
-    for (int i = 0; i < 4; ++i) {
-        switch (way) {
-        case Arrow::up: line(dc, tip.x - i, tip.y + i, tip.x + i + 1, tip.y + i, black); break;
-        case Arrow::down: line(dc, tip.x - i, tip.y - i, tip.x + i + 1, tip.y - i, black); break;
-        case Arrow::left: line(dc, tip.x + i, tip.y - i, tip.x + i, tip.y + i + 1, black); break;
-        case Arrow::right: line(dc, tip.x - i, tip.y - i, tip.x - i, tip.y + i + 1, black); break;
-        }
-    }
-}
-
-// A button face raised by a light top-left and a shadowed bottom-right, with a dark left edge.
-void raised_box(HDC dc, RECT r)
-{
-    fill(dc, r, GetSysColor(COLOR_BTNFACE));
-    line(dc, r.left, r.top, r.left, r.bottom, GetSysColor(COLOR_WINDOWFRAME));
-    line(dc, r.left + 1, r.top, r.right, r.top, GetSysColor(COLOR_BTNHIGHLIGHT));
-    line(dc, r.left + 1, r.top, r.left + 1, r.bottom, GetSysColor(COLOR_BTNHIGHLIGHT));
-    line(dc, r.left + 1, r.bottom - 1, r.right, r.bottom - 1, GetSysColor(COLOR_BTNSHADOW));
-    line(dc, r.right - 1, r.top, r.right - 1, r.bottom, GetSysColor(COLOR_BTNSHADOW));
-}
-
 // A raised caption button with a triangle pointing up (1), down (-1) or both (0).
 void caption_button_face(HDC dc, RECT r, int direction)
 {
-    raised_box(dc, r);
+    draw_raised_box(dc, r);
     int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     if (direction >= 0)
-        triangle(dc, POINT{cx, direction > 0 ? cy - 2 : cy - 5}, Arrow::up);
+        draw_triangle(dc, POINT{cx, direction > 0 ? cy - 2 : cy - 5}, Arrow::up);
     if (direction <= 0)
-        triangle(dc, POINT{cx, direction < 0 ? cy + 1 : cy + 4}, Arrow::down);
+        draw_triangle(dc, POINT{cx, direction < 0 ? cy + 1 : cy + 4}, Arrow::down);
 }
 
-// One scroll bar: a framed grey track, framed raised arrow boxes at both ends and a raised thumb.
 void paint_scroll_bar(HDC dc, const Window& w, RECT area, bool vertical)
 {
-    if (area.IsEmpty())
-        return;
     ScrollBarParts parts = scroll_bar_parts(w, vertical);
-    auto along = [&](int from, int to) {
-        return vertical ? RECT{area.left, area.top + from, area.right, area.top + to}
-                        : RECT{area.left + from, area.top, area.left + to, area.bottom};
-    };
-    HBRUSH outline = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
-    fill(dc, area, GetSysColor(COLOR_SCROLLBAR));
-    FrameRect(dc, &area, outline);
-    auto box = [&](RECT r) {
-        FrameRect(dc, &r, outline);
-        raised_box(dc, r.InflatedBy(-1, -1));
-    };
-    RECT first = along(0, parts.arrow), last = along(parts.length - parts.arrow, parts.length);
-    box(first);
-    box(last);
-    POINT a{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
-    POINT b{(last.left + last.right) / 2, (last.top + last.bottom) / 2};
-    if (vertical) {
-        triangle(dc, POINT{a.x, a.y - 2}, Arrow::up);
-        triangle(dc, POINT{b.x, b.y + 1}, Arrow::down);
-    } else {
-        triangle(dc, POINT{a.x - 2, a.y}, Arrow::left);
-        triangle(dc, POINT{b.x + 1, b.y}, Arrow::right);
-    }
-    if (parts.thumb_end > parts.thumb_start)
-        box(along(parts.thumb_start, parts.thumb_end));
-    DeleteObject(outline);
+    draw_scroll_bar(dc, area, vertical, parts.arrow, parts.thumb_start, parts.thumb_end);
 }
 
 void paint_caption(HDC dc, const Window& w)
@@ -135,18 +64,18 @@ void paint_caption(HDC dc, const Window& w)
         return;
     bool active = w.caption_active;
     RECT title{c.left, c.top, c.right, c.bottom - 1};
-    fill(dc, title, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
-    line(dc, c.left, c.bottom - 1, c.right, c.bottom - 1, GetSysColor(COLOR_WINDOWFRAME));
+    fill_with(dc, title, GetSysColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    draw_line(dc, c.left, c.bottom - 1, c.right, c.bottom - 1, GetSysColor(COLOR_WINDOWFRAME));
     RECT sys = system_box(w), mn = min_box(w), mx = max_box(w);
     if (!sys.IsEmpty()) {
-        fill(dc, sys, GetSysColor(COLOR_BTNFACE));
-        line(dc, sys.right - 1, sys.top, sys.right - 1, sys.bottom, GetSysColor(COLOR_WINDOWFRAME));
+        fill_with(dc, sys, GetSysColor(COLOR_BTNFACE));
+        draw_line(dc, sys.right - 1, sys.top, sys.right - 1, sys.bottom, GetSysColor(COLOR_WINDOWFRAME));
         // The system-menu bar: a short white bar with a dark outline and shadow.
         int y = (sys.top + sys.bottom) / 2 - 1;
         RECT bar{sys.left + 3, y, sys.right - 4, y + 3};
-        fill(dc, bar.OffsetBy(1, 1), GetSysColor(COLOR_BTNSHADOW));
-        fill(dc, bar, GetSysColor(COLOR_WINDOWFRAME));
-        fill(dc, bar.InflatedBy(-1, -1), RGB(255, 255, 255));
+        fill_with(dc, bar.OffsetBy(1, 1), GetSysColor(COLOR_BTNSHADOW));
+        fill_with(dc, bar, GetSysColor(COLOR_WINDOWFRAME));
+        fill_with(dc, bar.InflatedBy(-1, -1), RGB(255, 255, 255));
         title.left = sys.right;
     }
     if (!mn.IsEmpty()) {
@@ -186,14 +115,14 @@ void paint_border(HDC dc, const Window& w)
             FrameRect(dc, &inner, outline);
             // Notches mark where the corners size both ways.
             int n = caption_height() + b - 1;
-            line(dc, n, 0, n, b, frame);
-            line(dc, all.right - n - 1, 0, all.right - n - 1, b, frame);
-            line(dc, n, all.bottom - b, n, all.bottom, frame);
-            line(dc, all.right - n - 1, all.bottom - b, all.right - n - 1, all.bottom, frame);
-            line(dc, 0, n, b, n, frame);
-            line(dc, 0, all.bottom - n - 1, b, all.bottom - n - 1, frame);
-            line(dc, all.right - b, n, all.right, n, frame);
-            line(dc, all.right - b, all.bottom - n - 1, all.right, all.bottom - n - 1, frame);
+            draw_line(dc, n, 0, n, b, frame);
+            draw_line(dc, all.right - n - 1, 0, all.right - n - 1, b, frame);
+            draw_line(dc, n, all.bottom - b, n, all.bottom, frame);
+            draw_line(dc, all.right - n - 1, all.bottom - b, all.right - n - 1, all.bottom, frame);
+            draw_line(dc, 0, n, b, n, frame);
+            draw_line(dc, 0, all.bottom - n - 1, b, all.bottom - n - 1, frame);
+            draw_line(dc, all.right - b, n, all.right, n, frame);
+            draw_line(dc, all.right - b, all.bottom - n - 1, all.right, all.bottom - n - 1, frame);
         }
     }
     DeleteObject(outline);
@@ -202,7 +131,7 @@ void paint_border(HDC dc, const Window& w)
 void paint_icon(HDC dc, const Window& w)
 {
     RECT all{0, 0, w.rect.Width(), w.rect.Height()};
-    fill(dc, all, GetSysColor(COLOR_BTNFACE));
+    fill_with(dc, all, GetSysColor(COLOR_BTNFACE));
     HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
     FrameRect(dc, &all, frame);
     DeleteObject(frame);
@@ -220,7 +149,7 @@ void paint_scroll_bars(HDC dc, const Window& w)
     paint_scroll_bar(dc, w, horizontal_bar_area(w), false);
     RECT corner = bars_corner(w);
     if (!corner.IsEmpty())
-        fill(dc, corner, GetSysColor(COLOR_BTNFACE));
+        fill_with(dc, corner, GetSysColor(COLOR_BTNFACE));
 }
 
 void paint_frame(Window& w)

@@ -397,7 +397,11 @@ BOOL SetWindowPos(HWND handle, HWND insert_after, int x, int y, int width, int h
             auto at = std::find(list.begin(), list.end(), insert_after);
             list.insert(insert_after == nullptr || at == list.end() ? list.begin() : at + 1, handle);
         }
-        if (platform::is_top_level(*w)) {
+        if (!platform::is_top_level(*w)) {
+            // Its pixels live in its root's surface: it paints again, over the siblings now below it.
+            w->frame_dirty = true;
+            InvalidateRect(handle, nullptr, TRUE);
+        } else {
             // The windows it owns stay just above it.
             std::vector<HWND> owned;
             for (HWND top : list)
@@ -418,13 +422,12 @@ BOOL SetWindowPos(HWND handle, HWND insert_after, int x, int y, int width, int h
     return TRUE;
 }
 
+// A child comes to the top of its siblings, a top-level window above the other top-level windows.
 BOOL BringWindowToTop(HWND handle)
 {
-    Window* w = find_window(handle);
-    if (w == nullptr)
+    if (find_window(handle) == nullptr)
         return FALSE;
-    Window* root = platform::root_of(w);
-    return SetWindowPos(root->handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return SetWindowPos(handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void GetWindowRect(HWND handle, RECT* rect)

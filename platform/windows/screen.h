@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -24,6 +25,9 @@ Surface screen_copy();
 // A copy of the screen as last composed, without composing (any thread; a driver of the program compares it
 // with the real window while the program waits).
 Surface screen_as_composed();
+// The caption of the program's main window (its oldest visible top-level window with a caption and no
+// owner) as last composed, in the programs' character set; empty when there is none (any thread).
+std::string screen_title();
 // Grows at every composition that changed a pixel (any thread).
 unsigned long screen_serial();
 // While a presenter shows the screen, drawing composes at most every few milliseconds,

@@ -204,6 +204,34 @@ void InvertRect(HDC handle, const RECT* rect)
     PatBlt(handle, rect->left, rect->top, rect->Width(), rect->Height(), DSTINVERT);
 }
 
+void DrawFocusRect(HDC handle, const RECT* rect)
+{
+    if (rect == nullptr || rect->IsEmpty())
+        return;
+    auto invert = [handle](int x, int y) {
+        const COLORREF c = GetPixel(handle, x, y);
+        if (c != CLR_INVALID)
+            SetPixel(handle, x, y, c ^ 0xFFFFFF);
+    };
+    // Around the outline, one pixel in two, starting at the top-left corner.
+    int step = 0;
+    auto visit = [&](int x, int y) {
+        if (step++ % 2 == 0)
+            invert(x, y);
+    };
+    const RECT& r = *rect;
+    for (int x = r.left; x < r.right; ++x)
+        visit(x, r.top);
+    for (int y = r.top + 1; y < r.bottom; ++y)
+        visit(r.right - 1, y);
+    if (r.Height() > 1)
+        for (int x = r.right - 2; x >= r.left; --x)
+            visit(x, r.bottom - 1);
+    if (r.Width() > 1)
+        for (int y = r.bottom - 2; y > r.top; --y)
+            visit(r.left, y);
+}
+
 BOOL PatBlt(HDC handle, int x, int y, int width, int height, DWORD rop)
 {
     DeviceContext* dc = platform::find_dc(handle);

@@ -36,7 +36,6 @@ namespace test_support {
 
 namespace {
 
-constexpr const char* window_title = "real screen";
 
 // An X server of its own: Xvfb says on a pipe which display it took once it accepts clients.
 struct XServer {
@@ -127,6 +126,7 @@ struct RealScreen::State {
             XCloseDisplay(x);
     }
 
+    // The presenter's window: the one window with a name on this server of its own.
     ::Window find_window() const
     {
         ::Window root = 0, parent = 0, *children = nullptr;
@@ -137,14 +137,24 @@ struct RealScreen::State {
         for (unsigned i = 0; i < count && found == 0; ++i) {
             char* name = nullptr;
             if (XFetchName(x, children[i], &name) && name != nullptr) {
-                if (std::strcmp(name, window_title) == 0)
-                    found = children[i];
+                found = children[i];
                 XFree(name);
             }
         }
         if (children != nullptr)
             XFree(children);
         return found;
+    }
+
+    std::string title() const
+    {
+        std::string text;
+        XTextProperty property{};
+        if (XGetTextProperty(x, window, &property, XInternAtom(x, "_NET_WM_NAME", False)) && property.value != nullptr) {
+            text.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+            XFree(property.value);
+        }
+        return text;
     }
 
     SIZE window_size() const
@@ -236,7 +246,7 @@ bool RealScreen::run(std::function<void()> program)
     std::future<std::string> result = started.get_future();
     state_->program = std::thread([this, &started, program = std::move(program)] {
         std::string error;
-        if (!state_->presenter.start(state_->scale, error, window_title)) {
+        if (!state_->presenter.start(state_->scale, error)) {
             started.set_value(error.empty() ? "no window" : error);
             return;
         }
@@ -260,7 +270,7 @@ bool RealScreen::run(std::function<void()> program)
     }
     state_->window = state_->find_window();
     if (state_->window == 0) {
-        ADD_FAILURE() << "no window named \"" << window_title << "\" on the X server";
+        ADD_FAILURE() << "no window with a name on the X server";
         return false;
     }
     ::Window child = 0;
@@ -410,7 +420,17 @@ const platform::Presenter& RealScreen::presenter() const
 
 int RealScreen::scale() const
 {
-    return state_->scale;
+    return state_->presenter.scale();
+}
+
+std::string RealScreen::window_title() const
+{
+    return state_->title();
+}
+
+SIZE RealScreen::window_size() const
+{
+    return state_->window_size();
 }
 
 }  // namespace test_support

@@ -22,6 +22,7 @@ namespace test_support {
 // thread; the clock is virtual and moves only with advance().
 class RealScreen {
 public:
+    // At a scale of 1 to 4, or 0 for the scale a program opens at by default.
     explicit RealScreen(int scale);
     ~RealScreen();
     RealScreen(const RealScreen&) = delete;
@@ -54,6 +55,9 @@ public:
     const platform::Presenter& presenter() const;
     const std::vector<windows::MessageBoxRecord>& boxes() const { return base_.boxes(); }
     int scale() const;
+    // The window's title (UTF-8) and size, as the X server has them.
+    std::string window_title() const;
+    SIZE window_size() const;
 
 private:
     struct State;

@@ -72,6 +72,10 @@ TEST_F(Wqubren, ControlBarWithEightAndFourPlanes)
     EXPECT_EQ(bar_ids(),
               (std::vector<int>{202, 24332, 24334, 205, -1,  -1,  212, 213, 214, 215, 216, 222, -1, -1, 242,
                                 243, 244,   245,   246, 247, 248, 249, -1,  -1,  282, 283, 284, -1, -1, 304}));
+    // Every button shows whole, its right edge too, in the maximised frame's bar.
+    const TRect bar = Applicat->cb->GetClientRect();
+    for (const auto& gadget : Applicat->cb->Gadgets())
+        EXPECT_LE(gadget->GetBounds().right, bar.right) << gadget->GetId();
     TearDown();
     start(4);
     EXPECT_EQ(bar_ids(), (std::vector<int>{202, 24332, 24334, 205, -1,  -1, 212, 213, 214, 215, 216, 222, -1,

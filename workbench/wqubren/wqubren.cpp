@@ -12,7 +12,7 @@
 
 int OwlMain(int argc, char* argv[])
 {
-    auto session = std::make_unique<platform::DisplaySession>(platform::display_settings_from_environment("wqubren"));
+    auto session = std::make_unique<platform::DisplaySession>(platform::display_settings_from_environment());
     if (!DemarrageCarte(8)) {
         MessageBox(nullptr, "", "ERREUR D'INITIALISATION", MB_OK | MB_ICONEXCLAMATION);
         return 1;

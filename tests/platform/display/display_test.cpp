@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 
 TEST(Png, TheSurfaceComesBackFromTheFileAndAFolderThatIsNotThereFails)
@@ -53,4 +54,51 @@ TEST(Display, AHeadlessSessionSavesTheScreenWhenItEnds)
     EXPECT_EQ(saved.width(), 640);
     EXPECT_EQ(saved.height(), 480);
     platform::use_virtual_clock(0);
+}
+
+namespace {
+
+int closes_asked = 0;
+
+LRESULT closing_frame(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE)
+        ++closes_asked;
+    if (message == WM_DESTROY)
+        PostQuitMessage(7);
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+// SIGTERM and SIGINT close the program as its person would: its frame hears the close and its loop ends;
+// the session then ends as usual (its screenshot is written).
+TEST(Display, ASignalClosesTheMainFrameAsItsPersonWould)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        test_support::TempFolder folder;
+        test_support::HeadlessScreen screen;
+        WNDCLASS wc{};
+        wc.lpfnWndProc = closing_frame;
+        wc.lpszClassName = "Fermable";
+        ASSERT_TRUE(RegisterClass(&wc));
+        platform::DisplaySettings settings;
+        settings.screenshot = folder.file("fin.png");
+        closes_asked = 0;
+        int status = 0;
+        {
+            platform::DisplaySession session(settings);
+            CreateWindow("Fermable", "Cadre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                         nullptr, nullptr);
+            // The loop waits for input as it does at a screen, until the signal's request comes.
+            platform::set_input_source(true);
+            std::raise(signal);
+            status = platform::run_message_loop();
+            platform::set_input_source(false);
+        }
+        EXPECT_EQ(closes_asked, 1) << signal;
+        EXPECT_EQ(status, 7) << signal;
+        EXPECT_TRUE(test_support::file_exists(folder.file("fin.png"))) << signal;
+        platform::use_virtual_clock(0);
+    }
 }

@@ -44,4 +44,21 @@ TEST(Placement, AScreenAreaCoversItsScaledPixelsInTheWindow)
         EXPECT_TRUE((RECT{1, 2, 3, 5}).Contains(p.to_screen(corner)));
 }
 
+TEST(Placement, TheDefaultScaleIsTheLargestUpToTwoThatFitsTheDesktop)
+{
+    struct Case {
+        SIZE screen;
+        SIZE room;
+        int scale;
+    } cases[] = {
+        {{640, 480}, {1920, 1040}, 2},  // the Windows programs on a full-HD desktop
+        {{914, 480}, {1600, 870}, 1},   // the DOS station is 1,828 pixels wide at 2
+        {{640, 480}, {1600, 870}, 1},   // 960 rows do not fit under a panel
+        {{640, 480}, {3840, 2100}, 2},  // never above 2 unless asked
+        {{640, 480}, {500, 400}, 1},    // 1 at least
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::fitting_scale(c.screen, c.room, 2), c.scale) << c.screen.cx << " in " << c.room.cx;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "demo_scene.h"
 #include "platform/windows/menu_layout.h"
+#include "platform/windows/metrics.h"
 #include "platform/windows/screen.h"
 #include "real_screen.h"
 
@@ -91,6 +92,47 @@ TEST_P(DemoAtARealScreen, ABoxBeforeAnyWindowShowsWholeAndAnswersReturn)
     EXPECT_TRUE(screen.program_ended());
     EXPECT_EQ(answer, IDOK);
     screen.close();
+}
+
+// The window's title is the caption of the program's frame, and follows it.
+TEST(ARealScreen, TheWindowTitleIsTheFramesCaption)
+{
+    test_support::RealScreen screen(1);
+    demo::Scene scene;
+    ASSERT_TRUE(screen.run([&] {
+        if (demo::open(scene))
+            platform::run_message_loop();
+    }));
+    EXPECT_EQ(screen.window_title(), "D\xC3\xA9monstration") << "in UTF-8";
+    PostMessage(scene.frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Réglages"));
+    screen.settle();
+    EXPECT_EQ(screen.window_title(), "R\xC3\xA9glages");
+    screen.close();
+}
+
+// Without a scale asked for, the window opens at the largest scale up to 2 that fits the desktop
+// (here 1,600 pixels wide): the 914-pixel screen of the DOS station fits only at 1.
+TEST(ARealScreen, TheDefaultScaleFitsTheDesktop)
+{
+    struct Case {
+        SIZE screen;
+        int scale;
+    } cases[] = {{{640, 480}, 2}, {{914, 480}, 1}};
+    for (const Case& c : cases) {
+        windows::set_screen_size(c.screen.cx, c.screen.cy);
+        {
+            test_support::RealScreen screen(0);
+            demo::Scene scene;
+            ASSERT_TRUE(screen.run([&] {
+                if (demo::open(scene))
+                    platform::run_message_loop();
+            }));
+            EXPECT_EQ(screen.scale(), c.scale) << c.screen.cx;
+            EXPECT_EQ(screen.window_size(), (SIZE{c.screen.cx * c.scale, c.screen.cy * c.scale})) << c.screen.cx;
+            screen.close();
+        }
+        windows::set_screen_size(640, 480);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DemoAtARealScreen, ::testing::Values(1, 2));

@@ -1,6 +1,7 @@
 #include "platform/board/board.h"
 #include "platform/board/ports.h"
 #include "platform/dos/bgi.h"
+#include "platform/dos/input.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/machine.h"
 #include "platform/dos/mouse.h"
@@ -14,6 +15,9 @@
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -98,6 +102,43 @@ TEST_F(DosSessionTest, TheProgramsExitClosesTheSessionFirst)
     };
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(3), "");
     EXPECT_TRUE(test_support::file_exists(shot));
+}
+
+// Asked from outside to end, the program takes its own way out at its next look at the keyboard,
+// and the session still closes first; the signal handler itself does nothing more.
+TEST_F(DosSessionTest, ASignalOrTheWindowClosedEndsTheProgramByItsOwnWayOut)
+{
+    struct Case {
+        const char* how;
+        void (*ask)(HWND screen);
+    } cases[] = {
+        {"SIGTERM", [](HWND) { std::raise(SIGTERM); }},
+        {"SIGINT", [](HWND) { std::raise(SIGINT); }},
+        {"the screen window closed", [](HWND screen) { SendMessage(screen, WM_CLOSE, 0, 0); }},
+        {"the monitor window closed", [](HWND screen) {
+             SendMessage(GetWindow(screen, GW_HWNDNEXT), WM_CLOSE, 0, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        test_support::TempFolder folder;
+        const std::string shot = folder.file("fin.png");
+        auto run = [&] {
+            platform::DisplaySettings settings;
+            settings.screenshot = shot;
+            dos::DosSession session(settings);
+            dos::set_end_request([] {
+                std::fputs("own way out\n", stderr);
+                dos::exit(4);
+            });
+            c.ask(GetActiveWindow());
+            dos::type_keys("x");
+            dos::getch();
+            std::fputs("went on\n", stderr);
+            dos::exit(9);
+        };
+        EXPECT_EXIT(run(), ::testing::ExitedWithCode(4), "own way out") << c.how;
+        EXPECT_TRUE(test_support::file_exists(shot)) << c.how;
+    }
 }
 
 }  // namespace

@@ -224,3 +224,49 @@ TEST(OwlButtons, RightAlignedStaticsEndAtTheirRightEdge)
 }
 
 }  // namespace
+
+namespace {
+
+// The dotted focus mark inverts the first pixel of its outline, two pixels left of the text.
+bool focus_marked(const test_support::HeadlessScreen& screen, HWND control, POINT text_origin)
+{
+    return screen.client_pixel(control, text_origin.x - 2, text_origin.y) ==
+           (GetSysColor(COLOR_BTNFACE) ^ 0xFFFFFF);
+}
+
+}  // namespace
+
+// Tab shows where the focus is, and the thick border of the default button follows the focus: a push button
+// is the default while it has it; elsewhere the dialog's default button is.
+TEST(OwlButtons, TheFocusIsMarkedAndTheDefaultBorderFollowsIt)
+{
+    test_support::HeadlessScreen screen;
+    TWindow parent(nullptr, "parent");
+    Place(parent, 300, 200);
+    auto* ok = new TButton(&parent, IDOK, "OK", 10, 10, 80, 24, true);
+    auto* other = new TButton(&parent, 20, "Autre", 100, 10, 80, 24);
+    auto* box = new TCheckBox(&parent, 21, "Case", 10, 50, 120, 20);
+    ASSERT_TRUE(parent.Create());
+    auto thick = [&](TButton* b) { return screen.client_pixel(b->HWindow, 1, 12) == GetSysColor(COLOR_WINDOWFRAME); };
+    const POINT other_text{(80 - 5 * 8) / 2, (24 - 16) / 2};
+    const POINT box_text{16, (20 - 16) / 2};
+    struct Case {
+        const char* focus;
+        TWindow* control;
+        bool ok_default, other_default, other_marked, box_marked;
+    } cases[] = {
+        {"the check box", box, true, false, false, true},
+        {"the other button", other, false, true, true, false},
+        {"the default button", ok, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        c.control->SetFocus();
+        screen.run_until_idle();
+        EXPECT_EQ(ok->IsDefaultNow(), c.ok_default) << c.focus;
+        EXPECT_EQ(thick(ok), c.ok_default) << c.focus;
+        EXPECT_EQ(other->IsDefaultNow(), c.other_default) << c.focus;
+        EXPECT_EQ(thick(other), c.other_default) << c.focus;
+        EXPECT_EQ(focus_marked(screen, other->HWindow, other_text), c.other_marked) << c.focus;
+        EXPECT_EQ(focus_marked(screen, box->HWindow, box_text), c.box_marked) << c.focus;
+    }
+}

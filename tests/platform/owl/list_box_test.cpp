@@ -40,3 +40,28 @@ TEST(OwlListBox, ItsScrollBarShowsWhenTheLinesDoNotFitAndScrollsThem)
     list->ClearList();
     EXPECT_FALSE(GetWindowLong(list->HWindow, GWL_STYLE) & WS_VSCROLL);
 }
+
+// With the focus, the selected line is framed by the dotted focus mark, which shows where Tab went.
+TEST(OwlListBox, TheFocusMarksTheSelectedLine)
+{
+    test_support::HeadlessScreen screen;
+    TWindow parent(nullptr, "parent");
+    parent.Attr.Style = WS_POPUP | WS_VISIBLE;
+    parent.Attr.X = parent.Attr.Y = 0;
+    parent.Attr.W = parent.Attr.H = 300;
+    auto* list = new TListBox(&parent, 1, 10, 10, 150, 66);
+    for (int i = 0; i < 3; ++i)
+        list->AddString(std::to_string(i).c_str());
+    ASSERT_TRUE(parent.Create());
+    list->SetSelIndex(1);
+    screen.run_until_idle();
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_EQ(screen.client_pixel(list->HWindow, 0, 16), highlight);
+    list->SetFocus();
+    screen.run_until_idle();
+    EXPECT_EQ(screen.client_pixel(list->HWindow, 0, 16), highlight ^ 0xFFFFFF);
+    EXPECT_EQ(screen.client_pixel(list->HWindow, 1, 16), highlight) << "one pixel in two";
+    parent.SetFocus();
+    screen.run_until_idle();
+    EXPECT_EQ(screen.client_pixel(list->HWindow, 0, 16), highlight);
+}

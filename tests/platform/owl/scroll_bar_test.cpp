@@ -73,3 +73,23 @@ TEST(OwlMenu, APopupIsOwnedAndASystemMenuIsNot)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OwlScrollBar, ItsArrowBoxesShowTheirArrows)
+{
+    test_support::HeadlessScreen screen;
+    Strip strip;
+    ASSERT_TRUE(strip.Create());
+    screen.run_until_idle();
+    const HWND bar = strip.bar->HWindow;
+    RECT r{};
+    GetClientRect(bar, &r);
+    const int arrow = r.Height(), middle = arrow / 2;
+    // The tips of the left and right arrows, black on the boxes' face.
+    EXPECT_EQ(screen.client_pixel(bar, middle - 2, middle), RGB(0, 0, 0));
+    EXPECT_EQ(screen.client_pixel(bar, r.right - arrow + middle + 1, middle), RGB(0, 0, 0));
+    EXPECT_EQ(screen.client_pixel(bar, middle + 4, middle), GetSysColor(COLOR_BTNFACE));
+}
+
+}  // namespace

@@ -189,3 +189,68 @@ TEST_F(MenuTest, TheMenuBarIsDrawnUnderTheCaption)
     ClientToScreen(f, &client);
     EXPECT_EQ(client, (POINT{4, 42}));
 }
+
+// A sub-menu that would leave the screen on the right opens on the left, so that it never covers the
+// highlighted item of its parent.
+TEST_F(MenuTest, ASubMenuNearTheRightEdgeOpensOnTheLeft)
+{
+    HMENU popup = CreatePopupMenu();
+    HMENU sub = CreatePopupMenu();
+    AppendMenu(sub, MF_STRING, 600, "&Supérieur gauche");
+    AppendMenu(sub, MF_STRING, 601, "&Centre");
+    AppendMenu(popup, MF_POPUP, static_cast<UINT>(handle_number(sub)), "&Point d'action");
+    std::vector<RECT> shown;  // the deepest popup each time the menu waits
+    handler = [&](HWND w, UINT m, WPARAM, LPARAM l, LRESULT&) {
+        if (w != f || m != WM_ENTERIDLE)
+            return false;
+        RECT r{};
+        GetWindowRect(handle_from_number<HWND>(static_cast<std::uintptr_t>(LOWORD(static_cast<DWORD>(l)))), &r);
+        shown.push_back(r);
+        if (shown.size() == 1) {
+            screen.key(VK_DOWN);
+            screen.key(VK_RIGHT);
+        } else {
+            screen.key(VK_ESCAPE);
+            screen.key(VK_ESCAPE);
+        }
+        return false;
+    };
+    TrackPopupMenu(popup, TPM_LEFTALIGN, 520, 100, 0, f, nullptr);
+    screen.run_until_idle();
+    ASSERT_GE(shown.size(), 2u);
+    const RECT parent = shown[0], opened = shown[1];
+    EXPECT_GE(parent.right, 600) << "the parent lies against the right edge";
+    EXPECT_LE(opened.right, parent.left + 4) << "on the left of its parent";
+    EXPECT_GE(opened.left, 0);
+    DestroyMenu(popup);
+}
+
+// The keyboard reaches the frame's menu bar from a window it owns that has none (an image view, a strip).
+TEST_F(MenuTest, AltAndF10ReachTheMenuBarFromAnOwnedWindowWithTheFocus)
+{
+    struct Case {
+        const char* how;
+        std::function<void()> keys;
+    } cases[] = {
+        {"Alt+F, O", [&] {
+             screen.key('F', {VK_MENU});
+             screen.type("o");
+         }},
+        {"F10, Down, Return", [&] {
+             screen.key(VK_F10);
+             screen.key(VK_DOWN);
+             screen.key(VK_RETURN);
+         }},
+    };
+    for (const Case& c : cases) {
+        HWND view = CreateWindow("Logged", "Vue", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 20, 60, 200, 150,
+                                 f, nullptr, nullptr, nullptr);
+        SetFocus(view);
+        ASSERT_EQ(GetFocus(), view);
+        log.clear();
+        c.keys();
+        screen.run_until_idle();
+        EXPECT_EQ(commands(), (std::vector<WPARAM>{100})) << c.how;
+        DestroyWindow(view);
+    }
+}

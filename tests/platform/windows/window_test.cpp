@@ -92,6 +92,47 @@ TEST_F(WindowTest, BringingAnOwnerToTheTopKeepsItsPopupsAboveIt)
     EXPECT_EQ(WindowFromPoint(POINT{300, 200}), f);
 }
 
+// Tool windows are child frames inside the main window's client area.
+TEST_F(WindowTest, AChildFrameComesToTheTopOfItsSiblingsByCallOrByAPressOnItsCaptionOrFrame)
+{
+    HWND f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 600, 400});
+    auto tool = [&](RECT r) {
+        return CreateWindow("Logged", "Outil", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CAPTION | WS_SYSMENU,
+                            r.left, r.top, r.Width(), r.Height(), f, nullptr, nullptr, nullptr);
+    };
+    HWND lower = tool({10, 10, 210, 160});
+    HWND upper = tool({110, 60, 310, 210});
+    auto on_screen = [&](POINT client) {
+        ClientToScreen(f, &client);
+        return client;
+    };
+    const POINT shared = on_screen({150, 130});
+    const POINT upper_caption = on_screen({150, 79});  // the line under its caption, inside the lower one's client
+    screen.run_until_idle();
+    ASSERT_EQ(WindowFromPoint(shared), upper);
+    ASSERT_NE(screen.screen_pixel(upper_caption.x, upper_caption.y), RGB(255, 255, 255));
+
+    BringWindowToTop(lower);
+    EXPECT_EQ(WindowFromPoint(shared), lower) << "a child, not its root, comes to the top";
+    screen.run_until_idle();
+    EXPECT_EQ(screen.screen_pixel(upper_caption.x, upper_caption.y), RGB(255, 255, 255)) << "it paints over the other";
+
+    struct Press {
+        const char* where;
+        POINT client;  // in the frame's client area, on one window only
+        HWND comes_up;
+    } presses[] = {
+        {"the upper one's frame", {309, 150}, upper},
+        {"the lower one's caption", {50, 20}, lower},
+        {"the upper one's caption", {250, 70}, upper},
+    };
+    for (const Press& p : presses) {
+        screen.click(on_screen(p.client));
+        screen.run_until_idle();
+        EXPECT_EQ(WindowFromPoint(shared), p.comes_up) << p.where;
+    }
+}
+
 TEST_F(WindowTest, ChildPositionsAreInTheParentsClientArea)
 {
     HWND f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 50, 400, 300});
