@@ -3,6 +3,7 @@
 #include "platform/windows/png_writer.h"
 #include "platform/windows/windows.h"
 #include "temp_folder.h"
+#include "file_bytes.h"
 #include "pictures.h"
 
 #include <gtest/gtest.h>
