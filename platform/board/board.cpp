@@ -184,6 +184,9 @@ void outportb(unsigned port, unsigned char value)
         write_port(port, value);
 }
 
+// The simulated lines take their new level with the port write itself.
+void settle(unsigned) {}
+
 void reset(const Settings& settings)
 {
     State& s = state();
