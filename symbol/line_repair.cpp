@@ -1,9 +1,12 @@
 #include "symbol/line_repair.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "symbol/contour_report.h"
 #include "symbol/line_table.h"
@@ -32,6 +35,47 @@ std::int32_t DistanceCarree(uCOORDONNEE p, uCOORDONNEE q)
     return dx * dx + dy * dy;
 }
 
+// The starts (A) of the table's lines by cells of 16 x 16 pixels, each cell's lines in table
+// order: the repairs look for lines starting at or near a point, and a table of 1,500 lines
+// searched whole for each of its lines is a million comparisons.
+class DepartsParCase {
+public:
+    DepartsParCase(const LIGNE_AB* t, int n)
+    {
+        for (int j = 0; j < n; ++j)
+            cases_[Indice(t[j].A)].push_back(static_cast<std::uint16_t>(j));
+    }
+
+    // Calls f(j) for every line whose start lies in a cell that the square of half-side r around
+    // P touches; the cells in turn, each in table order.
+    template <typename F>
+    void Autour(uCOORDONNEE P, int r, F f) const
+    {
+        const int x0 = std::max(P.x - r, 0) >> 4, x1 = std::min(P.x + r, 255) >> 4;
+        const int y0 = std::max(P.y - r, 0) >> 4, y1 = std::min(P.y + r, 255) >> 4;
+        for (int cy = y0; cy <= y1; ++cy)
+            for (int cx = x0; cx <= x1; ++cx)
+                for (const std::uint16_t j : cases_[cx + 16 * cy])
+                    f(j);
+    }
+
+    // The lines whose start lies in P's cell, in table order.
+    const std::vector<std::uint16_t>& Dans(uCOORDONNEE P) const { return cases_[Indice(P)]; }
+
+    // Line j's start moves from `de` to `vers`.
+    void Deplace(std::uint16_t j, uCOORDONNEE de, uCOORDONNEE vers)
+    {
+        std::vector<std::uint16_t>& avant = cases_[Indice(de)];
+        avant.erase(std::find(avant.begin(), avant.end(), j));
+        std::vector<std::uint16_t>& apres = cases_[Indice(vers)];
+        apres.insert(std::upper_bound(apres.begin(), apres.end(), j), j);
+    }
+
+private:
+    static int Indice(uCOORDONNEE p) { return (p.x >> 4) + 16 * (p.y >> 4); }
+    std::array<std::vector<std::uint16_t>, 256> cases_;
+};
+
 }  // namespace
 
 int RestaurationJointiveLignesZEBRI()
@@ -45,18 +89,22 @@ int RestaurationJointiveLignesZEBRI()
         return ErreurContour("Erreur d'allocation.", 486);
 
     LIGNE_AB* t = algnTableLignes;
+    // Only the nearest start, the first in table order among equals, does anything, and only
+    // within the joining distance: the starts in the cells around the end are enough. A start
+    // that has been taken never moves again.
+    const DepartsParCase departs(t, wNbl);
     for (int i = 0; i < wNbl; ++i) {
-        std::int32_t meilleure = 0x20000;
+        std::int32_t meilleure = 0;
         int plusProche = -1;
-        for (int j = 0; j < wNbl; ++j) {
+        departs.Autour(t[i].B, uSeuilRaccordementCarre, [&](int j) {
             if (j == i || pris[j])
-                continue;
+                return;
             const std::int32_t d = DistanceCarree(t[i].B, t[j].A);
-            if (d < meilleure) {
+            if (d <= s2 && (plusProche < 0 || d < meilleure || (d == meilleure && j < plusProche))) {
                 meilleure = d;
                 plusProche = j;
             }
-        }
+        });
         if (plusProche < 0)
             continue;
         LIGNE_AB& j = t[plusProche];
@@ -64,8 +112,6 @@ int RestaurationJointiveLignesZEBRI()
             pris[plusProche] = 1;
             continue;
         }
-        if (meilleure > s2)
-            continue;
         const Produits p = Compare(t[i], j);
         const float scalaire = static_cast<float>(p.scalaire);
         const float vectoriel = std::fabs(static_cast<float>(p.vectoriel));
@@ -88,23 +134,33 @@ int RestaurationUnificatriceLignesZEBRI(int* nombre)
 {
     *nombre = 0;
     LIGNE_AB* t = algnTableLignes;
-    for (int i = 0; t != nullptr && i < wNbl; ++i)
-        for (int j = 0; j < wNbl; ++j) {
+    if (t == nullptr)
+        return 1;
+    DepartsParCase departs(t, wNbl);
+    for (int i = 0; i < wNbl; ++i) {
+        // The first line in table order that starts where line i ends and continues it.
+        int suivante = -1;
+        for (const std::uint16_t j : departs.Dans(t[i].B)) {
             if (j == i || !(t[j].A == t[i].B))
                 continue;
             const Produits p = Compare(t[i], t[j]);
-            if (p.scalaire <= 0)
-                continue;
-            if (std::fabs(static_cast<float>(p.vectoriel)) / static_cast<float>(p.scalaire) <
-                xSeuil_tanEcartangulaireUnification) {
-                t[j].A = t[i].A;
-                t[i].A = t[i].B;
-                t[i].lg = 0;
-                t[j].lg = 0;
-                ++*nombre;
+            if (p.scalaire > 0 && std::fabs(static_cast<float>(p.vectoriel)) / static_cast<float>(p.scalaire) <
+                                      xSeuil_tanEcartangulaireUnification) {
+                suivante = j;
                 break;
             }
         }
+        if (suivante < 0)
+            continue;
+        LIGNE_AB& j = t[suivante];
+        departs.Deplace(static_cast<std::uint16_t>(suivante), j.A, t[i].A);
+        j.A = t[i].A;
+        departs.Deplace(static_cast<std::uint16_t>(i), t[i].A, t[i].B);
+        t[i].A = t[i].B;
+        t[i].lg = 0;
+        j.lg = 0;
+        ++*nombre;
+    }
     return 1;
 }
 
