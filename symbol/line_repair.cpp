@@ -1,14 +1,12 @@
 #include "symbol/line_repair.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <vector>
 
 #include "symbol/contour_report.h"
+#include "symbol/line_starts.h"
 #include "symbol/line_table.h"
 
 namespace {
@@ -35,47 +33,6 @@ std::int32_t DistanceCarree(uCOORDONNEE p, uCOORDONNEE q)
     return dx * dx + dy * dy;
 }
 
-// The starts (A) of the table's lines by cells of 16 x 16 pixels, each cell's lines in table
-// order: the repairs look for lines starting at or near a point, and a table of 1,500 lines
-// searched whole for each of its lines is a million comparisons.
-class DepartsParCase {
-public:
-    DepartsParCase(const LIGNE_AB* t, int n)
-    {
-        for (int j = 0; j < n; ++j)
-            cases_[Indice(t[j].A)].push_back(static_cast<std::uint16_t>(j));
-    }
-
-    // Calls f(j) for every line whose start lies in a cell that the square of half-side r around
-    // P touches; the cells in turn, each in table order.
-    template <typename F>
-    void Autour(uCOORDONNEE P, int r, F f) const
-    {
-        const int x0 = std::max(P.x - r, 0) >> 4, x1 = std::min(P.x + r, 255) >> 4;
-        const int y0 = std::max(P.y - r, 0) >> 4, y1 = std::min(P.y + r, 255) >> 4;
-        for (int cy = y0; cy <= y1; ++cy)
-            for (int cx = x0; cx <= x1; ++cx)
-                for (const std::uint16_t j : cases_[cx + 16 * cy])
-                    f(j);
-    }
-
-    // The lines whose start lies in P's cell, in table order.
-    const std::vector<std::uint16_t>& Dans(uCOORDONNEE P) const { return cases_[Indice(P)]; }
-
-    // Line j's start moves from `de` to `vers`.
-    void Deplace(std::uint16_t j, uCOORDONNEE de, uCOORDONNEE vers)
-    {
-        std::vector<std::uint16_t>& avant = cases_[Indice(de)];
-        avant.erase(std::find(avant.begin(), avant.end(), j));
-        std::vector<std::uint16_t>& apres = cases_[Indice(vers)];
-        apres.insert(std::upper_bound(apres.begin(), apres.end(), j), j);
-    }
-
-private:
-    static int Indice(uCOORDONNEE p) { return (p.x >> 4) + 16 * (p.y >> 4); }
-    std::array<std::vector<std::uint16_t>, 256> cases_;
-};
-
 }  // namespace
 
 int RestaurationJointiveLignesZEBRI()
@@ -92,7 +49,7 @@ int RestaurationJointiveLignesZEBRI()
     // Only the nearest start, the first in table order among equals, does anything, and only
     // within the joining distance: the starts in the cells around the end are enough. A start
     // that has been taken never moves again.
-    const DepartsParCase departs(t, wNbl);
+    const TDepartsLignes departs(t, wNbl);
     for (int i = 0; i < wNbl; ++i) {
         std::int32_t meilleure = 0;
         int plusProche = -1;
@@ -136,7 +93,7 @@ int RestaurationUnificatriceLignesZEBRI(int* nombre)
     LIGNE_AB* t = algnTableLignes;
     if (t == nullptr)
         return 1;
-    DepartsParCase departs(t, wNbl);
+    TDepartsLignes departs(t, wNbl);
     for (int i = 0; i < wNbl; ++i) {
         // The first line in table order that starts where line i ends and continues it.
         int suivante = -1;
