@@ -9,6 +9,7 @@
 
 using board::inportb;
 using board::outportb;
+using board::settle;
 
 int piax = 0x300;
 int piay = 0x302;
@@ -36,6 +37,9 @@ constexpr unsigned char kControllerTable[36] = {
     18, 0, 74, 0, 202, 0, 239, 0,  2, 0, 36, 0, 36, 1, 56, 1, 4, 0,
     0,  0, 0,  0, 0,   0, 0,   32, 0, 0, 16, 0, 0,  0, 0,  0, 0, 0,
 };
+
+// The probe's waits after each control change, for the board's lines to settle.
+constexpr unsigned kSettlingHundredths = 10;
 
 // A camera that stops answering ends the acquisition after this wait for one pixel.
 constexpr long kPixelWaitHundredths = 50;
@@ -117,10 +121,7 @@ int abandon(Wait why)
 #if SUITE_DOS
     Resti_vectit(kTimerTick);
     if (why == Wait::Escape) {
-        control(piax, kLineLow);
-        delay100(10);
-        control(piax, kLineHigh);
-        delay100(10);
+        Reset_carte();
         return 2;
     }
 #endif
@@ -298,7 +299,7 @@ int Testvoie(int k)
     output(piazs, (parite & 3) << 5 | (k & 3));
     inportb(piaze);
     control(piay, kLineLow);
-    delay100(10);
+    settle(kSettlingHundredths);
     const unsigned char flag = read_control(piaze);
     control(piay, kLineHigh);
     return flag >= kReady ? 1 : 0;
@@ -307,9 +308,9 @@ int Testvoie(int k)
 void Reset_carte()
 {
     control(piax, kLineLow);
-    delay100(10);
+    settle(kSettlingHundredths);
     control(piax, kLineHigh);
-    delay100(10);
+    settle(kSettlingHundredths);
 }
 
 int Testacq()

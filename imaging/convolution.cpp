@@ -11,13 +11,17 @@ using Kernel = int[9];
 void convolve(const signed char* k, unsigned char* src, unsigned char* dst)
 {
     std::int16_t sum = 0;
-    for (int i = 0; i < 9; ++i)
+    // A copy the plane's writes cannot alias, so the coefficients stay in registers.
+    int c[9];
+    for (int i = 0; i < 9; ++i) {
         sum = static_cast<std::int16_t>(sum + k[i]);
+        c[i] = k[i];
+    }
     imaging::each_neighbourhood(imaging::or_source(src), imaging::or_destin(dst), imaging::Border::Clamped,
                                 [&](const int* n) {
                                     std::int32_t s = 0;
                                     for (int i = 0; i < 9; ++i)
-                                        s += static_cast<std::int16_t>(k[i] * n[i]);
+                                        s += static_cast<std::int16_t>(c[i] * n[i]);
                                     return imaging::clamp_byte(sum != 0 ? s / sum : s + 128);
                                 });
 }

@@ -32,13 +32,21 @@ void each_neighbourhood(const unsigned char* src, unsigned char* dst, Border bor
     for (int y = first; y <= last; ++y) {
         const unsigned char* rows[3] = {src + std::max(y - 1, 0) * kSide, src + y * kSide,
                                         src + std::min(y + 1, kSide - 1) * kSide};
-        for (int x = first; x <= last; ++x) {
-            const int cols[3] = {std::max(x - 1, 0), x, std::min(x + 1, kSide - 1)};
-            for (int r = 0; r < 3; ++r)
-                for (int c = 0; c < 3; ++c)
-                    n[3 * r + c] = rows[r][cols[c]];
+        auto take = [&](int x, int left, int right) {
+            for (int r = 0; r < 3; ++r) {
+                n[3 * r] = rows[r][left];
+                n[3 * r + 1] = rows[r][x];
+                n[3 * r + 2] = rows[r][right];
+            }
             dst[y * kSide + x] = static_cast<unsigned char>(f(n));
-        }
+        };
+        // Only the first and last columns have a neighbour beyond the edge.
+        if (first == 0)
+            take(0, 0, 1);
+        for (int x = 1; x < kSide - 1; ++x)
+            take(x, x - 1, x + 1);
+        if (last == kSide - 1)
+            take(last, last - 1, last);
     }
 }
 

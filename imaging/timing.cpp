@@ -1,8 +1,7 @@
 #include "imaging/board.h"
 
-#include <cstdlib>
-
 #include "platform/board/clock.h"
+#include "platform/runtime/clock.h"
 
 long Caltime()
 {
@@ -12,6 +11,7 @@ long Caltime()
 
 void delay100(unsigned n)
 {
-    const long start = Caltime();
-    while (std::labs(Caltime() - start) <= static_cast<long>(n)) {}
+    // Asleep, not polling: n + 1 hundredths from now, the time of day has moved on by more than n
+    // from the hundredth it showed at the call, wherever in that hundredth the call came.
+    runtime::wait_until(runtime::clock_milliseconds() + 10 * (n + 1));
 }

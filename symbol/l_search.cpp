@@ -1,14 +1,19 @@
 #include "symbol/l_search.h"
 
 #include <cstdlib>
+#include <ranges>
 
 #include "symbol/contour_report.h"
+#include "symbol/line_starts.h"
 #include "symbol/line_table.h"
 
-int ChercheBrancheSymbole(std::uint16_t i, std::uint16_t* j)
+namespace {
+
+// The search of ChercheBrancheSymbole among `candidats`, the lines that may start where line i
+// ends, in table order.
+template <typename Candidats>
+int Branche(std::uint16_t i, std::uint16_t* j, const Candidats& candidats)
 {
-    if (algnTableLignes == nullptr || i >= wNbl)
-        return 0;
     const LIGNE_AB& li = algnTableLignes[i];
     if (li.lg < uLongueurMinBrancheSymbole)
         return 0;
@@ -16,7 +21,7 @@ int ChercheBrancheSymbole(std::uint16_t i, std::uint16_t* j)
     const TCoordonnee bi(li.B);
     const std::int32_t ux = bi.x - ai.x;
     const std::int32_t uy = bi.y - ai.y;
-    for (std::uint16_t k = 0; k < wNbl; ++k) {
+    for (const std::uint16_t k : candidats) {
         const LIGNE_AB& lj = algnTableLignes[k];
         if (!(lj.A == li.B))
             continue;
@@ -45,13 +50,23 @@ int ChercheBrancheSymbole(std::uint16_t i, std::uint16_t* j)
     return 0;
 }
 
+}  // namespace
+
+int ChercheBrancheSymbole(std::uint16_t i, std::uint16_t* j)
+{
+    if (algnTableLignes == nullptr || i >= wNbl)
+        return 0;
+    return Branche(i, j, std::views::iota(std::uint16_t{0}, wNbl));
+}
+
 int AnalyseLignesRechercheSymbole(TQuadrilatere* q, std::uint16_t* i, std::uint16_t* j)
 {
     if (q == nullptr)
         return ErreurContour("Pointeur nul.", 1106);
+    const TDepartsLignes departs(algnTableLignes, algnTableLignes != nullptr ? wNbl : 0);
     for (std::uint16_t k = 0; algnTableLignes != nullptr && k < wNbl; ++k) {
         std::uint16_t partenaire = 0;
-        if (!ChercheBrancheSymbole(k, &partenaire))
+        if (!Branche(k, &partenaire, departs.Dans(algnTableLignes[k].B)))
             continue;
         const LIGNE_AB& li = algnTableLignes[k];
         const LIGNE_AB& lj = algnTableLignes[partenaire];

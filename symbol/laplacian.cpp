@@ -18,11 +18,14 @@ int Force(int p, int q, std::uint8_t seuil, bool pointZeroCompte, bool zeroEntre
 {
     const int bas = std::min(p, q);
     const int haut = std::max(p, q);
+    // Most neighbours differ by no more than the threshold: nothing else to look at.
+    if (haut - bas <= seuil)
+        return 0;
     // A zero exactly on p is the crossing itself; beside a flat 128 it is only the foot of a
     // lobe, and counting it too draws a sharp step as a line two pixels wide.
     const bool zero = p == 128 && (!zeroEntreSignes || (autre >= 0 && (autre - 128) * (q - 128) < 0));
     const bool traverse = (bas < 128 && haut >= 129) || (pointZeroCompte && zero);
-    return traverse && haut - bas > seuil ? haut - bas : 0;
+    return traverse ? haut - bas : 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "symbol/contour_report.h"
+#include "symbol/line_starts.h"
 #include "symbol/line_table.h"
 
 namespace {
@@ -45,18 +46,22 @@ int RestaurationJointiveLignesZEBRI()
         return ErreurContour("Erreur d'allocation.", 486);
 
     LIGNE_AB* t = algnTableLignes;
+    // Only the nearest start, the first in table order among equals, does anything, and only
+    // within the joining distance: the starts in the cells around the end are enough. A start
+    // that has been taken never moves again.
+    const TDepartsLignes departs(t, wNbl);
     for (int i = 0; i < wNbl; ++i) {
-        std::int32_t meilleure = 0x20000;
+        std::int32_t meilleure = 0;
         int plusProche = -1;
-        for (int j = 0; j < wNbl; ++j) {
+        departs.Autour(t[i].B, uSeuilRaccordementCarre, [&](int j) {
             if (j == i || pris[j])
-                continue;
+                return;
             const std::int32_t d = DistanceCarree(t[i].B, t[j].A);
-            if (d < meilleure) {
+            if (d <= s2 && (plusProche < 0 || d < meilleure || (d == meilleure && j < plusProche))) {
                 meilleure = d;
                 plusProche = j;
             }
-        }
+        });
         if (plusProche < 0)
             continue;
         LIGNE_AB& j = t[plusProche];
@@ -64,8 +69,6 @@ int RestaurationJointiveLignesZEBRI()
             pris[plusProche] = 1;
             continue;
         }
-        if (meilleure > s2)
-            continue;
         const Produits p = Compare(t[i], j);
         const float scalaire = static_cast<float>(p.scalaire);
         const float vectoriel = std::fabs(static_cast<float>(p.vectoriel));
@@ -88,23 +91,33 @@ int RestaurationUnificatriceLignesZEBRI(int* nombre)
 {
     *nombre = 0;
     LIGNE_AB* t = algnTableLignes;
-    for (int i = 0; t != nullptr && i < wNbl; ++i)
-        for (int j = 0; j < wNbl; ++j) {
+    if (t == nullptr)
+        return 1;
+    TDepartsLignes departs(t, wNbl);
+    for (int i = 0; i < wNbl; ++i) {
+        // The first line in table order that starts where line i ends and continues it.
+        int suivante = -1;
+        for (const std::uint16_t j : departs.Dans(t[i].B)) {
             if (j == i || !(t[j].A == t[i].B))
                 continue;
             const Produits p = Compare(t[i], t[j]);
-            if (p.scalaire <= 0)
-                continue;
-            if (std::fabs(static_cast<float>(p.vectoriel)) / static_cast<float>(p.scalaire) <
-                xSeuil_tanEcartangulaireUnification) {
-                t[j].A = t[i].A;
-                t[i].A = t[i].B;
-                t[i].lg = 0;
-                t[j].lg = 0;
-                ++*nombre;
+            if (p.scalaire > 0 && std::fabs(static_cast<float>(p.vectoriel)) / static_cast<float>(p.scalaire) <
+                                      xSeuil_tanEcartangulaireUnification) {
+                suivante = j;
                 break;
             }
         }
+        if (suivante < 0)
+            continue;
+        LIGNE_AB& j = t[suivante];
+        departs.Deplace(static_cast<std::uint16_t>(suivante), j.A, t[i].A);
+        j.A = t[i].A;
+        departs.Deplace(static_cast<std::uint16_t>(i), t[i].A, t[i].B);
+        t[i].A = t[i].B;
+        t[i].lg = 0;
+        j.lg = 0;
+        ++*nombre;
+    }
     return 1;
 }
 

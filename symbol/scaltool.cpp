@@ -21,6 +21,9 @@ std::int16_t Tronque16(double v)
 {
     if (!std::isfinite(v))
         return 0;
+    // Within 64 bits the conversion itself truncates and its low 16 bits are the same.
+    if (std::fabs(v) < 9.0e18)
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::int64_t>(v)));
     double reste = std::fmod(std::trunc(v), 65536.0);
     if (reste < 0)
         reste += 65536.0;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "symbol/geometry.h"
+#include "symbol/texture_memory.h"
 
 constexpr int kTexelsCote = 32;
 constexpr int kTexels = kTexelsCote * kTexelsCote;
@@ -115,6 +116,8 @@ public:
     std::uint8_t* Tdst = nullptr;
 
 private:
+    // The zero crossings of pSource's Laplacian into pContour, found again when remembered.
+    void PassagesParZero();
     std::uint8_t* Carte(int numero);
     bool PlansPresents() const;
     std::uint16_t CompteGranulaire(int tx, int ty) const;
@@ -122,6 +125,8 @@ private:
     void Remplissage(int x, int y, std::uint8_t ancienne, std::uint8_t nouvelle, Cumul cumul);
     bool Cotes(int n, std::int64_t LongueurTotale);
     void DessineSegment(std::uint8_t aiguillage, const TVecteur& P1, const TVecteur& P2);
+
+    TMemoireZC memoireZC_;
 };
 
 // Settings of the module; the texture dialogs change them.

@@ -1,3 +1,7 @@
+#include <utility>
+#include <vector>
+
+#include "imaging/planes.h"
 #include "source/erreur.h"
 #include "symbol/edges.h"
 #include "symbol/texture.h"
@@ -36,15 +40,26 @@ private:
 
 }  // namespace
 
+void TTexture::PassagesParZero()
+{
+    const auto seuil = static_cast<std::uint8_t>(seuilzc);
+    // A hard copy asked for is the Laplacian of this very call, written to its file.
+    if (!fHardCopy && memoireZC_.Retrouve(pSource, seuil, pContour))
+        return;
+    std::vector<unsigned char> source(pSource, pSource + imaging::kPlaneBytes);
+    // The texel criteria measure lines one pixel wide: a flat pixel beside a lobe is not an edge.
+    if (CalculeZCLaplacien(pSource, pContour, 4, seuil, true))
+        memoireZC_.Retient(std::move(source), seuil, pContour);
+}
+
 void TTexture::CmTexture(std::uint16_t commande)
 {
     if (!PlansPresents()) {
         ErreurTexture(kPointeurNul, kRefPointeurNul);
         return;
     }
-    // The texel criteria measure lines one pixel wide: a flat pixel beside a lobe is not an edge.
     if (commande != 404)
-        CalculeZCLaplacien(pSource, pContour, 4, static_cast<std::uint8_t>(seuilzc), true);
+        PassagesParZero();
     SetTdst(1);
     SetTsrc(1);
     const TBipoint Z = rZoneTexels;

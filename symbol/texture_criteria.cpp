@@ -14,13 +14,19 @@ constexpr std::uint16_t kDeuxVoisins = 0x400;
 constexpr int kDx[9] = {0, 0, 1, 1, 1, 0, -1, -1, -1};
 constexpr int kDy[9] = {0, -1, -1, 0, 1, 1, 1, 0, -1};
 
+// Whether more than one bit is set: the lowest set bit cleared leaves another.
+bool PlusDUnBit(unsigned bits)
+{
+    return (bits & (bits - 1)) != 0;
+}
+
 // The bit of the only neighbour of an edge pixel, or 0 when it has none or several.
 int VoisinUnique(std::uint16_t mot)
 {
-    const std::uint16_t w = mot & 0x1FF;
-    if (!(w & kBordDuTexel) || std::popcount(static_cast<unsigned>(w & kVoisins)) != 1)
+    const unsigned voisins = mot & kVoisins;
+    if (!(mot & kBordDuTexel) || voisins == 0 || PlusDUnBit(voisins))
         return 0;
-    return std::countr_zero(static_cast<unsigned>(w & kVoisins));
+    return std::countr_zero(voisins);
 }
 
 std::uint8_t Score(unsigned n, unsigned poids)
@@ -52,7 +58,7 @@ std::uint16_t TTexture::pix_test(int x, int y) const
         mot |= 0x080;
     if (nord && ouest && bord(x - 1, y - 1))
         mot |= 0x100;
-    if (std::popcount(static_cast<unsigned>(mot & kVoisins)) >= 2)
+    if (PlusDUnBit(mot & kVoisins))
         mot |= kDeuxVoisins;
     return mot;
 }

@@ -4,9 +4,7 @@
 #include <cmath>
 
 #include "imaging/planes.h"
-#include "symbol/drawing.h"
 #include "symbol/polygon_scan.h"
-#include "symbol/reperage.h"
 #include "symbol/texture.h"
 #include "symbol/texture_report.h"
 
@@ -22,6 +20,16 @@ int Marque128(int x, int y, void* plan)
 {
     static_cast<unsigned char*>(plan)[x + 256 * y] = 128;
     return 1;
+}
+
+// The source reduced by s, nearest neighbour: pixel (i, j) takes the source pixel (s·i, s·j), and
+// 0 where that lies beyond the plane. It is what the rotation through the frame of axes (s, 0)
+// and (0, s) gives, without working out a frame change for every pixel of every candidate.
+void Reduit(const unsigned char* src, int s, unsigned char* reduction)
+{
+    for (int j = 0; j < 256; ++j)
+        for (int i = 0; i < 256; ++i)
+            reduction[i + 256 * j] = s * i <= 255 && s * j <= 255 ? src[s * i + 256 * s * j] : 0;
 }
 
 bool Accepte(std::uint16_t area, std::uint16_t validated, float ratio, std::uint16_t minimum)
@@ -107,9 +115,7 @@ int ValidationTextureQuadrilatere(std::uint16_t* area, std::uint16_t* validated,
         if (s == 1) {
             resultat = AnalyseTextureQuadrilatere(area, validated, src, dst, travail, Q, surimpression);
         } else {
-            TReperage reduit;
-            reduit.SetRa({0, 0}, {static_cast<double>(s), 0}, {0, static_cast<double>(s)});
-            UseRotat(reduit, src, reduction);
+            Reduit(src, s, reduction);
             auto divise = [s](TCoordonnee c) {
                 return TCoordonnee(ArrondiEntier(static_cast<double>(c.x) / s, kModuleTexture),
                                    ArrondiEntier(static_cast<double>(c.y) / s, kModuleTexture));

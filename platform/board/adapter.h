@@ -17,10 +17,27 @@ public:
 
     void write_control(std::uint8_t value) { control_ = value & 0x3F; }
     std::uint8_t read_control() const { return static_cast<std::uint8_t>(control_ | (flag_ ? 0x80 : 0)); }
-    Line line() const;
+    // Inline, as every pixel written to the board passes through them.
+    Line line() const
+    {
+        switch ((control_ >> 3) & 0x7) {
+        case 0x6: return Line::Low;
+        case 0x7: return Line::High;
+        case 0x5: return Line::Strobe;
+        default: return Line::Other;
+        }
+    }
 
     // True when the write reached the output register (not the direction register).
-    bool write_data(std::uint8_t value);
+    bool write_data(std::uint8_t value)
+    {
+        if (!output_selected()) {
+            direction_ = value;
+            return false;
+        }
+        output_ = value;
+        return true;
+    }
     // Reading the output side clears the input flag.
     std::uint8_t read_data(std::uint8_t input_pins);
 

@@ -83,9 +83,8 @@ std::uint8_t camera_pixel()
     return pattern_pixel(acquired_channel(), s.frames, x, y);
 }
 
-void write_control(int which, std::uint8_t value)
+void write_control(State& s, int which, std::uint8_t value)
 {
-    State& s = state();
     const bool was_low = s.adapters[which].line() == Adapter::Line::Low;
     s.adapters[which].write_control(value);
     if (which != Y)
@@ -101,9 +100,8 @@ void write_control(int which, std::uint8_t value)
     }
 }
 
-void write_pixel_out(std::uint8_t value)
+void write_pixel_out(State& s, std::uint8_t value)
 {
-    State& s = state();
     if (!s.adapters[PixelOut].write_data(value))
         return;
     const std::uint8_t address = s.adapters[X].output();
@@ -132,14 +130,14 @@ std::uint8_t read_port(unsigned port)
     return a.read_data(pins);
 }
 
-void write_port(unsigned port, std::uint8_t value)
+// Every pixel written to the board comes here: the state is handed down, not looked up again.
+void write_port(State& s, unsigned port, std::uint8_t value)
 {
-    State& s = state();
     const int which = static_cast<int>((port - kBase) / 2);
     if (((port - kBase) & 1) != 0)
-        write_control(which, value);
+        write_control(s, which, value);
     else if (which == PixelOut)
-        write_pixel_out(value);
+        write_pixel_out(s, value);
     else
         s.adapters[which].write_data(value);
 }
@@ -147,6 +145,12 @@ void write_port(unsigned port, std::uint8_t value)
 bool board_port(unsigned port)
 {
     return port >= kBase && port < kBase + 8;
+}
+
+// Out of line, so that a port access that is not recorded does not pay for the log's growth.
+[[gnu::noinline]] void record(State& s, const Access& access)
+{
+    s.log.push_back(access);
 }
 
 }  // namespace
@@ -171,7 +175,7 @@ unsigned char inportb(unsigned port)
     if (s.settings.present && board_port(port))
         value = read_port(port);
     if (s.recording)
-        s.log.push_back(Access{false, port, value});
+        record(s, Access{false, port, value});
     return value;
 }
 
@@ -179,10 +183,13 @@ void outportb(unsigned port, unsigned char value)
 {
     State& s = powered();
     if (s.recording)
-        s.log.push_back(Access{true, port, value});
+        record(s, Access{true, port, value});
     if (s.settings.present && board_port(port))
-        write_port(port, value);
+        write_port(s, port, value);
 }
+
+// The simulated lines take their new level with the port write itself.
+void settle(unsigned) {}
 
 void reset(const Settings& settings)
 {

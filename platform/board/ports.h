@@ -11,4 +11,9 @@ unsigned char inportb(unsigned port);
 void set_read_hook(void (*hook)());
 void outportb(unsigned port, unsigned char value);
 
+// The wait a program makes after a control change for the board's lines to settle, about
+// `hundredths` of a second on the hardware. The simulated board settles at once: no time passes,
+// on the real clock or a virtual one, so its start-up probe keeps nobody waiting.
+void settle(unsigned hundredths);
+
 }  // namespace board

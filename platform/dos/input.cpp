@@ -42,6 +42,14 @@ void apply(Input& in, const InputStep& step)
     in.mouse_seen = false;
 }
 
+// The program looks again and again and nothing comes: between its looks it does nothing that only
+// input can change (a look from the tick handler is the program at work), so it may sleep.
+bool waiting_for_person(const Input& in)
+{
+    const bool step_ready = !in.steps.empty() && ready_for(in, in.steps.front());
+    return !step_ready && !in_timer_tick() && in.looks_without_step >= kLooksBeforeSleeping;
+}
+
 }  // namespace
 
 void queue_input(const InputStep& step)
@@ -125,8 +133,11 @@ void poll_input(Device device)
 {
     timer_step();
     Input& in = input();
-    if (in.pump)
-        in.pump(in.looks_without_step > 100);
+    if (in.pump) {
+        in.pump(false);
+        if (waiting_for_person(in))
+            in.pump(true);
+    }
     if (!in_timer_tick())
         end_if_asked();
     if (!in.steps.empty() && ready_for(in, in.steps.front())) {

@@ -52,12 +52,16 @@ void clear_input();
 // then takes the next step when its device is ready for it.
 void poll_input(Device device);
 
-// The real screen's pump, run at each look with `idle` true while nothing happens.
-void set_input_pump(std::function<void(bool idle)> pump);
+// The real screen's pump, run at each look: it takes what the person did. When the program only
+// waits for the person (it keeps looking, no step comes and none is ready), the pump runs once more
+// with `sleep` true: it shows the last picture and sleeps until the person does something.
+void set_input_pump(std::function<void(bool sleep)> pump);
 // A person is at the real screen: waiting never ends the run.
 void set_person_present(bool present);
 
 // How many looks with nothing happening count as waiting for input that cannot come.
 constexpr int kLooksBeforeInputEnds = 5000;
+// How many looks with nothing happening count as waiting for the person at the real screen.
+constexpr int kLooksBeforeSleeping = 100;
 
 }  // namespace dos

@@ -14,7 +14,6 @@
 #include "platform/windows/window.h"
 
 #include <chrono>
-#include <thread>
 #include <vector>
 
 namespace dos {
@@ -202,12 +201,14 @@ DosSession::DosSession(const platform::DisplaySettings& settings) : state_(std::
     state_->display = std::make_unique<platform::DisplaySession>(settings);
     if (state_->display->on_screen()) {
         set_person_present(true);
-        set_input_pump([this](bool idle) {
+        set_input_pump([this](bool sleep) {
+            if (sleep) {
+                refresh();
+                platform::wait_for_event();
+            }
             platform::run_until_idle();
             if (std::chrono::steady_clock::now() - state_->last_refresh >= kRefreshEvery)
                 refresh();
-            if (idle)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
         });
     }
     set_at_exit([this] {

@@ -118,8 +118,9 @@ void wait_until(std::uint32_t deadline_ms)
             advance_clock(static_cast<std::uint32_t>(left()));
         return;
     }
-    while (left() > 0)
-        std::this_thread::yield();
+    // Sleeps the rest of the wait; sleep_for may wake early (a signal), so the deadline is looked at again.
+    for (std::int32_t ms = left(); ms > 0; ms = left())
+        std::this_thread::sleep_for(milliseconds(ms));
 }
 
 void set_clock_moment(const Moment& moment)

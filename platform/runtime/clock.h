@@ -32,8 +32,8 @@ void use_real_clock();
 bool clock_is_virtual();
 // Moves the virtual clock on (any thread); the real clock ignores it.
 void advance_clock(std::uint32_t ms);
-// Waits until the clock reaches `deadline_ms` (compared as the tick count wraps); a virtual
-// clock is moved on to it instead, so that the wait ends at once.
+// Waits until the clock reaches `deadline_ms` (compared as the tick count wraps), asleep, never
+// spinning; a virtual clock is moved on to it instead, so that the wait ends at once.
 void wait_until(std::uint32_t deadline_ms);
 // Makes the clock virtual, showing this date and time from now on; its milliseconds do not move.
 void set_clock_moment(const Moment& moment);

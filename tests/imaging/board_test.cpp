@@ -89,6 +89,38 @@ TEST(BoardStart, RaisedReadyFlagStopsTheProbeAtOnce)
     board::clear_accesses();
 }
 
+// Each channel is tried between two resets of the board, its digitiser started with the frame
+// parity and the channel in the control byte, and its ready flag read while it runs.
+TEST(BoardStart, ProbeTriesEachChannelBetweenResets)
+{
+    ASSERT_TRUE(start(8, channels(0x5)));
+    parite = 1;
+    board::record_accesses(true);
+    EXPECT_EQ(Testacq(), 0x5);
+    board::record_accesses(false);
+    const Access reset_low = w(0x301, 0x34), reset_high = w(0x301, 0x3C);
+    std::vector<Access> expected = {{false, 0x304, 0}, {false, 0x305, 0x3C}};
+    for (int k = 0; k < 4; ++k) {
+        const std::uint8_t flag = (0x5 >> k & 1) != 0 ? 0xBC : 0x3C;
+        expected.insert(expected.end(), {reset_low, reset_high, w(0x306, 0x20 | k), {false, 0x304, 0},
+                                         w(0x303, 0x34), {false, 0x305, flag}, w(0x303, 0x3C)});
+    }
+    expected.insert(expected.end(), {reset_low, reset_high});
+    EXPECT_EQ(board::accesses(), expected);
+    board::clear_accesses();
+    parite = 0;
+}
+
+// The simulated board needs no settling time: its probe, ten waits of a tenth of a second on
+// hardware, must not move the clock (a program's start would wait for it).
+TEST(BoardStart, ProbeOfTheSimulatedBoardTakesNoTime)
+{
+    ASSERT_TRUE(start(8, channels(0xF)));
+    const long before = Caltime();
+    EXPECT_EQ(Testacq(), 0xF);
+    EXPECT_LT(Caltime() - before, 10);
+}
+
 TEST(BoardStart, FailedPlaneAllocationStopsBeforeTheBoard)
 {
     board::reset({});

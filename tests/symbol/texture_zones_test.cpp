@@ -7,6 +7,7 @@
 
 #include "platform/windows/message_box.h"
 #include "report_expect.h"
+#include "symbol/edges.h"
 #include "symbol/texture.h"
 #include "symbol/texture_zones.h"
 #include "texture_support.h"
@@ -165,6 +166,45 @@ void Barres(Plane& p)
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
             p[x + 256 * y] = kPeriode[x % 8];
+}
+
+// The engine remembers the crossings of the planes it analysed lately: what it gives back must be
+// those of the plane as it is now, at the threshold as it is now.
+TEST_F(TextureCommands, APlaneAnalysedAgainGetsTheCrossingsOfItsPresentBytesAndThreshold)
+{
+    auto crossings = [](Plane p) {
+        Plane zc(65536);
+        CalculeZCLaplacien(p.data(), zc.data(), 4, static_cast<std::uint8_t>(seuilzc), true);
+        return zc;
+    };
+    Barres(src);
+    const Plane barres = src;
+    Commande(413);
+    EXPECT_EQ(travail, crossings(barres));
+
+    src[65536 - 300] = 255;  // one pixel of the last rows
+    Commande(413);
+    EXPECT_EQ(travail, crossings(src));
+
+    src = barres;
+    std::fill(travail.begin(), travail.end(), 3);
+    Commande(413);
+    EXPECT_EQ(travail, crossings(barres));
+
+    seuilzc = 120;
+    Commande(413);
+    EXPECT_EQ(travail, crossings(barres));
+
+    for (int k = 1; k <= 8; ++k) {
+        std::fill(src.begin(), src.end(), 0);
+        for (int x = 0; x < 256; x += 8 + k)
+            src[128 * 256 + x] = 200;
+        Commande(413);
+        EXPECT_EQ(travail, crossings(src)) << "plane " << k;
+    }
+    src = barres;
+    Commande(413);
+    EXPECT_EQ(travail, crossings(barres));
 }
 
 TEST_F(TextureCommands, EveryCommandButCompactnessFirstRecomputesTheWorkPlane)

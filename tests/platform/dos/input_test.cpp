@@ -73,6 +73,49 @@ TEST_F(DosInput, WaitingForInputThatCannotComeEndsTheRun)
     EXPECT_THROW(for (;;) dos::getch(), dos::InputEnded);
 }
 
+int sleeps = 0;
+int sleeps_in_tick = 0;
+bool in_tick = false;
+
+void look_at_the_keyboard()
+{
+    in_tick = true;
+    dos::kbhit();
+    in_tick = false;
+}
+
+// On the real screen the pump sleeps until the person does something, but only while the program
+// does nothing but look: never with a step ready to be taken, nor for a look of the tick handler
+// (the program is at work then, an acquisition waiting for its pixels).
+TEST_F(DosInput, ThePumpSleepsOnlyWhileTheProgramWaitsForThePerson)
+{
+    sleeps = sleeps_in_tick = 0;
+    dos::set_person_present(true);
+    dos::set_input_pump([](bool sleep) {
+        sleeps += sleep;
+        sleeps_in_tick += sleep && in_tick;
+    });
+    for (int look = 0; look < dos::kLooksBeforeSleeping; ++look)
+        EXPECT_FALSE(dos::kbhit());
+    EXPECT_EQ(sleeps, 0);
+    EXPECT_FALSE(dos::kbhit());
+    EXPECT_EQ(sleeps, 1);
+
+    dos::type_keys("a");
+    EXPECT_TRUE(dos::kbhit());
+    EXPECT_EQ(sleeps, 1);
+    EXPECT_EQ(dos::getch(), 'a');
+
+    for (int look = 0; look <= dos::kLooksBeforeSleeping; ++look)
+        dos::kbhit();
+    const dos::InterruptHandler previous = dos::getvect(dos::kTimerTick);
+    dos::setvect(dos::kTimerTick, &look_at_the_keyboard);
+    for (int i = 0; i < 3 * dos::kStepsPerTick; ++i)
+        board::inportb(0x305);
+    dos::setvect(dos::kTimerTick, previous);
+    EXPECT_EQ(sleeps_in_tick, 0);
+}
+
 TEST_F(DosInput, TheKeyboardBufferHoldsFifteenKeystrokes)
 {
     for (int i = 0; i < 20; ++i)
