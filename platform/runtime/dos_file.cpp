@@ -73,11 +73,16 @@ std::FILE* dos_fopen(const char* path, const char* mode)
         if (*m != 't' && *m != 'b')
             raw_mode += *m;
     bool binary = std::strchr(mode, 'b') != nullptr;
-    std::FILE* raw = std::fopen(resolved.c_str(), (raw_mode + "b").c_str());
+    // Only a regular file is a file: a pipe would block the open, a device would never end.
     struct stat info;
-    if (raw != nullptr && ::fstat(::fileno(raw), &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::stat(resolved.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return nullptr;
+    }
+    std::FILE* raw = std::fopen(resolved.c_str(), (raw_mode + "b").c_str());
+    if (raw != nullptr && ::fstat(::fileno(raw), &info) == 0 && !S_ISREG(info.st_mode)) {
         std::fclose(raw);
-        errno = EISDIR;
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         return nullptr;
     }
     if (raw == nullptr || binary)
@@ -131,6 +136,12 @@ bool dos_is_directory(const char* path)
 {
     struct stat info;
     return path != nullptr && ::stat(runtime::resolve_path(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool dos_is_file(const char* path)
+{
+    struct stat info;
+    return path != nullptr && ::stat(runtime::resolve_path(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool dos_same_file(const char* a, const char* b)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
@@ -161,6 +162,28 @@ TEST(DosFiles, AFolderIsNoFileToOpenOrRemove)
     EXPECT_FALSE(dos_is_directory("missing"));
     EXPECT_EQ(dos_remove("images"), -1);
     EXPECT_TRUE(std::filesystem::is_directory("Images"));
+}
+
+TEST(DosFiles, APipeOrADeviceIsNoFileToOpen)
+{
+    test_support::TempFolder folder;
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    // Held open both ways here, so that an open of the pipe would not block but hand out its endless wait.
+    const int held = ::open("pipe", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(held, 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.smb");
+    for (const char* name : {"pipe", "zero.smb", "/dev/zero", "/dev/null"})
+        for (const char* mode : {"rb", "rt", "r", "wb", "a"}) {
+            std::FILE* f = dos_fopen(name, mode);
+            EXPECT_EQ(f, nullptr) << name << " " << mode;
+            if (f)
+                std::fclose(f);
+        }
+    ::close(held);
+    test_support::write_bytes("image.img", "x");
+    EXPECT_TRUE(dos_is_file("IMAGE.IMG"));
+    for (const char* name : {"pipe", "zero.smb", ".", "missing"})
+        EXPECT_FALSE(dos_is_file(name)) << name;
 }
 
 TEST(DosFiles, RemovingALinkOrADeviceNameRemovesNoDevice)
