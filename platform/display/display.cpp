@@ -52,12 +52,18 @@ DisplaySession::DisplaySession(const DisplaySettings& settings) : settings_(sett
 
 DisplaySession::~DisplaySession()
 {
-    if (!settings_.screenshot.empty())
-        save_screenshot(settings_.screenshot);
+    take_screenshot();
     presenter_.stop();
     windows::set_message_box_presenter(nullptr);
     windows::set_unattended_report(nullptr);
     set_exit_when_idle(false);
+}
+
+void DisplaySession::take_screenshot()
+{
+    if (!settings_.screenshot.empty())
+        save_screenshot(settings_.screenshot);
+    settings_.screenshot.clear();
 }
 
 bool DisplaySession::save_screenshot(const std::string& path) const
