@@ -73,14 +73,19 @@ std::FILE* dos_fopen(const char* path, const char* mode)
         if (*m != 't' && *m != 'b')
             raw_mode += *m;
     bool binary = std::strchr(mode, 'b') != nullptr;
-    // Only a regular file is a file: a pipe would block the open, a device would never end.
+    // A folder is no file; nor, to read, is anything but a regular file: a pipe would block the open, a
+    // device would never end.
+    const bool reading = *mode == 'r';
+    const auto refused = [reading](const struct stat& info) {
+        return S_ISDIR(info.st_mode) || (reading && !S_ISREG(info.st_mode));
+    };
     struct stat info;
-    if (::stat(resolved.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (::stat(resolved.c_str(), &info) == 0 && refused(info)) {
         errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         return nullptr;
     }
     std::FILE* raw = std::fopen(resolved.c_str(), (raw_mode + "b").c_str());
-    if (raw != nullptr && ::fstat(::fileno(raw), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (raw != nullptr && ::fstat(::fileno(raw), &info) == 0 && refused(info)) {
         std::fclose(raw);
         errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         return nullptr;

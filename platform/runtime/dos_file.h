@@ -5,9 +5,10 @@
 // untouched; any other mode ("r", "rt", "w+t", "a", ...) is DOS text mode: a
 // line feed is written as CR LF and every CR is dropped when reading.
 // The stream is an ordinary FILE*: use stdio on it and close it with fclose.
-// ftell on a text stream gives the byte position in the file. Only a regular
-// file is a file: a folder, a device or a pipe gives null, in any mode (a
-// pipe would block the program, a device like /dev/zero never ends).
+// ftell on a text stream gives the byte position in the file. A folder is no
+// file: opening one gives null, in any mode. To read ("r..."), only a regular
+// file is a file: a device or a pipe gives null too (a pipe would block the
+// program, a device like /dev/zero never ends).
 
 #include <cstdio>
 
@@ -20,7 +21,7 @@ int dos_rename(const char* from, const char* to);
 
 // True when the path names an existing folder.
 bool dos_is_directory(const char* path);
-// True when the path names an existing regular file (through links), the only kind dos_fopen opens.
+// True when the path names an existing regular file (through links), the only kind dos_fopen reads.
 bool dos_is_file(const char* path);
 // True when both paths name one existing file (the same device and inode),
 // whatever the spelling: letter case, links, "." and "..".

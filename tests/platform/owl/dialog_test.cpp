@@ -81,11 +81,12 @@ void timer_ends_the_wait(HWND, UINT, UINT, DWORD)
 
 TEST_F(OwlDialogTest, WithNobodyThereTheProgramsTimersNeverKeepADialogWaiting)
 {
-    // A program on the real clock whose main window keeps a timer.
+    // A program on the real clock whose main window keeps a timer; it comes long after the answer should,
+    // so a wait for it shows however loaded the machine.
     platform::use_real_clock();
     TWindow principale(nullptr, "Principale");
     ASSERT_TRUE(principale.Create());
-    ASSERT_NE(SetTimer(principale.HWindow, 1, 50, timer_ends_the_wait), 0u);
+    ASSERT_NE(SetTimer(principale.HWindow, 1, 5000, timer_ends_the_wait), 0u);
     std::FILE* report = std::tmpfile();
     ASSERT_NE(report, nullptr);
     windows::set_unattended_report(report);

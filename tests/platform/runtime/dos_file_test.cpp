@@ -164,7 +164,7 @@ TEST(DosFiles, AFolderIsNoFileToOpenOrRemove)
     EXPECT_TRUE(std::filesystem::is_directory("Images"));
 }
 
-TEST(DosFiles, APipeOrADeviceIsNoFileToOpen)
+TEST(DosFiles, APipeOrADeviceIsNoFileToRead)
 {
     test_support::TempFolder folder;
     ASSERT_EQ(::mkfifo("pipe", 0600), 0);
@@ -173,7 +173,7 @@ TEST(DosFiles, APipeOrADeviceIsNoFileToOpen)
     ASSERT_GE(held, 0);
     std::filesystem::create_symlink("/dev/zero", "zero.smb");
     for (const char* name : {"pipe", "zero.smb", "/dev/zero", "/dev/null"})
-        for (const char* mode : {"rb", "rt", "r", "wb", "a"}) {
+        for (const char* mode : {"rb", "rt", "r", "r+b"}) {
             std::FILE* f = dos_fopen(name, mode);
             EXPECT_EQ(f, nullptr) << name << " " << mode;
             if (f)

@@ -114,11 +114,12 @@ void timer_ends_the_wait(HWND, UINT, UINT, DWORD)
 
 TEST_F(WindowTest, AnUnattendedBoxOrDialogNeverWaitsForTheProgramsTimers)
 {
-    // A program on the real clock whose main window keeps a timer, with nobody at the screen.
+    // A program on the real clock whose main window keeps a timer, with nobody at the screen; the timer
+    // comes long after the answers should, so a wait for it shows however loaded the machine.
     platform::use_real_clock();
     HWND owner = frame();
     screen.run_until_idle();
-    ASSERT_NE(SetTimer(owner, 1, 50, timer_ends_the_wait), 0u);
+    ASSERT_NE(SetTimer(owner, 1, 5000, timer_ends_the_wait), 0u);
     std::FILE* report = std::tmpfile();
     ASSERT_NE(report, nullptr);
     windows::set_unattended_report(report);
