@@ -228,12 +228,13 @@ TEST_F(Wvorn, ReplayingTheReplayEndsWithoutHarm)
 
 TEST_F(Wvorn, AReportNamedLikeAnInputIsRefusedAndTheInputStays)
 {
-    Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
     for (const char* rapport : {"a1n01x21.img", "a1n01x21.smb", "wvorn.ini"}) {
         SCOPED_TRACE(rapport);
+        Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
         Ini({"[options]", "ruban=0", "[localisations]", std::string("rapports=") + rapport});
         const std::string avant = Lit(folder.file(rapport));
-        const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+        // Were the image gone, nothing would close the program: it ends once idle.
+        const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"}, {"SUITE_EXIT_WHEN_IDLE=1"});
         EXPECT_EQ(e.status, 1) << e.erreurs;
         if (std::string(rapport) != "wvorn.ini")
             EXPECT_EQ(Lit(folder.file(rapport)), avant);

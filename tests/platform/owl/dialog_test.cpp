@@ -71,12 +71,14 @@ TEST_F(OwlDialogTest, AClickOnCancelCancels)
 }
 
 int timer_fired = 0;
+TDialog* waiting = nullptr;
 
-// Ends the wait of the loop that let the timer fire, as the person who is not there would have.
+// Ends the dialog that let the timer fire, as the person who is not there would have.
 void timer_ends_the_wait(HWND, UINT, UINT, DWORD)
 {
     ++timer_fired;
-    PostQuitMessage(0);
+    if (waiting != nullptr && waiting->HWindow != nullptr)
+        waiting->SendMessage(WM_COMMAND, IDCANCEL, 0);
 }
 
 TEST_F(OwlDialogTest, WithNobodyThereTheProgramsTimersNeverKeepADialogWaiting)
@@ -93,7 +95,9 @@ TEST_F(OwlDialogTest, WithNobodyThereTheProgramsTimersNeverKeepADialogWaiting)
     timer_fired = 0;
     char buffer[16] = "42";
     TInputDialog dialog(&principale, "Fréquence", "Valeur :", buffer, sizeof buffer);
+    waiting = &dialog;
     const int answer = dialog.Execute();
+    waiting = nullptr;
     windows::set_unattended_report(nullptr);
     KillTimer(principale.HWindow, 1);
     platform::use_virtual_clock(0);
