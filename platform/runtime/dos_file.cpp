@@ -73,11 +73,12 @@ std::FILE* dos_fopen(const char* path, const char* mode)
         if (*m != 't' && *m != 'b')
             raw_mode += *m;
     bool binary = std::strchr(mode, 'b') != nullptr;
-    // A folder is no file; nor, to read, is anything but a regular file: a pipe would block the open, a
-    // device would never end.
+    // A folder is no file, nor a pipe, whose open would wait for the other end; to read, nor a device,
+    // which would never end.
     const bool reading = *mode == 'r';
     const auto refused = [reading](const struct stat& info) {
-        return S_ISDIR(info.st_mode) || (reading && !S_ISREG(info.st_mode));
+        return S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) ||
+               (reading && !S_ISREG(info.st_mode));
     };
     struct stat info;
     if (::stat(resolved.c_str(), &info) == 0 && refused(info)) {

@@ -5,10 +5,10 @@
 // untouched; any other mode ("r", "rt", "w+t", "a", ...) is DOS text mode: a
 // line feed is written as CR LF and every CR is dropped when reading.
 // The stream is an ordinary FILE*: use stdio on it and close it with fclose.
-// ftell on a text stream gives the byte position in the file. A folder is no
-// file: opening one gives null, in any mode. To read ("r..."), only a regular
-// file is a file: a device or a pipe gives null too (a pipe would block the
-// program, a device like /dev/zero never ends).
+// ftell on a text stream gives the byte position in the file. A folder or a
+// pipe is no file: opening one gives null, in any mode (a pipe would block
+// the program until its other end opens). To read ("r..."), only a regular
+// file is a file: a device gives null too (one like /dev/zero never ends).
 
 #include <cstdio>
 

@@ -301,18 +301,28 @@ TEST_F(Wvorn, AnIniFileThatIsNoFileGivesTheDefaultsAndTheRunEnds)
     EXPECT_TRUE(std::filesystem::is_symlink(folder.file("wvorn.ini")));
 }
 
-TEST_F(Wvorn, AnOverlongIniEntryIsRefusedAndTheJobGoesOn)
+TEST_F(Wvorn, AnUnusableTraceNameIsRefusedAndTheJobGoesOn)
 {
-    // The box saying so comes once the main window keeps its timer: it must not wait for an answer.
+    // The boxes saying so come once the main window keeps its timer: they must not wait for an answer.
     Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
-    Ini({"[options]", "ruban=0", "[localisations]", "nom traceur=" + std::string(1000, 't') + ".tmp"});
-    const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
-    EXPECT_EQ(e.status, 0) << e.erreurs;
-    EXPECT_NE(e.erreurs.find("Entr\xC3\xA9" "e trop longue, valeur par d\xC3\xA9" "faut gard\xC3\xA9" "e : nom traceur"),
-              std::string::npos)
-        << e.erreurs;
-    ASSERT_EQ(Rapport().size(), 4u);
-    EXPECT_TRUE(std::regex_match(Rapport()[3], LIGNE_LUE)) << Rapport()[3];
+    ASSERT_EQ(::mkfifo(folder.file("tube").c_str(), 0600), 0);
+    const struct {
+        std::string nom;
+        std::string message;
+    } cas[] = {
+        {std::string(1000, 't') + ".tmp",
+         "Entr\xC3\xA9" "e trop longue, valeur par d\xC3\xA9" "faut gard\xC3\xA9" "e : nom traceur"},
+        // A pipe would hold the program until something read it.
+        {"tube", "Ouverture impossible du fichier de tra\xC3\xA7" "age"},
+    };
+    for (const auto& c : cas) {
+        Ini({"[options]", "ruban=0", "traçage=1", "[localisations]", "nom traceur=" + c.nom});
+        const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+        EXPECT_EQ(e.status, 0) << e.erreurs;
+        EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << e.erreurs;
+        ASSERT_EQ(Rapport().size(), 4u);
+        EXPECT_TRUE(std::regex_match(Rapport()[3], LIGNE_LUE)) << Rapport()[3];
+    }
 }
 
 TEST_F(Wvorn, AReportThatCannotBeWrittenIsAFailure)
