@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "imaging/planes.h"
+#include "platform/windows/modal_loop.h"
 #include "reader/comparateur.h"
 #include "reader/commandes.h"
 #include "reader/detect_lignes.h"
@@ -476,16 +477,18 @@ void TFenVorn::CmDetectLectureSymbole(UINT id)
         CmMenuSymboles(CM_RAPPORT_COMPARAISON);
         return;
     }
-    const DWORD t0 = GetTickCount();
+    // The window system's clock runs monotonically, in milliseconds: midnight changes nothing. The time
+    // a box or a dialog waited for its answer is no part of the reading.
+    const auto horloge = [] { return GetTickCount() - platform::modal_wait_time(); };
+    const DWORD t0 = horloge();
     if (!RechercheSymbole())
         return;
-    const DWORD t1 = GetTickCount();
+    const DWORD t1 = horloge();
     RemetSymboleAuLecteur();
-    const DWORD t2 = GetTickCount();
+    const DWORD t2 = horloge();
     LitSymboleRemis();
-    const DWORD t3 = GetTickCount();
+    const DWORD t3 = horloge();
     char duree[32];
-    // The window system's clock runs monotonically, in milliseconds: midnight changes nothing.
     std::snprintf(duree, sizeof duree, "%g", (t1 - t0 + t3 - t2) / 1000.0);
     WritePrivateString("Lecture de symbole", "durée (s)", duree, szINIFileName);
 }

@@ -13,10 +13,13 @@
 #include "platform/runtime/find_files.h"
 #include "platform/windows/kernel.h"
 #include "reader/commandes.h"
+#include "reader/echec.h"
 #include "reader/fen_vorn.h"
 #include "reader/fichiers.h"
+#include "reader/rapport.h"
 #include "source/erreur.h"
 #include "source/profile.h"
+#include "source/profile_path.h"
 #include "source/ruban.h"
 #include "source/strutil.h"
 #include "source/trace.h"
@@ -53,7 +56,7 @@ void TFenVorn::CmMenuEnvironnement(UINT id)
         break;
     case CM_RUBANS: fRuban = fRuban ? 0 : 1; break;
     case CM_SAUVEGARDE_EN_QUITTANT: fSauvegardeAuto = fSauvegardeAuto ? 0 : 1; break;
-    case CM_SAUVEGARDE_OPTIONS: SauvegardeOptions(); break;
+    case CM_SAUVEGARDE_OPTIONS: EnregistreOptions(); break;
     default: break;
     }
 }
@@ -80,16 +83,73 @@ void TFenVorn::EditeRapport()
     platform::start_program(std::string("notepad ") + szFichierRapport, {"notepad", szFichierRapport});
 }
 
+namespace {
+
+// What stands under the report's name, a refused name reported.
+NatureRapport NatureSignalee(std::initializer_list<const char*> entrees)
+{
+    const std::string ini = IniSourcePath(szINIFileName);
+    const char* image = argc_ > 1 && argv_ ? argv_[1] : nullptr;
+    NatureRapport nature = Nature(szFichierRapport, {image, ini.c_str()});
+    for (const char* entree : entrees)
+        if (nature != NatureRapport::Absent && dos_same_file(szFichierRapport, entree))
+            nature = NatureRapport::Entree;
+    if (nature == NatureRapport::Entree)
+        SignaleEchec("Output file is also an input file : ", szFichierRapport, 116);
+    else if (nature == NatureRapport::Autre)
+        SignaleEchec("Fichier de rapport incorrect : ", szFichierRapport, 1316);
+    return nature;
+}
+
+}  // namespace
+
+bool RapportAccepte(std::initializer_list<const char*> entrees)
+{
+    const NatureRapport nature = NatureSignalee(entrees);
+    return nature == NatureRapport::Absent || nature == NatureRapport::Rapport;
+}
+
+// Each run starts a new report: the last run's goes, any other file stays.
+void TFenVorn::NouveauRapport()
+{
+    if (NatureSignalee({}) == NatureRapport::Rapport)
+        dos_remove(szFichierRapport);
+}
+
+void TFenVorn::EnregistreOptions()
+{
+    if (!SauvegardeOptions())
+        SignaleEchec("Echec à la sauvegarde des options : ", IniSourcePath(szINIFileName).c_str(), 1318);
+}
+
+const char* TFenVorn::ImageNommee() const
+{
+    if (argc_ <= 1 || !argv_ || !argv_[1] || !*argv_[1])
+        return nullptr;
+    // A switch is "/name..." with no other slash; a path that starts at the root has more.
+    const char* image = argv_[1];
+    return image[0] == '/' && !std::strchr(image + 1, '/') ? nullptr : image;
+}
+
 void TFenVorn::Demarrage()
 {
     if (rejeu_en_cours_)
         return;
     const std::uint16_t messages = wMessOK;
     wMessOK = 0;
-    if (argc_ > 1 && argv_ && argv_[1] && dos_access(argv_[1], 4) == 0) {
+    const char* image = ImageNommee();
+    if (image && dos_access(image, 4) == 0 && dos_is_regular(image)) {
         if (fDemarrageCommande)
             SendMessage(WM_COMMAND, CM_COMMANDE_PREDEFINIE);
     } else {
+        // Missing, or no file (a pipe would block, a device never end): a job has nothing to work on.
+        if (image)
+            SignaleEchec("Impossible d'ouvrir en lecture : ", image, 1319);
+        if (image && fDemarrageCommande) {
+            wMessOK = messages;
+            CloseWindow(0);
+            return;
+        }
         ChargeImagesAccueil();
     }
     wMessOK = messages;

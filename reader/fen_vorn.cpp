@@ -39,7 +39,7 @@ TFenVorn::TFenVorn(TWindow* parent) : TFen(parent)
 TFenVorn::~TFenVorn()
 {
     if (fSauvegardeAuto)
-        SauvegardeOptions();
+        EnregistreOptions();
     // The other three popups went into the menu bar, which destroys them with itself.
     delete pmnuConfigVorn;
     delete pmnuTraitementVorn;
@@ -67,8 +67,7 @@ void TFenVorn::DemarrageProgramme()
     ActiveTracage(static_cast<std::uint8_t>(fTracage));
     FileData.InitialDir = szRepertoireDepart;
     InstalleMenus();
-    // Each run starts a new report.
-    dos_remove(szFichierRapport);
+    NouveauRapport();
     ChargeOptionsLigneCommande();
     PostMessage(WM_COMMAND, CM_DEMARRAGE);
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "platform/owl/menu.h"
 #include "reader/fichiers.h"
@@ -83,10 +84,15 @@ protected:
 
 private:
     void Demarrage();
+    // The image the command line names, when it names one: a first argument that is no switch.
+    const char* ImageNommee() const;
+    void NouveauRapport();
     void ChargeImagesAccueil();
     void EcritPlan(bool bmp);
     void EditeRapport();
     int SauvegardeTalpon();
+    // SauvegardeOptions, a failure reported.
+    void EnregistreOptions();
 
     // A replay runs: replaying again from inside it would never end.
     bool rejeu_en_cours_ = false;
@@ -102,6 +108,11 @@ extern std::uint8_t fRecordCommand;
 extern char szFichierRapport[512];
 extern char szImageAccueil[512];
 extern char szRepertoireDepart[66];
+
+// Whether the report may be written under its name: not one of the run's inputs (the image named
+// on the command line, the INI file, those given), not a file that is no report. Otherwise false,
+// after the message (reader/echec.h).
+bool RapportAccepte(std::initializer_list<const char*> entrees);
 
 // A text entry of the program's INI file into a variable of that size. An entry longer than the
 // variable is refused whole, with a message, and the default kept: cut, it would name another file.

@@ -4,6 +4,7 @@
 #include "platform/display/display.h"
 #include "platform/windows/resources.h"
 #include "reader/demarrage_vorn.h"
+#include "reader/echec.h"
 #include "source/profile.h"
 
 int LanceProgrammeSymboles(void (*initialise)(HINSTANCE instance), std::unique_ptr<TApplication> (*application)())
@@ -15,8 +16,12 @@ int LanceProgrammeSymboles(void (*initialise)(HINSTANCE instance), std::unique_p
     const HINSTANCE instance = platform::application_instance();
     DemarrageProgrammeSymboles(instance);
     initialise(instance);
-    const std::unique_ptr<TApplication> programme = application();
+    std::unique_ptr<TApplication> programme = application();
+    fEchecTache = false;
     const int status = programme->Run();
+    session->take_screenshot();
+    // The main window saves its options as it goes, with the session still there to report a failure.
+    programme.reset();
     session.reset();
-    return status;
+    return fEchecTache ? 1 : status;
 }

@@ -13,6 +13,7 @@
 #include "platform/runtime/dos_file.h"
 #include "platform/windows/menu.h"
 #include "reader/comparateur.h"
+#include "reader/echec.h"
 #include "reader/fen_vorn.h"
 #include "reader/matrice_symbole.h"
 #include "reader/rapport.h"
@@ -324,12 +325,17 @@ void TLectureSymbole::CmMenu(UINT id)
     bool plans_montres = false;
     switch (id) {
     case CM_RAPPORT_LECTURE: {
+        char reference[MAXPATH] = {};
+        const bool trouvee = ChercheFichierSymbole(szSymboleAssocie, reference) != 0;
+        if (!RapportAccepte({szImageUtilisee, trouvee ? reference : nullptr}))
+            return;
         char etat[1024] = {};
         GetPrivateString(SECTION, "present state", "", etat, sizeof etat, szINIFileName);
         char ligne[1024];
         RedigeLigneRapport(ligne, sizeof ligne);
-        AjouteAuRapport(szFichierRapport, etat,
-                        OptionsRapportees{fRedressement != 0, fSupportHorloge != 0, wProprietes}, ligne);
+        if (!AjouteAuRapport(szFichierRapport, etat,
+                             OptionsRapportees{fRedressement != 0, fSupportHorloge != 0, wProprietes}, ligne))
+            SignaleEchec("Erreur sur écriture du rapport : ", szFichierRapport, 1317);
         return;
     }
     case CM_CONTENU_PLAN:
@@ -466,6 +472,7 @@ void TLectureSymbole::Sauvegarde()
 
 void TLectureSymbole::CmComparaison()
 {
+    szReferenceIllisible[0] = '\0';
     char chemin[MAXPATH] = {};
     if (!ChercheFichierSymbole(szSymboleAssocie, chemin))
         return;
@@ -475,6 +482,7 @@ void TLectureSymbole::CmComparaison()
         return;
     }
     delete reference;
+    strNcpy(szReferenceIllisible, szSymboleAssocie, sizeof szReferenceIllisible);
     if (pComparateurSymbole)
         pComparateurSymbole->ShutDownWindow();
 }
@@ -546,8 +554,13 @@ void TLectureSymbole::RedigeLigneRapport(char* line, std::size_t size) const
     char duree[64] = {};
     GetPrivateString(SECTION, "durée (s)", "", duree, sizeof duree, szINIFileName);
     char comparaison[256] = {};
-    const bool compare = pComparateurSymbole && std::strcmp(szSymboleAssocie, "«none»") != 0;
-    if (compare)
+    const bool sans_reference = std::strcmp(szSymboleAssocie, "«none»") == 0;
+    // A reference that could not be loaded closed the comparator: the line says why it has no verdict.
+    const bool illisible = !sans_reference && *szSymboleAssocie && !std::strcmp(szReferenceIllisible, szSymboleAssocie);
+    const bool compare = !sans_reference && (pComparateurSymbole || illisible);
+    if (illisible)
+        strNcpy(comparaison, "Référence illisible", sizeof comparaison);
+    else if (compare)
         pComparateurSymbole->RedigeComparaison(comparaison, sizeof comparaison);
     LectureRapportee lecture;
     lecture.image = szImageUtilisee;

@@ -67,6 +67,8 @@ public:
     std::uint16_t wFreqForcee = 0;
     char szImageUtilisee[512] = {};
     char szSymboleAssocie[9] = {};
+    // The associated symbol whose file was found but could not be loaded by the last comparison.
+    char szReferenceIllisible[9] = {};
     char szSymboleAccueil[256] = {};
     TReperage repSymbole;
     TRect rTexte, rOctets, rSymbole, rAppliqueTexte, rAppliqueOctets, rFrequence, rPoint;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/owl/date_time.h"
 #include "platform/runtime/dir.h"
 #include "platform/runtime/dos_file.h"
+#include "platform/runtime/dos_path.h"
 #include "source/strutil.h"
 
 namespace {
@@ -71,22 +74,74 @@ void RedigeLigneRapport(const LectureRapportee& l, char* line, std::size_t size)
         strNcpy(line, ligne.Texte(), size);
 }
 
+namespace {
+
+bool LigneDeDate(const char* ligne)
+{
+    unsigned jour = 0, mois = 0, heure = 0, minute = 0, seconde = 0;
+    int annee = 0;
+    char fin = 0;
+    return std::sscanf(ligne, "%u/%u/%d %u:%u:%u%c", &jour, &mois, &annee, &heure, &minute, &seconde, &fin) == 7 &&
+           fin == '\n';
+}
+
+// Reads the header's lines, each bounded (the second holds the line finder's state, 1,024 characters).
+bool EnTeteDeRapport(std::FILE* f)
+{
+    char ligne[1100];
+    if (!std::fgets(ligne, sizeof ligne, f))
+        return std::feof(f) && !std::ferror(f);
+    if (!LigneDeDate(ligne) || !std::fgets(ligne, sizeof ligne, f) || !std::strchr(ligne, '\n'))
+        return false;
+    return std::fgets(ligne, sizeof ligne, f) && std::strncmp(ligne, "Lec:redress=", 12) == 0;
+}
+
+}  // namespace
+
+NatureRapport Nature(const char* file, std::initializer_list<const char*> entrees)
+{
+    if (dos_access(file, 0) != 0)
+        return NatureRapport::Absent;
+    for (const char* entree : entrees)
+        if (dos_same_file(file, entree))
+            return NatureRapport::Entree;
+    std::FILE* f = dos_is_regular(file) ? dos_fopen(file, "rt") : nullptr;
+    if (!f)
+        return NatureRapport::Autre;
+    const bool rapport = EnTeteDeRapport(f);
+    std::fclose(f);
+    return rapport ? NatureRapport::Rapport : NatureRapport::Autre;
+}
+
 int AjouteAuRapport(const char* file, const char* etat_present, const OptionsRapportees& options, const char* line)
 {
-    const bool nouveau = dos_access(file, 0) != 0;
+    const NatureRapport nature = Nature(file, {});
+    if (nature != NatureRapport::Absent && nature != NatureRapport::Rapport)
+        return 0;
+    std::error_code erreur;
+    const std::string chemin = runtime::resolve_path(file);
+    const std::uintmax_t taille = nature == NatureRapport::Absent ? 0 : std::filesystem::file_size(chemin, erreur);
     std::FILE* rapport = dos_fopen(file, "at");
     if (!rapport)
         return 0;
-    if (nouveau) {
+    bool ecrit = true;
+    if (nature == NatureRapport::Absent) {
         const TDate date;
         const TTime heure;
-        std::fprintf(rapport, "%u/%u/%d %u:%02u:%02u\n", date.DayOfMonth(), date.Month(), date.Year(), heure.Hour(),
-                     heure.Minute(), heure.Second());
-        std::fprintf(rapport, "%s\n", etat_present);
-        std::fprintf(rapport, "Lec:redress=%c,suppH=%c,parité=%c\n", options.redressement ? 'Y' : 'N',
-                     options.support_horloge ? 'Y' : 'N', Parite(options.proprietes));
+        ecrit = std::fprintf(rapport, "%u/%u/%d %u:%02u:%02u\n", date.DayOfMonth(), date.Month(), date.Year(),
+                             heure.Hour(), heure.Minute(), heure.Second()) > 0 &&
+                std::fprintf(rapport, "%s\n", etat_present) > 0 &&
+                std::fprintf(rapport, "Lec:redress=%c,suppH=%c,parité=%c\n", options.redressement ? 'Y' : 'N',
+                             options.support_horloge ? 'Y' : 'N', Parite(options.proprietes)) > 0;
     }
-    std::fprintf(rapport, "%s\n", line);
-    std::fclose(rapport);
-    return 1;
+    ecrit = ecrit && std::fprintf(rapport, "%s\n", line) > 0 && std::fflush(rapport) == 0 && !std::ferror(rapport);
+    ecrit = std::fclose(rapport) == 0 && ecrit;
+    if (ecrit)
+        return 1;
+    // A full disk leaves no cut line: the report goes back to what it was.
+    if (nature == NatureRapport::Absent)
+        std::filesystem::remove(chemin, erreur);
+    else if (!erreur)
+        std::filesystem::resize_file(chemin, taille, erreur);
+    return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "symbol/data_matrix.h"
 #include "symbol/geometry.h"
@@ -31,6 +32,13 @@ struct OptionsRapportees {
     std::uint16_t proprietes = 248;
 };
 
-// Appends the line to the report, after the header when the file did not exist. 0 when
-// the file cannot be opened: nothing is written.
+// What stands under the report's name. A report is known by its header: its first line a date and
+// a time ("d/m/y h:mm:ss"), its third line "Lec:redress=..."; an empty file counts as one, as it holds
+// nothing to lose. Anything else (another kind of file, a folder, a device) is not the program's to
+// remove or to write to; nor is one of the run's inputs, whatever it holds.
+enum class NatureRapport { Absent, Rapport, Entree, Autre };
+NatureRapport Nature(const char* file, std::initializer_list<const char*> entrees);
+
+// Appends the line to the report, after the header when the file did not exist. 0 when the file
+// is no report, cannot be opened or the write fails; the report is then left as it was.
 int AjouteAuRapport(const char* file, const char* etat_present, const OptionsRapportees& options, const char* line);

@@ -12,6 +12,7 @@
 
 #include "platform/runtime/dos_file.h"
 #include "platform/runtime/dos_path.h"
+#include "platform/runtime/replacement_file.h"
 #include "source/filutil.h"
 #include "source/profile.h"
 #include "source/strtool.h"
@@ -469,28 +470,7 @@ int SauvegardeSymbole(TDataMatrix* matrix, const char* file)
 {
     if (!matrix || !file || !IsFileExtension(file, ".smb"))
         return 0;
-    const std::string chemin = CheminComplet(file);
-    {
-        Fichier cree = Ouvre(chemin, "wt");
-        if (!cree)
-            return 0;
-    }
     const unsigned n = matrix->uTaille;
-    WritePrivateInt(kSection, kCleCompte, 1, chemin.c_str());
-    WritePrivateInt(kSection, kCleTaille, static_cast<std::int16_t>(n), chemin.c_str());
-    WritePrivateString(kSection, kCleType, "STD", chemin.c_str());
-
-    Fichier f = Ouvre(chemin, "at");
-    if (!f)
-        return 0;
-    std::fprintf(f.get(), "%s\n", std::string(80, '-').c_str());
-    std::fputs("-- Forme matricielle.\nMAT\n\n", f.get());
-    for (unsigned i = 0; i < n && matrix->pCellules; ++i) {
-        for (unsigned j = 0; j < n; ++j)
-            std::fputc(*matrix->Cellule(i, j) ? 'X' : ' ', f.get());
-        std::fputc('\n', f.get());
-    }
-
     const unsigned q = NombreOctetsSymbole(n);
     std::vector<char> octets(q + 1, 0);
     std::vector<char> liste(4 * std::size_t{q} + 1, 0);
@@ -503,11 +483,29 @@ int SauvegardeSymbole(TDataMatrix* matrix, const char* file)
     const bool intelligent = IsIntelligentText(octets.data()) != 0;
     if (!Enveloppe(octets.data(), q, intelligent, texteEnveloppe))
         return 0;
-    std::fputs("\n-- Forme numérique.\nNUM\n", f.get());
-    std::fputs(listeEnveloppee.data(), f.get());
-    std::fputs("\n-- Forme textuelle.\nTXT\n", f.get());
-    std::fputs(texteEnveloppe.data(), f.get());
-    // A full disk may show only when the last bytes leave at the close.
-    const bool written = std::ferror(f.get()) == 0;
-    return std::fclose(f.release()) == 0 && written ? 1 : 0;
+
+    // The head as the profile functions write these three keys into an empty file.
+    std::string texte = std::string("[") + kSection + "]\n" + kCleCompte + "=1\n" + kCleTaille + "=" +
+                        std::to_string(static_cast<std::int16_t>(n)) + "\n" + kCleType + "=STD\n";
+    texte += std::string(80, '-') + "\n-- Forme matricielle.\nMAT\n\n";
+    for (unsigned i = 0; i < n && matrix->pCellules; ++i) {
+        for (unsigned j = 0; j < n; ++j)
+            texte += *matrix->Cellule(i, j) ? 'X' : ' ';
+        texte += '\n';
+    }
+    texte += "\n-- Forme numérique.\nNUM\n";
+    texte += listeEnveloppee.data();
+    texte += "\n-- Forme textuelle.\nTXT\n";
+    texte += texteEnveloppe.data();
+
+    // Written beside the file and put in its place whole: a kill or a full disk leaves the last save.
+    runtime::ReplacementFile fichier(CheminComplet(file));
+    if (!fichier.stream())
+        return 0;
+    for (const char c : texte) {
+        if (c == '\n')
+            std::fputc('\r', fichier.stream());
+        std::fputc(c, fichier.stream());
+    }
+    return fichier.commit() ? 1 : 0;
 }

@@ -3,7 +3,8 @@
 // Symbol files (.smb): one symbol as text, in the current format (a "configuration" profile
 // section, then the matrix, numeric and text forms) or the older labelled format. The writer's
 // bytes are exact (DOS text mode); the readers accept CR LF and LF files, refuse a size the
-// matrix cannot hold, and never read or write outside a buffer.
+// matrix cannot hold, and never read or write outside a buffer. A save is written beside the file and
+// renamed over it: it is whole, or the earlier file stays.
 
 #include "symbol/data_matrix.h"
 

@@ -107,7 +107,7 @@ void TFen::SetupWindow()
     FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST;
     CmModenb();
     nAcquisition = 0;
-    if (argc_ > 1 && argv_ && argv_[1] && dos_access(argv_[1], 4) == 0) {
+    if (argc_ > 1 && argv_ && argv_[1] && dos_access(argv_[1], 4) == 0 && dos_is_regular(argv_[1])) {
         Charge_image(argv_[1]);
     } else {
         Eff(source);

@@ -60,12 +60,18 @@ DisplaySession::DisplaySession(const DisplaySettings& settings) : settings_(sett
 DisplaySession::~DisplaySession()
 {
     runtime::stop_watching_end_signals();
-    if (!settings_.screenshot.empty())
-        save_screenshot(settings_.screenshot);
+    take_screenshot();
     presenter_.stop();
     windows::set_message_box_presenter(nullptr);
     windows::set_unattended_report(nullptr);
     set_exit_when_idle(false);
+}
+
+void DisplaySession::take_screenshot()
+{
+    if (!settings_.screenshot.empty())
+        save_screenshot(settings_.screenshot);
+    settings_.screenshot.clear();
 }
 
 bool DisplaySession::save_screenshot(const std::string& path) const

@@ -40,6 +40,9 @@ public:
     // Why the presenter could not start, when it could not.
     const std::string& error() const { return error_; }
     bool save_screenshot(const std::string& path) const;
+    // The screenshot asked for, now rather than at the end (a program whose windows go before the
+    // session ends); it is taken once.
+    void take_screenshot();
 
 private:
     DisplaySettings settings_;

@@ -4,9 +4,11 @@
 #include "platform/owl/dialog_keys.h"
 
 #include "platform/windows/event_source.h"
+#include "platform/windows/message_box.h"
 #include "platform/windows/metrics.h"
 #include "platform/windows/modal_loop.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -89,13 +91,22 @@ int TDialog::Execute()
         platform::set_pretranslate(ProcessDialogKey);
     if (reenable)
         ::EnableWindow(owner, FALSE);
+    const platform::ModalWait waiting;
     while (!ended_ && HWindow != nullptr) {
         if (platform::pump_one())
             continue;
-        if (platform::wait_for_event() || platform::answer_from_script(HWindow))
+        // Only input answers a dialog: the program's timers cannot, and nobody being there, none can come.
+        if (platform::wait_for_input() || platform::answer_from_script(HWindow))
             continue;
         // Nothing more can come: the default button answers, else Cancel.
-        SendMessage(WM_COMMAND, GetDlgItem(HWindow, IDOK) != nullptr ? IDOK : IDCANCEL, 0);
+        const int answer = GetDlgItem(HWindow, IDOK) != nullptr ? IDOK : IDCANCEL;
+        if (std::FILE* report = windows::unattended_report(); report != nullptr) {
+            char title[256] = {};
+            ::GetWindowText(HWindow, title, sizeof title);
+            std::fprintf(report, "dialog \"%s\": %s\n", windows::utf8_from_ansi(title).c_str(),
+                         answer == IDOK ? "OK" : "Cancel");
+        }
+        SendMessage(WM_COMMAND, answer, 0);
         if (!ended_)
             CloseWindow(IDCANCEL);
     }

@@ -2,7 +2,10 @@
 
 // Dialogs: a popup that runs modally (Execute: a message loop of its own,
 // ended by CloseWindow(result)) or modelessly (Create). Templates are written
-// in code and registered by name; Return presses OK, Escape Cancel.
+// in code and registered by name; Return presses OK, Escape Cancel. When no
+// input can come (nobody at the screen), whatever timers the program keeps,
+// a modal dialog takes its default button, else Cancel; an unattended program
+// (windows::set_unattended_report) writes that answer on its stream.
 
 #include "platform/owl/controls.h"
 

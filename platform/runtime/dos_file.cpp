@@ -75,11 +75,22 @@ std::FILE* dos_fopen(const char* path, const char* mode)
         if (*m != 't' && *m != 'b')
             raw_mode += *m;
     bool binary = std::strchr(mode, 'b') != nullptr;
-    std::FILE* raw = std::fopen(resolved.c_str(), (raw_mode + "b").c_str());
+    // A folder is no file, nor a pipe, whose open would wait for the other end; to read, nor a device,
+    // which would never end.
+    const bool reading = *mode == 'r';
+    const auto refused = [reading](const struct stat& info) {
+        return S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) ||
+               (reading && !S_ISREG(info.st_mode));
+    };
     struct stat info;
-    if (raw != nullptr && ::fstat(::fileno(raw), &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::stat(resolved.c_str(), &info) == 0 && refused(info)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return nullptr;
+    }
+    std::FILE* raw = std::fopen(resolved.c_str(), (raw_mode + "b").c_str());
+    if (raw != nullptr && ::fstat(::fileno(raw), &info) == 0 && refused(info)) {
         std::fclose(raw);
-        errno = EISDIR;
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         return nullptr;
     }
     if (raw == nullptr || binary)

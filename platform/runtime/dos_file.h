@@ -5,8 +5,10 @@
 // untouched; any other mode ("r", "rt", "w+t", "a", ...) is DOS text mode: a
 // line feed is written as CR LF and every CR is dropped when reading.
 // The stream is an ordinary FILE*: use stdio on it and close it with fclose.
-// ftell on a text stream gives the byte position in the file. A folder is no
-// file: opening one gives null, in any mode.
+// ftell on a text stream gives the byte position in the file. A folder or a
+// pipe is no file: opening one gives null, in any mode (a pipe would block
+// the program until its other end opens). To read ("r..."), only a regular
+// file is a file: a device gives null too (one like /dev/zero never ends).
 
 #include <cstdio>
 
@@ -20,7 +22,8 @@ int dos_rename(const char* from, const char* to);
 // True when the path names an existing folder.
 bool dos_is_directory(const char* path);
 // True when the path names an existing regular file (links followed): not a
-// folder, a device or a pipe, whose reading may never end or never begin.
+// folder, a device or a pipe, whose reading may never end or never begin; the
+// only kind dos_fopen reads.
 bool dos_is_regular(const char* path);
 // True when both paths name one existing file (the same device and inode),
 // whatever the spelling: letter case, links, "." and "..".

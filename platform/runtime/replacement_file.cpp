@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -55,7 +56,19 @@ bool is_work_file_of(const std::string& entry, const std::string& name)
     return true;
 }
 
-// Work files of this target that a killed program left behind.
+// A work file's writer holds a lock on it for as long as it lives: one that can be locked has no writer.
+// One that cannot be locked (a writer at work, or no locks on this file system) stays.
+void remove_if_abandoned(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+// Work files of this target that a killed program left behind; those of writers at work stay.
 void remove_stale_work_files(const std::string& target)
 {
     const std::string folder = folder_of(target);
@@ -65,8 +78,17 @@ void remove_stale_work_files(const std::string& target)
         return;
     while (dirent* entry = ::readdir(dir))
         if (is_work_file_of(entry->d_name, name))
-            ::unlink((folder + entry->d_name).c_str());
+            remove_if_abandoned(folder + entry->d_name);
     ::closedir(dir);
+}
+
+// The open file still has this name: no clean-up took it between its creation and its lock.
+bool still_named(int fd, const std::string& name)
+{
+    struct stat opened;
+    struct stat named;
+    return ::fstat(fd, &opened) == 0 && ::stat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 std::string random_tag()
@@ -126,11 +148,17 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(followed(t
     remove_stale_work_files(target_);
     for (int attempt = 0; attempt < 100 && stream_ == nullptr; ++attempt) {
         std::string name = target_ + "." + random_tag() + kWorkSuffix;
-        int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0666);
+        int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
             return;
+        }
+        // Where the file system keeps no locks, no clean-up can take the lock either, so the file stays.
+        ::flock(fd, LOCK_EX);
+        if (!still_named(fd, name)) {
+            ::close(fd);
+            continue;
         }
         stream_ = ::fdopen(fd, "wb");
         if (stream_ == nullptr) {
@@ -145,8 +173,8 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(followed(t
 ReplacementFile::~ReplacementFile()
 {
     if (stream_ != nullptr) {
-        std::fclose(stream_);
         ::unlink(work_name_.c_str());
+        std::fclose(stream_);
     }
 }
 
@@ -165,24 +193,22 @@ bool ReplacementFile::commit()
             in_place = true;
         ::fchmod(fd, info.st_mode & 07777);
     }
-    bool closed = std::fclose(stream_) == 0;
-    stream_ = nullptr;
-    if (!written || !closed) {
-        ::unlink(work_name_.c_str());
-        return false;
-    }
-    if (in_place) {
+    // The work file stays open, so locked, until it has taken the target's place or been removed.
+    bool done = false;
+    if (written && in_place) {
         // On a failed copy the work file stays: it holds the whole new content.
-        if (!copy_in_place(work_name_, target_))
-            return false;
-        ::unlink(work_name_.c_str());
-        return true;
+        done = copy_in_place(work_name_, target_);
+        if (done)
+            ::unlink(work_name_.c_str());
+    } else {
+        done = written && std::rename(work_name_.c_str(), target_.c_str()) == 0;
+        if (!done)
+            ::unlink(work_name_.c_str());
     }
-    if (std::rename(work_name_.c_str(), target_.c_str()) != 0) {
-        ::unlink(work_name_.c_str());
-        return false;
-    }
-    return true;
+    // Flushed and synced already: the close has nothing left to lose.
+    std::fclose(stream_);
+    stream_ = nullptr;
+    return done;
 }
 
 }  // namespace runtime

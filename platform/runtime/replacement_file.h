@@ -5,7 +5,10 @@
 // file is ever overwritten), then renamed over the target in one step. Until
 // commit() succeeds the target is untouched; a work file that is not
 // committed is removed, and work files left by an earlier crash are removed
-// before a new one is made, so they never pile up or block a rewrite.
+// before a new one is made, so they never pile up or block a rewrite. Each
+// writer's work file is its own: it holds a lock on it until it is renamed
+// or removed, and a clean-up removes only work files nobody holds, so two
+// programs rewriting the same file at once never take each other's.
 //
 // A symbolic link is followed: the file it points to is rewritten and the
 // link stays. The target keeps its permissions and, where they cannot be

@@ -50,6 +50,9 @@ void set_exit_when_idle(bool on);
 // When nothing is queued: composes the screen, then waits for input, the next timer or the virtual clock
 // to move; false at once when nothing can arrive (no input source and a virtual clock, or no timer).
 bool wait_for_event();
+// The same for a modal box or dialog, which only input can answer: false at once when no input can arrive,
+// whatever timers the program keeps (they would wake it for ever with nobody there to answer).
+bool wait_for_input();
 
 // The program's pre-translation (accelerators, dialog keys) used by run_message_loop and run_until_idle.
 void set_pretranslate(std::function<bool(MSG&)> pretranslate);

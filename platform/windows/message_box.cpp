@@ -1,6 +1,7 @@
 #include "platform/windows/message_box.h"
 
 #include "platform/windows/bitmap_font.h"
+#include "platform/windows/modal_loop.h"
 
 #include <deque>
 
@@ -119,8 +120,11 @@ void set_message_box_presenter(MessageBoxPresenter installed)
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style)
 {
     windows::MessageBoxRecord box{owner, caption != nullptr ? caption : "Error", text != nullptr ? text : "", style, 0};
-    box.answer =
-        windows::presenter != nullptr ? windows::presenter(box) : windows::unattended_message_box_answer(style);
+    {
+        const platform::ModalWait waiting;
+        box.answer =
+            windows::presenter != nullptr ? windows::presenter(box) : windows::unattended_message_box_answer(style);
+    }
     windows::log.push_back(box);
     if (windows::report != nullptr)
         std::fprintf(windows::report, "box \"%s\" \"%s\": %s\n", windows::utf8_from_ansi(box.caption).c_str(),

@@ -268,7 +268,7 @@ int run_message_box_window(const windows::MessageBoxRecord& box)
             idle_sent = true;
             continue;
         }
-        if (!wait_for_event())
+        if (!wait_for_input())
             s.answer = windows::unattended_message_box_answer(box.style);
     }
     if (owner_was_enabled && IsWindow(owner))

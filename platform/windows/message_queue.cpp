@@ -247,7 +247,11 @@ bool run_idle_action()
     return q.idle_action && q.idle_action();
 }
 
-bool wait_for_event()
+namespace {
+
+// timers_count: a timer due later is something to wait for (a message loop), or not (an answer only
+// input can give).
+bool wait_for(bool timers_count)
 {
     Queue& q = queue();
     if (run_idle_action())
@@ -257,7 +261,7 @@ bool wait_for_event()
     if (input_pending())
         return true;
     bool virtual_clock = clock_is_virtual();
-    if (!q.input_source && (virtual_clock || q.timers.empty()))
+    if (!q.input_source && (!timers_count || virtual_clock || q.timers.empty()))
         return false;
     std::unique_lock<std::mutex> guard(wake_lock());
     unsigned long woken = wake_count();
@@ -276,6 +280,18 @@ bool wait_for_event()
     }
     settling().waiting = false;
     return true;
+}
+
+}  // namespace
+
+bool wait_for_event()
+{
+    return wait_for(true);
+}
+
+bool wait_for_input()
+{
+    return wait_for(false);
 }
 
 void take_input_marker(unsigned long marker)

@@ -11,6 +11,18 @@ namespace platform {
 
 namespace {
 
+struct ModalWaits {
+    int depth = 0;
+    DWORD since = 0;
+    DWORD total = 0;
+};
+
+ModalWaits& modal_waits()
+{
+    static ModalWaits waits;
+    return waits;
+}
+
 std::deque<DialogAnswer>& script()
 {
     static std::deque<DialogAnswer> answers;
@@ -59,8 +71,27 @@ std::size_t scripted_dialog_answers_left()
     return script().size();
 }
 
+ModalWait::ModalWait()
+{
+    if (modal_waits().depth++ == 0)
+        modal_waits().since = clock_now();
+}
+
+ModalWait::~ModalWait()
+{
+    if (--modal_waits().depth == 0)
+        modal_waits().total += clock_now() - modal_waits().since;
+}
+
+DWORD modal_wait_time()
+{
+    const ModalWaits& waits = modal_waits();
+    return waits.total + (waits.depth > 0 ? clock_now() - waits.since : 0);
+}
+
 void run_modal_loop(HWND dialog, HWND owner, const std::function<bool()>& finished)
 {
+    const ModalWait waiting;
     bool owner_was_enabled = owner != nullptr && IsWindowEnabled(owner);
     if (owner_was_enabled)
         EnableWindow(owner, FALSE);
@@ -83,7 +114,7 @@ void run_modal_loop(HWND dialog, HWND owner, const std::function<bool()>& finish
             idle_sent = true;
             continue;
         }
-        if (wait_for_event())
+        if (wait_for_input())
             continue;
         // Nobody can answer: the script, then OK, then Cancel; a dialog that still will not end is left.
         if (unattended >= 2)

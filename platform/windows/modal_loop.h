@@ -25,4 +25,16 @@ std::size_t scripted_dialog_answers_left();
 // Runs until `finished` is true or the window is gone.
 void run_modal_loop(HWND dialog, HWND owner, const std::function<bool()>& finished);
 
+// While one lives, the program waits for the answer of a box or a modal dialog.
+class ModalWait {
+public:
+    ModalWait();
+    ~ModalWait();
+    ModalWait(const ModalWait&) = delete;
+    ModalWait& operator=(const ModalWait&) = delete;
+};
+// The clock time, in milliseconds, that the program has spent so far waiting for such answers (a box
+// shown from a dialog counts once): what a measure of the program's own work leaves out.
+DWORD modal_wait_time();
+
 }  // namespace platform

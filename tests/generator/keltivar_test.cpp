@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
+#include "file_size_limit.h"
 #include "generator/keltivar_support.h"
 #include "imaging/planes.h"
 #include "platform/windows/menu.h"
@@ -346,6 +348,29 @@ TEST_F(Keltivar, TheByteCountLabelAndFieldStayWholeWhenAModuleCountIsTyped)
     EXPECT_EQ(Texte(e.peNbOct), "41");
     EXPECT_EQ(ink(), before);
     EXPECT_EQ(screen.window_pixel(*e.peNbOct, 0, 5), RGB(0, 0, 0));  // the field's frame
+}
+
+TEST_F(Keltivar, ASaveOnAFullDiskSaysSoAndLeavesTheLastSaveWhole)
+{
+    start();
+    TLectureSymbole& e = Editeur();
+    Saisit(e.peFreq, "12");
+    const std::string fichier = folder.file("symbole.smb");
+    screen.type(fichier + "\r");
+    Appuie(CM_SAUVEGARDE_SMB);
+    const std::string avant = test_support::read_bytes(fichier);
+    ASSERT_NE(avant.find("taille=12"), std::string::npos);
+    Saisit(e.peFreq, "60");
+    {
+        const test_support::FileSizeLimit disque(avant.size() + 100);
+        screen.type(fichier + "\r");
+        screen.answer_next_box(IDYES);  // written over, as the user asked
+        Appuie(CM_SAUVEGARDE_SMB);
+    }
+    EXPECT_EQ(test_support::read_bytes(fichier), avant);
+    ASSERT_FALSE(screen.boxes().empty());
+    EXPECT_NE(screen.boxes().back().text.find("Echec à la sauvegarde"), std::string::npos)
+        << screen.boxes().back().text;
 }
 
 }  // namespace

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
+#include "platform/windows/event_source.h"
+#include "platform/windows/message_box.h"
+#include "platform/windows/message_box_window.h"
 #include "programme_vorn.h"
 #include "reader/commandes.h"
 #include "reader/lecture_symbole.h"
 #include "reader/traceur_courbe.h"
 #include "source/erreur.h"
+#include "source/profile.h"
 #include "source/trace.h"
 #include "symbol/chaining.h"
 #include "symbol/edges.h"
@@ -192,6 +197,42 @@ TEST_F(ProgrammeVorn, TheComparisonAndTheReportFollowASearchThatWasRefused)
     rapport.resize(std::fread(rapport.data(), 1, rapport.size(), f));
     std::fclose(f);
     EXPECT_NE(rapport.find(std::string(ligne) + "\r\n"), std::string::npos) << rapport;
+}
+
+TEST_F(ProgrammeVorn, TheReadingTimeLeavesOutTheTimeTheUserTookToAnswer)
+{
+    symbol_test::PrepareReading();
+    TDataMatrix symbole;
+    symbol_test::MakeSymbol(symbole, 21, 11);
+    // Without its clock track the count cannot be measured: the reader asks for it, proposing the name's.
+    for (unsigned k = 0; k + 1 < 21; ++k) {
+        *symbole.Cellule(0, k + 1) = kModuleBlanc;
+        *symbole.Cellule(k, 20) = kModuleBlanc;
+    }
+    symbol_test::Render(symbole, symbol_test::CameraScene({.n = 21,
+                                                           .turn_degrees = 2,
+                                                           .blur_sigma = 0.8,
+                                                           .noise_sigma = 0.5,
+                                                           .dark = 50,
+                                                           .light = 200,
+                                                           .seed = 21}));
+    ASSERT_EQ(WMN(folder.file("b2n07q21.img").c_str(), symbol_test::ImagePlane()), 1);
+    ini({"[options]", "ruban=0"});
+    start({folder.file("b2n07q21.img")});
+    // The user types a count too large: the box that says so stays open a minute.
+    screen.type("99\r");
+    windows::set_message_box_presenter([](const windows::MessageBoxRecord&) {
+        platform::advance_clock(60000);
+        return IDOK;
+    });
+    command(CM_DETECTE_LIT);
+    platform::use_message_box_windows();
+    ASSERT_FALSE(screen.boxes().empty());
+    EXPECT_NE(screen.boxes().back().text.find("Matrice trop grande"), std::string::npos) << screen.boxes().back().text;
+    char duree[32] = {};
+    GetPrivateString("Lecture de symbole", "durée (s)", "", duree, sizeof duree, szINIFileName);
+    ASSERT_NE(duree[0], '\0');
+    EXPECT_LT(std::atof(duree), 1.0) << duree;
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "file_bytes.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 namespace {
@@ -99,6 +103,63 @@ TEST(FichierRapport, TheHeaderComesOnlyWithTheFirstLine)
     EXPECT_NE(contenu.substr(0, fin_date).find('/'), std::string::npos);
     EXPECT_EQ(contenu.substr(fin_date + 2), "Lgn:part=8\r\nLec:redress=N,suppH=Y,parité=P\r\nligne 1\r\nligne 2\r\n");
     EXPECT_EQ(AjouteAuRapport(folder.file("absent/rapport.txt").c_str(), "", options, "x"), 0);
+}
+
+TEST(FichierRapport, OnlyAReportIsTakenForOne)
+{
+    test_support::TempFolder folder;
+    const std::string rapport = folder.file("rapport.txt");
+    OptionsRapportees options;
+    ASSERT_EQ(AjouteAuRapport(rapport.c_str(), "Lgn:part=8", options, "Img. a"), 1);
+    const std::string image = folder.file("a1n01d13.img");
+    test_support::write_bytes(image, std::string(65536, '\x80'));
+    test_support::write_bytes(folder.file("vide.txt"), "");
+    test_support::write_bytes(folder.file("a1n01d13.smb"), "[configuration]\r\nnombre de symboles=1\r\n");
+    // Like a report in its first lines, but not its own: a date, then anything.
+    test_support::write_bytes(folder.file("journal.txt"), "1/2/1997 10:00:00\r\nentrée\r\nsortie\r\n");
+    test_support::write_bytes(folder.file("long.txt"), "1/2/1997 10:00:00\r\n" + std::string(5000, 'x') +
+                                                          "\r\nLec:redress=N\r\n");
+    ASSERT_EQ(::mkfifo(folder.file("tube").c_str(), 0600), 0);
+    const struct Cas {
+        std::string nom;
+        NatureRapport nature;
+    } cas[] = {
+        {rapport, NatureRapport::Rapport},
+        {folder.file("vide.txt"), NatureRapport::Rapport},
+        {folder.file("absent.txt"), NatureRapport::Absent},
+        {image, NatureRapport::Entree},
+        {folder.file("a1n01d13.smb"), NatureRapport::Autre},
+        {folder.file("journal.txt"), NatureRapport::Autre},
+        {folder.file("long.txt"), NatureRapport::Autre},
+        {folder.file("tube"), NatureRapport::Autre},
+        {folder.path().string(), NatureRapport::Autre},
+        {"/dev/zero", NatureRapport::Autre},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(Nature(c.nom.c_str(), {image.c_str()}), c.nature) << c.nom;
+    // Written to, the others would be spoilt: nothing is.
+    for (const char* nom : {"a1n01d13.smb", "journal.txt"}) {
+        const std::string avant = test_support::read_bytes(folder.file(nom));
+        EXPECT_EQ(AjouteAuRapport(folder.file(nom).c_str(), "", options, "Img. b"), 0) << nom;
+        EXPECT_EQ(test_support::read_bytes(folder.file(nom)), avant) << nom;
+    }
+}
+
+TEST(FichierRapport, AFullDiskLeavesTheReportAsItWas)
+{
+    test_support::TempFolder folder;
+    const std::string rapport = folder.file("rapport.txt");
+    OptionsRapportees options;
+    ASSERT_EQ(AjouteAuRapport(rapport.c_str(), "Lgn:part=8", options, "Img. a"), 1);
+    const std::string avant = test_support::read_bytes(rapport);
+    const std::string longue(600, 'x');
+    {
+        const test_support::FileSizeLimit disque(avant.size() + 100);
+        EXPECT_EQ(AjouteAuRapport(rapport.c_str(), "", options, longue.c_str()), 0);
+        EXPECT_EQ(AjouteAuRapport(folder.file("nouveau.txt").c_str(), "", options, longue.c_str()), 0);
+    }
+    EXPECT_EQ(test_support::read_bytes(rapport), avant);
+    EXPECT_FALSE(test_support::file_exists(folder.file("nouveau.txt")));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "imaging/image_files.h"
 #include "symbol/symbol_files.h"
 #include "temp_folder.h"
@@ -221,6 +224,145 @@ TEST_F(Wvorn, ReplayingTheReplayEndsWithoutHarm)
     // Nothing in the list closes the program: it ends once it has nothing left to do.
     const Execution e = Lance({"gris.img", "/cp=630", "/dc+"}, {"SUITE_EXIT_WHEN_IDLE=1"});
     EXPECT_EQ(e.status, 0) << e.erreurs;
+}
+
+TEST_F(Wvorn, AReportNamedLikeAnInputIsRefusedAndTheInputStays)
+{
+    for (const char* rapport : {"a1n01x21.img", "a1n01x21.smb", "wvorn.ini"}) {
+        SCOPED_TRACE(rapport);
+        Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
+        Ini({"[options]", "ruban=0", "[localisations]", std::string("rapports=") + rapport});
+        const std::string avant = Lit(folder.file(rapport));
+        // Were the image gone, nothing would close the program: it ends once idle.
+        const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"}, {"SUITE_EXIT_WHEN_IDLE=1"});
+        EXPECT_EQ(e.status, 1) << e.erreurs;
+        if (std::string(rapport) != "wvorn.ini")
+            EXPECT_EQ(Lit(folder.file(rapport)), avant);
+        EXPECT_NE(e.erreurs.find(std::string(" : ") + rapport + " (Ref. 1"), std::string::npos) << e.erreurs;
+    }
+    // The INI file was written during the run, never emptied or given a report.
+    EXPECT_EQ(Lit(folder.file("wvorn.ini")).find("[options]\r\nruban=0\r\n"), 0u);
+    EXPECT_EQ(Lit(folder.file("wvorn.ini")).find("Lec:redress"), std::string::npos);
+    // A report of an earlier run, and only that, makes way for the new one.
+    Ini({"[options]", "ruban=0"});
+    for (int run = 0; run < 2; ++run) {
+        const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+        EXPECT_EQ(e.status, 0) << e.erreurs;
+        EXPECT_EQ(Rapport().size(), 4u);
+    }
+}
+
+TEST_F(Wvorn, AMissingImageOrOneThatIsNoFileEndsTheJobWithAFailure)
+{
+    ASSERT_EQ(::mkfifo(folder.file("tube.img").c_str(), 0600), 0);
+    for (const char* image : {"absent.img", "tube.img"}) {
+        SCOPED_TRACE(image);
+        const Execution e = Lance({image, "/cp=661,603", "/dc+"}, {"SUITE_EXIT_WHEN_IDLE=1"});
+        EXPECT_EQ(e.status, 1) << e.erreurs;
+        EXPECT_NE(e.erreurs.find(std::string("Impossible d'ouvrir en lecture : ") + image + " (Ref. 1319)."),
+                  std::string::npos)
+            << e.erreurs;
+        EXPECT_FALSE(std::filesystem::exists(folder.file("report.txt")));
+    }
+}
+
+TEST_F(Wvorn, AReferenceThatCannotBeReadGivesALineThatSaysSo)
+{
+    Scene("a1n01x21.img", "", 21, Etiquette());
+    Ini({"[options]", "ruban=0"});
+    std::ofstream(folder.file("a1n01x21.smb")) << "Ceci n'est pas un symbole.\n";
+    const Execution illisible = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+    EXPECT_EQ(illisible.status, 0) << illisible.erreurs;
+    ASSERT_EQ(Rapport().size(), 4u);
+    EXPECT_TRUE(std::regex_match(Rapport()[3], std::regex("Img\\. a1n01x21  f= 21 .* smb\\. a1n01x21\\. "
+                                                           "Référence illisible\\. Durée .*")))
+        << Rapport()[3];
+    // A device or a pipe under the reference's name is no symbol file: none is associated, and the run ends.
+    std::filesystem::remove(folder.file("a1n01x21.smb"));
+    std::filesystem::create_symlink("/dev/zero", folder.file("a1n01x21.smb"));
+    ASSERT_EQ(::mkfifo(folder.file("tube.smb").c_str(), 0600), 0);
+    for (const char* image : {"a1n01x21.img", "tube.img"}) {
+        if (std::string(image) == "tube.img")
+            std::filesystem::copy_file(folder.file("a1n01x21.img"), folder.file(image));
+        const Execution e = Lance({image, "/cp=661,603", "/dc+"});
+        EXPECT_EQ(e.status, 0) << e.erreurs;
+        ASSERT_EQ(Rapport().size(), 4u);
+        EXPECT_NE(Rapport()[3].find(" smb. «none».   Durée"), std::string::npos) << Rapport()[3];
+    }
+}
+
+TEST_F(Wvorn, AnIniFileThatIsNoFileGivesTheDefaultsAndTheRunEnds)
+{
+    Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
+    std::filesystem::create_symlink("/dev/zero", folder.file("wvorn.ini"));
+    const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+    EXPECT_EQ(e.status, 0) << e.erreurs;
+    EXPECT_EQ(Rapport().size(), 4u);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("wvorn.ini")));
+}
+
+TEST_F(Wvorn, AnUnusableTraceNameIsRefusedAndTheJobGoesOn)
+{
+    // The boxes saying so come once the main window keeps its timer: they must not wait for an answer.
+    Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
+    ASSERT_EQ(::mkfifo(folder.file("tube").c_str(), 0600), 0);
+    const struct {
+        std::string nom;
+        std::string message;
+    } cas[] = {
+        {std::string(1000, 't') + ".tmp",
+         "Entr\xC3\xA9" "e trop longue, valeur par d\xC3\xA9" "faut gard\xC3\xA9" "e : nom traceur"},
+        // A pipe would hold the program until something read it.
+        {"tube", "Ouverture impossible du fichier de tra\xC3\xA7" "age"},
+    };
+    for (const auto& c : cas) {
+        Ini({"[options]", "ruban=0", "traçage=1", "[localisations]", "nom traceur=" + c.nom});
+        const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+        EXPECT_EQ(e.status, 0) << e.erreurs;
+        EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << e.erreurs;
+        ASSERT_EQ(Rapport().size(), 4u);
+        EXPECT_TRUE(std::regex_match(Rapport()[3], LIGNE_LUE)) << Rapport()[3];
+    }
+}
+
+TEST_F(Wvorn, AReportThatCannotBeWrittenIsAFailure)
+{
+    Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
+    Ini({"[options]", "ruban=0", "[localisations]", "rapports=absent/report.txt"});
+    const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+    EXPECT_EQ(e.status, 1) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("Erreur sur \xC3\xA9" "criture du rapport : absent/report.txt (Ref. 1317)."),
+              std::string::npos)
+        << e.erreurs;
+}
+
+TEST_F(Wvorn, OptionsThatCannotBeSavedAreAFailure)
+{
+    std::vector<unsigned char> plane(65536, 90);
+    ASSERT_EQ(WMN(folder.file("gris.img").c_str(), plane.data()), 1);
+    Ini({"[options]", "sauvegarde automatique=1"});
+    const std::string avant = Lit(folder.file("wvorn.ini"));
+    Execution e;
+    {
+        // The disk fills up before the options are all written.
+        const test_support::FileSizeLimit disque(400);
+        e = Lance({"gris.img", "/cp=644,603", "/dc+"});
+    }
+    EXPECT_EQ(e.status, 1) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("Echec \xC3\xA0 la sauvegarde des options : "), std::string::npos) << e.erreurs;
+    EXPECT_EQ(Lit(folder.file("wvorn.ini")).find("[options]"), 0u);
+}
+
+TEST_F(Wvorn, TheOverwriteQuestionIsAnsweredNoWithNobodyThere)
+{
+    std::vector<unsigned char> plane(65536, 90);
+    ASSERT_EQ(WMN(folder.file("gris.img").c_str(), plane.data()), 1);
+    const std::string avant = Lit(folder.file("gris.img"));
+    // Asked once the main window keeps its memory timer.
+    const Execution e = Lance({"gris.img", "/cp=604,603", "/dc+"});
+    EXPECT_EQ(e.status, 0) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("Le remplacer ?\" \"gris.img\": No"), std::string::npos) << e.erreurs;
+    EXPECT_EQ(Lit(folder.file("gris.img")), avant);
 }
 
 }  // namespace

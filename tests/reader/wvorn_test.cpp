@@ -13,6 +13,7 @@
 #include "platform/windows/kernel.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/scroll_bars.h"
+#include "file_bytes.h"
 #include "programme_vorn.h"
 #include "reader/wvorn/support.h"
 #include "reader/fichiers.h"
@@ -320,11 +321,19 @@ TEST_F(ProgrammeVorn, TheReportOpensInTheViewerWithItsNameAsOneArgument)
     EXPECT_EQ(args[1], "rapport; de lecture.txt");
 }
 
-TEST_F(ProgrammeVorn, EachStartBeginsANewReport)
+TEST_F(ProgrammeVorn, EachStartBeginsANewReportAndRemovesNothingElse)
 {
-    std::ofstream(folder.file("report.txt")) << "ancien";
+    std::ofstream(folder.file("report.txt"))
+        << "17/12/1997 10:00:00\nLgn:part=8\nLec:redress=N,suppH=Y,parité= \nImg. a1n01x21 XXXXXXXXXXXXXX\n";
     start();
     EXPECT_FALSE(std::filesystem::exists(folder.file("report.txt")));
+    stop();
+    // Not a report: it stays, and the program says why it will write none there.
+    std::ofstream(folder.file("report.txt")) << "ancien";
+    start();
+    EXPECT_EQ(test_support::read_bytes(folder.file("report.txt")), "ancien");
+    ASSERT_FALSE(screen.boxes().empty());
+    EXPECT_EQ(screen.boxes().back().text, "Fichier de rapport incorrect : report.txt (Ref. 1316).");
 }
 
 TEST_F(ProgrammeVorn, SwitchingTracingOnRestartsTheTrace)

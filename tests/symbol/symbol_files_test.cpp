@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "source/profile.h"
 #include "symbol/data_matrix.h"
 #include "symbol/symbol_files.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tests/symbol/matrix_art.h"
 #include "tests/symbol/report_expect.h"
@@ -39,6 +41,47 @@ TEST_F(SymbolFilesTest, WriterBytesAreExact)
     EXPECT_NE(octets.find("nombre de symboles=1\r\n"), std::string::npos);
     EXPECT_NE(octets.find("taille=5\r\n"), std::string::npos);
     EXPECT_NE(octets.find("type=STD\r\n"), std::string::npos);
+}
+
+TEST_F(SymbolFilesTest, TheHeadIsWhatTheProfileFunctionsWriteIntoAnEmptyFile)
+{
+    TDataMatrix m;
+    Dessine(m, kSymboleA);
+    ASSERT_EQ(SauvegardeSymbole(&m, Chemin("a.smb").c_str()), 1);
+    const std::string octets = read_bytes(Chemin("a.smb"));
+    const std::uint16_t acces = fDOSIniAccess;
+    for (const std::uint16_t dos : {0, 1}) {
+        fDOSIniAccess = dos;
+        const std::string tete = dossier.file("tete" + std::to_string(dos) + ".ini");
+        write_bytes(tete, "");
+        WritePrivateInt("configuration", "nombre de symboles", 1, tete.c_str());
+        WritePrivateInt("configuration", "taille", 5, tete.c_str());
+        WritePrivateString("configuration", "type", "STD", tete.c_str());
+        const std::string attendu = read_bytes(tete) + std::string(80, '-') + "\r\n";
+        EXPECT_EQ(octets.substr(0, attendu.size()), attendu) << dos;
+    }
+    fDOSIniAccess = acces;
+}
+
+TEST_F(SymbolFilesTest, AFailedSaveLeavesTheLastSaveWhole)
+{
+    TDataMatrix petit, grand;
+    Dessine(petit, kSymboleA);
+    grand.GenerationSpontanee(41);
+    const std::string nom = Chemin("sauve.smb");
+    ASSERT_EQ(SauvegardeSymbole(&petit, nom.c_str()), 1);
+    const std::string avant = read_bytes(nom);
+    {
+        // The disk is full before the larger symbol is written whole.
+        const test_support::FileSizeLimit disque(avant.size() + 200);
+        EXPECT_EQ(SauvegardeSymbole(&grand, nom.c_str()), 0);
+    }
+    EXPECT_EQ(read_bytes(nom), avant);
+    TDataMatrix vide;
+    EXPECT_EQ(SauvegardeSymbole(&vide, nom.c_str()), 0);
+    EXPECT_EQ(read_bytes(nom), avant);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.path()), std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(SymbolFilesTest, RoundTripThroughTheMatrixForm)

@@ -1,10 +1,13 @@
 #include "headless_screen.h"
 #include "platform/owl/application.h"
 #include "platform/owl/dialog.h"
+#include "platform/windows/message_box.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -65,6 +68,46 @@ TEST_F(OwlDialogTest, AClickOnCancelCancels)
     screen.type("9\r");
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
     EXPECT_STREQ(buffer, "5");
+}
+
+int timer_fired = 0;
+TDialog* waiting = nullptr;
+
+// Ends the dialog that let the timer fire, as the person who is not there would have.
+void timer_ends_the_wait(HWND, UINT, UINT, DWORD)
+{
+    ++timer_fired;
+    if (waiting != nullptr && waiting->HWindow != nullptr)
+        waiting->SendMessage(WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(OwlDialogTest, WithNobodyThereTheProgramsTimersNeverKeepADialogWaiting)
+{
+    // A program on the real clock whose main window keeps a timer; it comes long after the answer should,
+    // so a wait for it shows however loaded the machine.
+    platform::use_real_clock();
+    TWindow principale(nullptr, "Principale");
+    ASSERT_TRUE(principale.Create());
+    ASSERT_NE(SetTimer(principale.HWindow, 1, 5000, timer_ends_the_wait), 0u);
+    std::FILE* report = std::tmpfile();
+    ASSERT_NE(report, nullptr);
+    windows::set_unattended_report(report);
+    timer_fired = 0;
+    char buffer[16] = "42";
+    TInputDialog dialog(&principale, "Fréquence", "Valeur :", buffer, sizeof buffer);
+    waiting = &dialog;
+    const int answer = dialog.Execute();
+    waiting = nullptr;
+    windows::set_unattended_report(nullptr);
+    KillTimer(principale.HWindow, 1);
+    platform::use_virtual_clock(0);
+    EXPECT_EQ(timer_fired, 0);
+    EXPECT_EQ(answer, IDOK);
+    std::rewind(report);
+    char line[128] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, report), nullptr);
+    EXPECT_EQ(std::string(line), "dialog \"Fr\xC3\xA9quence\": OK\n");
+    std::fclose(report);
 }
 
 }  // namespace

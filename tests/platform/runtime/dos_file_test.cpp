@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +163,35 @@ TEST(DosFiles, AFolderIsNoFileToOpenOrRemove)
     EXPECT_FALSE(dos_is_directory("missing"));
     EXPECT_EQ(dos_remove("images"), -1);
     EXPECT_TRUE(std::filesystem::is_directory("Images"));
+}
+
+TEST(DosFiles, APipeIsNoFileNorADeviceOneToRead)
+{
+    test_support::TempFolder folder;
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    // Held open both ways here, so that an open of the pipe would not block but hand out its endless wait.
+    const int held = ::open("pipe", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(held, 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.smb");
+    const struct {
+        const char* name;
+        std::vector<const char*> modes;
+    } refused[] = {{"pipe", {"rb", "rt", "r", "r+b", "wb", "at"}},
+                   {"zero.smb", {"rb", "rt", "r", "r+b"}},
+                   {"/dev/zero", {"rb", "r"}},
+                   {"/dev/null", {"rt"}}};
+    for (const auto& c : refused)
+        for (const char* mode : c.modes) {
+            std::FILE* f = dos_fopen(c.name, mode);
+            EXPECT_EQ(f, nullptr) << c.name << " " << mode;
+            if (f)
+                std::fclose(f);
+        }
+    ::close(held);
+    test_support::write_bytes("image.img", "x");
+    EXPECT_TRUE(dos_is_regular("IMAGE.IMG"));
+    for (const char* name : {"pipe", "zero.smb", ".", "missing"})
+        EXPECT_FALSE(dos_is_regular(name)) << name;
 }
 
 TEST(DosFiles, RemovingALinkOrADeviceNameRemovesNoDevice)

@@ -148,6 +148,26 @@ TEST(ReplacementFile, WorkFilesLeftByACrashNeverBlockARewrite)
     EXPECT_EQ(files_in(folder.path()), 1u);
 }
 
+TEST(ReplacementFile, WritersAtWorkOnTheSameFileKeepTheirOwnWorkFiles)
+{
+    test_support::TempFolder folder;
+    write_bytes(folder.file("x.ini"), "old");
+    // As two programs saving the same settings at once: the second starts while the first writes.
+    runtime::ReplacementFile first(folder.file("x.ini"));
+    ASSERT_NE(first.stream(), nullptr);
+    std::fputs("first", first.stream());
+    runtime::ReplacementFile second(folder.file("x.ini"));
+    ASSERT_NE(second.stream(), nullptr);
+    std::fputs("second", second.stream());
+    EXPECT_TRUE(std::filesystem::exists(first.work_name()));
+    EXPECT_NE(first.work_name(), second.work_name());
+    EXPECT_TRUE(first.commit());
+    EXPECT_EQ(read_bytes(folder.file("x.ini")), "first");
+    EXPECT_TRUE(second.commit());
+    EXPECT_EQ(read_bytes(folder.file("x.ini")), "second");
+    EXPECT_EQ(files_in(folder.path()), 1u);
+}
+
 TEST(ReplacementFile, KeepsTheTargetsOwner)
 {
     if (!test_support::may_change_owners())
