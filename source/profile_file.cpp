@@ -16,8 +16,7 @@ State read(const std::string& path, Lines& lines)
     lines.clear();
     if (dos_access(path.c_str(), 0) != 0)
         return State::Missing;
-    // A device or a pipe would be read for ever.
-    if (dos_access(path.c_str(), 6) != 0 || !dos_is_regular(path.c_str()))
+    if (dos_access(path.c_str(), 6) != 0)
         return State::Unusable;
     std::FILE* stream = dos_fopen(path.c_str(), "rb");
     if (stream == nullptr)

@@ -68,7 +68,7 @@ bool same(const std::string& a, const char* b)
 
 std::optional<std::vector<RawLine>> read_lines(const std::string& path)
 {
-    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    std::FILE* stream = dos_fopen(path.c_str(), "rb");
     if (stream == nullptr)
         return std::nullopt;
     std::vector<RawLine> lines;

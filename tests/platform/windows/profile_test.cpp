@@ -1,6 +1,7 @@
 #include "platform/windows/profile.h"
 
 #include "file_bytes.h"
+#include "hostile_inputs.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
 
@@ -79,6 +80,23 @@ TEST(ProfileRead, MissingFilesNullArgumentsAndSmallBuffers)
     EXPECT_EQ(GetPrivateProfileString("s", "k", "", small, sizeof small, "p.ini"), 3);
     EXPECT_STREQ(small, "abc");
     EXPECT_EQ(GetPrivateProfileString("s", "k", "", nullptr, 10, "p.ini"), 0);
+}
+
+// A pipe nobody writes to, an endless device or a folder named as a profile reads as a missing profile, at once;
+// nothing is written into it.
+TEST(ProfileRead, ANameThatIsNoPlainFileReadsAsAMissingProfile)
+{
+    test_support::TempFolder folder;
+    for (const test_support::HostileInput& input : test_support::hostile_inputs("", "p", ".ini")) {
+        const char* name = input.path.c_str();
+        EXPECT_EQ(get("Options", "Seuil", name), "def") << input.kind;
+        EXPECT_EQ(GetPrivateProfileInt("Options", "Seuil", 5, name), 5u) << input.kind;
+        char list[64] = "x";
+        EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", list, sizeof list, name), 0) << input.kind;
+        EXPECT_FALSE(WritePrivateProfileString("Options", "Seuil", "3", name)) << input.kind;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo("p-pipe.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory("p-folder.ini"));
 }
 
 TEST(ProfileRead, NullKeyListsKeysAndNullSectionListsSections)
