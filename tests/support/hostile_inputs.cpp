@@ -25,7 +25,8 @@ void make_hostile_input(const std::string& kind, const std::string& path)
 std::vector<HostileInput> hostile_inputs(const std::string& folder, const std::string& stem,
                                          const std::string& extension)
 {
-    const std::filesystem::path where = folder.empty() ? std::filesystem::current_path() : std::filesystem::path(folder);
+    const std::filesystem::path where =
+        folder.empty() ? std::filesystem::current_path() : std::filesystem::path(folder);
     std::vector<HostileInput> inputs;
     for (const std::string& kind : kHostileKinds) {
         inputs.push_back({kind, (where / (stem + "-" + kind + extension)).string()});

@@ -182,7 +182,8 @@ TEST_F(SequenceNB, ANameThatIsNoPlainFileIsNoSequenceToPlayOrExtend)
     EcritSnb(name, film, 0);
     TSequencenb* player = ouvre(name);
     ASSERT_NE(player, nullptr);
-    for (const test_support::HostileInput& input : test_support::hostile_inputs(folder.path().string(), "film", ".snb")) {
+    for (const test_support::HostileInput& input :
+         test_support::hostile_inputs(folder.path().string(), "film", ".snb")) {
         if (input.kind == "folder")
             continue;  // the file dialog goes into a folder typed in its field
         repond(input.path);
@@ -530,7 +531,8 @@ TEST_F(Animation, ANameThatIsNoPlainFileIsNoImageOfASeries)
 {
     command(CM_ANIMA);
     ASSERT_NE(TAnimaPtr, nullptr);
-    for (const test_support::HostileInput& input : test_support::hostile_inputs(folder.path().string(), "vue", ".img")) {
+    for (const test_support::HostileInput& input :
+         test_support::hostile_inputs(folder.path().string(), "vue", ".img")) {
         if (input.kind == "folder")
             continue;  // the file dialog goes into a folder typed in its field
         repond(input.path);
