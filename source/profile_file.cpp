@@ -21,12 +21,9 @@ State read(const std::string& path, Lines& lines)
     std::FILE* stream = dos_fopen(path.c_str(), "rb");
     if (stream == nullptr)
         return State::Unusable;
-    runtime::RawLine line;
-    while (runtime::read_raw_line(stream, line))
-        lines.push_back(line);
-    bool failed = std::ferror(stream) != 0;
+    const bool read = runtime::read_raw_lines(stream, lines);
     std::fclose(stream);
-    return failed ? State::Unusable : State::Read;
+    return read ? State::Read : State::Unusable;
 }
 
 bool write(const std::string& path, const Lines& lines)

@@ -7,7 +7,11 @@
 #include "source/filutil.h"
 #include "source/profile.h"
 #include "source/profile_parser.h"
+#include "source/profile_image.h"
 #include "source/profile_path.h"
+#include "source/profile_rewrite.h"
+
+#include "platform/runtime/line_reader.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -57,6 +61,26 @@ TEST_F(HostileFiles, ANameThatIsNoPlainFileReadsAsNoFile)
         }
     EXPECT_TRUE(std::filesystem::is_fifo(inputs[0].path));
     EXPECT_TRUE(std::filesystem::is_directory(inputs[3].path));
+}
+
+// The own parser reads a profile line by line, whatever its size; the own writer holds it whole, so it leaves alone
+// a profile too large to hold, and a hold of it reads from the file.
+TEST_F(HostileFiles, AProfileTooLargeToHoldIsReadButNotRewritten)
+{
+    fDOSIniAccess = 1;
+    const std::string start = "[section]\r\nclé=valeur\r\n";
+    write_profile("grand.ini", start);
+    std::filesystem::resize_file("grand.ini", runtime::kMostHeldBytes + 1);
+    char value[80];
+    GetPrivateString("section", "clé", "défaut", value, sizeof value, "grand.ini");
+    EXPECT_STREQ(value, "valeur");
+    EXPECT_EQ(WritePrivateString("section", "clé", "autre", "grand.ini"), 0);
+    EXPECT_EQ(RemovePrivateEntry("section", "clé", "grand.ini"), 0);
+    EXPECT_EQ(std::filesystem::file_size("grand.ini"), static_cast<std::uintmax_t>(runtime::kMostHeldBytes + 1));
+    EXPECT_EQ(test_support::read_bytes("grand.ini").substr(0, start.size()), start);
+    EXPECT_FALSE(HoldProfile("grand.ini"));
+    GetPrivateString("section", "clé", "défaut", value, sizeof value, "grand.ini");
+    EXPECT_STREQ(value, "valeur");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/windows/profile.h"
 
+#include "platform/runtime/line_reader.h"
+
 #include "file_bytes.h"
 #include "hostile_inputs.h"
 #include "temp_folder.h"
@@ -9,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -97,6 +100,36 @@ TEST(ProfileRead, ANameThatIsNoPlainFileReadsAsAMissingProfile)
     }
     EXPECT_TRUE(std::filesystem::is_fifo("p-pipe.ini"));
     EXPECT_TRUE(std::filesystem::is_directory("p-folder.ini"));
+}
+
+// Held in memory a short line costs tens of times its bytes: a file too large to hold is no profile, read as missing
+// and never rewritten, and the memory stays as it was.
+TEST(ProfileRead, AFileTooLargeToHoldIsNoProfile)
+{
+    test_support::TempFolder folder;
+    const std::string start = "[Options]\r\nSeuil=12\r\n";
+    std::string block;
+    for (int i = 0; i < 4096; ++i)
+        block += "a=b\r\n";
+    std::string lines = start;
+    while (lines.size() <= static_cast<std::size_t>(runtime::kMostHeldBytes))
+        lines += block;
+    write_bytes("p.ini", lines);
+    lines.clear();
+    lines.shrink_to_fit();
+    struct rusage before;
+    struct rusage after;
+    ::getrusage(RUSAGE_SELF, &before);
+    EXPECT_EQ(get("Options", "Seuil"), "def");
+    EXPECT_EQ(GetPrivateProfileInt("Options", "Seuil", 5, "p.ini"), 5u);
+    EXPECT_FALSE(WritePrivateProfileString("Options", "Seuil", "3", "p.ini"));
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32L << 10) << "kilobytes";
+    EXPECT_EQ(read_bytes("p.ini").substr(0, start.size()), start);
+    // Up to the bound it is a profile.
+    write_bytes("p.ini", start);
+    std::filesystem::resize_file("p.ini", runtime::kMostHeldBytes);
+    EXPECT_EQ(get("Options", "Seuil"), "12");
 }
 
 TEST(ProfileRead, NullKeyListsKeysAndNullSectionListsSections)
