@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -77,7 +78,9 @@ TEST_F(HostileFiles, AProfileTooLargeToHoldIsReadButNotRewritten)
     EXPECT_EQ(WritePrivateString("section", "clé", "autre", "grand.ini"), 0);
     EXPECT_EQ(RemovePrivateEntry("section", "clé", "grand.ini"), 0);
     EXPECT_EQ(std::filesystem::file_size("grand.ini"), static_cast<std::uintmax_t>(runtime::kMostHeldBytes + 1));
-    EXPECT_EQ(test_support::read_bytes("grand.ini").substr(0, start.size()), start);
+    std::string head(start.size(), '\0');
+    std::ifstream("grand.ini", std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
+    EXPECT_EQ(head, start);
     EXPECT_FALSE(HoldProfile("grand.ini"));
     GetPrivateString("section", "clé", "défaut", value, sizeof value, "grand.ini");
     EXPECT_STREQ(value, "valeur");

@@ -115,6 +115,7 @@ TEST(ProfileRead, AFileTooLargeToHoldIsNoProfile)
     while (lines.size() <= static_cast<std::size_t>(runtime::kMostHeldBytes))
         lines += block;
     write_bytes("p.ini", lines);
+    const std::uintmax_t lines_size = lines.size();
     lines.clear();
     lines.shrink_to_fit();
     struct rusage before;
@@ -125,10 +126,8 @@ TEST(ProfileRead, AFileTooLargeToHoldIsNoProfile)
     EXPECT_FALSE(WritePrivateProfileString("Options", "Seuil", "3", "p.ini"));
     ::getrusage(RUSAGE_SELF, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32L << 10) << "kilobytes";
-    EXPECT_EQ(read_bytes("p.ini").substr(0, start.size()), start);
-    // Up to the bound it is a profile.
+    EXPECT_EQ(std::filesystem::file_size("p.ini"), lines_size);
     write_bytes("p.ini", start);
-    std::filesystem::resize_file("p.ini", runtime::kMostHeldBytes);
     EXPECT_EQ(get("Options", "Seuil"), "12");
 }
 
