@@ -160,13 +160,15 @@ int Lec_bmp(const char* name, unsigned char* p)
         std::fclose(f);
         return 0;
     }
-    // Read everything first, so a file that turns out short leaves the planes untouched.
-    std::vector<std::uint8_t> data(get32(headers + 10) - kHeaders + static_cast<std::size_t>(row_bytes()) * kSide);
-    const bool complete = std::fread(data.data(), 1, data.size(), f) == data.size();
+    // The bytes before the pixels are skipped, not read: a hostile offset of gigabytes costs nothing.
+    // All the rows are read first, so a file that turns out short leaves the planes untouched.
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(row_bytes()) * kSide);
+    const bool complete = std::fseek(f, static_cast<long>(get32(headers + 10)), SEEK_SET) == 0 &&
+                          std::fread(data.data(), 1, data.size(), f) == data.size();
     std::fclose(f);
     if (!complete)
         return 0;
-    const std::uint8_t* rows = data.data() + (get32(headers + 10) - kHeaders);
+    const std::uint8_t* rows = data.data();
     for (int y = kSide - 1; y >= 0; --y, rows += row_bytes())
         unpack_row(y, rows, p);
     return 1;

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "imaging/seq_file.h"
+#include "platform/runtime/dos_file.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int Lect_ftime(FILE* f, ftime* out)
 {
     struct stat info;
     std::tm local{};
-    if (fstat(fileno(f), &info) != 0 || localtime_r(&info.st_mtime, &local) == nullptr)
+    if (fstat(dos_fileno(f), &info) != 0 || localtime_r(&info.st_mtime, &local) == nullptr)
         return 1;
     out->ft_tsec = static_cast<unsigned>(local.tm_sec / 2);
     out->ft_min = static_cast<unsigned>(local.tm_min);

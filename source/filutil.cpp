@@ -237,9 +237,6 @@ int StatFile(std::FILE* stream, std::uint32_t* chars, std::uint32_t* lines, std:
 
 int StatFile(const char* name, std::uint32_t* chars, std::uint32_t* lines, std::uint32_t* longest)
 {
-    // A device or a pipe would be counted for ever.
-    if (dos_access(name, 4) != 0 || !dos_is_regular(name))
-        return 0;
     std::FILE* stream = dos_fopen(name, "rt");
     if (stream == nullptr)
         return 0;

@@ -16,18 +16,14 @@ State read(const std::string& path, Lines& lines)
     lines.clear();
     if (dos_access(path.c_str(), 0) != 0)
         return State::Missing;
-    // A device or a pipe would be read for ever.
-    if (dos_access(path.c_str(), 6) != 0 || !dos_is_regular(path.c_str()))
+    if (dos_access(path.c_str(), 6) != 0)
         return State::Unusable;
     std::FILE* stream = dos_fopen(path.c_str(), "rb");
     if (stream == nullptr)
         return State::Unusable;
-    runtime::RawLine line;
-    while (runtime::read_raw_line(stream, line))
-        lines.push_back(line);
-    bool failed = std::ferror(stream) != 0;
+    const bool read = runtime::read_raw_lines(stream, lines);
     std::fclose(stream);
-    return failed ? State::Unusable : State::Read;
+    return read ? State::Read : State::Unusable;
 }
 
 bool write(const std::string& path, const Lines& lines)

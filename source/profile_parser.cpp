@@ -66,11 +66,9 @@ long file_length(std::FILE* stream)
     return length < 0 ? 0 : length;
 }
 
-// A profile is a plain file: a pipe would never open, a device never end.
 std::FILE* open_profile(const char* file)
 {
-    const std::string path = IniSourcePath(file);
-    return dos_is_regular(path.c_str()) ? dos_fopen(path.c_str(), "rt") : nullptr;
+    return dos_fopen(IniSourcePath(file).c_str(), "rt");
 }
 
 struct Lookup {

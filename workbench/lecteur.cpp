@@ -170,10 +170,16 @@ void TLecteurSeq::EvCommun(char c)
         Affim();
         break;
     case '4': Parametres(); break;
-    case '5':
-        if (TFileOpenDialog(this, DataOuvre).Execute() == IDOK)
-            Ouvre(DataOuvre.FileName);
+    case '5': {
+        // The dialog writes its choice where the played file's name is kept: a file refused leaves that name.
+        const std::string joue = NomJoue();
+        if (TFileOpenDialog(this, DataOuvre).Execute() != IDOK)
+            break;
+        const std::string choisi = DataOuvre.FileName;
+        DonneNom(DataOuvre, joue.c_str());
+        Ouvre(choisi);
         break;
+    }
     case '6': Voisin(-1); break;
     case '7': Voisin(1); break;
     case '8': Edit(); break;

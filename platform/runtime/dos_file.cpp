@@ -2,21 +2,101 @@
 
 #include "platform/runtime/dos_path.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
 #include <strings.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
+
+// The descriptors under our own streams (text and snapshot streams), whose
+// fileno is none.
+std::mutex streams_lock;
+std::unordered_map<std::FILE*, int> stream_descriptors;
+
+void remember(std::FILE* stream, int fd)
+{
+    std::lock_guard lock(streams_lock);
+    stream_descriptors[stream] = fd;
+}
+
+void forget(std::FILE* stream)
+{
+    std::lock_guard lock(streams_lock);
+    stream_descriptors.erase(stream);
+}
+
+// A file opened only to read is read as it was at the opening: a file that
+// another program keeps appending to still ends.
+struct Snapshot {
+    int fd;
+    off64_t position;
+    off64_t end;
+    std::FILE* self;
+};
+
+ssize_t snapshot_read(void* cookie, char* buffer, size_t size)
+{
+    auto* file = static_cast<Snapshot*>(cookie);
+    if (file->position >= file->end)
+        return 0;
+    const auto wanted = static_cast<size_t>(std::min<off64_t>(static_cast<off64_t>(size), file->end - file->position));
+    ssize_t got;
+    do
+        got = ::pread(file->fd, buffer, wanted, file->position);
+    while (got < 0 && errno == EINTR);
+    if (got > 0)
+        file->position += got;
+    return got;
+}
+
+int snapshot_seek(void* cookie, off64_t* offset, int whence)
+{
+    auto* file = static_cast<Snapshot*>(cookie);
+    const off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? file->position : file->end;
+    if (base + *offset < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    file->position = *offset = base + *offset;
+    return 0;
+}
+
+int snapshot_close(void* cookie)
+{
+    auto* file = static_cast<Snapshot*>(cookie);
+    forget(file->self);
+    const int result = ::close(file->fd);
+    delete file;
+    return result;
+}
+
+// Null, the descriptor closed, when no stream could be made.
+std::FILE* snapshot_stream(int fd, off64_t size)
+{
+    auto* file = new Snapshot{fd, 0, size, nullptr};
+    file->self = fopencookie(file, "r", {snapshot_read, nullptr, snapshot_seek, snapshot_close});
+    if (file->self == nullptr) {
+        ::close(fd);
+        delete file;
+        return nullptr;
+    }
+    remember(file->self, fd);
+    return file->self;
+}
 
 // A text-mode stream is a cookie stream over the binary one.
 struct TextStream {
     std::FILE* raw;
+    std::FILE* self;
 };
 
 ssize_t text_read(void* cookie, char* buffer, size_t size)
@@ -58,9 +138,64 @@ int text_seek(void* cookie, off64_t* offset, int whence)
 int text_close(void* cookie)
 {
     auto* stream = static_cast<TextStream*>(cookie);
+    forget(stream->self);
     int result = std::fclose(stream->raw);
     delete stream;
     return result;
+}
+
+// Null, the binary stream closed, when no stream could be made.
+std::FILE* text_stream(std::FILE* raw, const std::string& mode)
+{
+    auto* stream = new TextStream{raw, nullptr};
+    stream->self = fopencookie(stream, mode.c_str(), {text_read, text_write, text_seek, text_close});
+    if (stream->self == nullptr) {
+        std::fclose(raw);
+        delete stream;
+        return nullptr;
+    }
+    remember(stream->self, dos_fileno(raw));
+    return stream->self;
+}
+
+// The open() flags of an fopen() mode without its 'b' and 't'; -1 for no mode.
+int open_flags(const std::string& mode)
+{
+    const bool both = mode.find('+') != std::string::npos;
+    switch (mode.empty() ? '\0' : mode[0]) {
+    case 'r': return both ? O_RDWR : O_RDONLY;
+    case 'w': return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+    case 'a': return (both ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+    default: return -1;
+    }
+}
+
+// Opens without waiting, then looks at what was opened: a pipe would keep a
+// reader waiting for ever for a writer, and a writer for a reader. A folder
+// is no file; nor, to read, is anything but a regular file: a device such as
+// /dev/zero never ends. -1 with errno set when refused.
+int open_file(const std::string& path, int flags, struct stat& info)
+{
+    int fd;
+    do
+        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return -1;
+    const bool reading = (flags & O_CREAT) == 0;
+    const int status = ::fcntl(fd, F_GETFL);
+    int refusal = 0;
+    if (::fstat(fd, &info) != 0 || status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
+        refusal = errno;
+    else if (S_ISDIR(info.st_mode))
+        refusal = EISDIR;
+    else if (reading && !S_ISREG(info.st_mode))
+        refusal = ENODEV;
+    if (refusal == 0)
+        return fd;
+    ::close(fd);
+    errno = refusal;
+    return -1;
 }
 
 }  // namespace
@@ -69,40 +204,41 @@ std::FILE* dos_fopen(const char* path, const char* mode)
 {
     if (path == nullptr || mode == nullptr || *path == '\0')
         return nullptr;
-    std::string resolved = runtime::resolve_path(path);
     std::string raw_mode;
     for (const char* m = mode; *m != '\0'; ++m)
         if (*m != 't' && *m != 'b')
             raw_mode += *m;
-    bool binary = std::strchr(mode, 'b') != nullptr;
-    // A folder is no file, nor a pipe, whose open would wait for the other end; to read, nor a device,
-    // which would never end.
-    const bool reading = *mode == 'r';
-    const auto refused = [reading](const struct stat& info) {
-        return S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) ||
-               (reading && !S_ISREG(info.st_mode));
-    };
+    const int flags = open_flags(raw_mode);
+    if (flags < 0) {
+        errno = EINVAL;
+        return nullptr;
+    }
     struct stat info;
-    if (::stat(resolved.c_str(), &info) == 0 && refused(info)) {
-        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    const int fd = open_file(runtime::resolve_path(path), flags, info);
+    if (fd < 0)
         return nullptr;
+    std::FILE* raw = nullptr;
+    if (raw_mode == "r") {
+        raw = snapshot_stream(fd, info.st_size);
+    } else if ((raw = ::fdopen(fd, (raw_mode + "b").c_str())) == nullptr) {
+        ::close(fd);
     }
-    std::FILE* raw = std::fopen(resolved.c_str(), (raw_mode + "b").c_str());
-    if (raw != nullptr && ::fstat(::fileno(raw), &info) == 0 && refused(info)) {
-        std::fclose(raw);
-        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        return nullptr;
-    }
-    if (raw == nullptr || binary)
+    if (raw == nullptr || std::strchr(mode, 'b') != nullptr)
         return raw;
-    auto* stream = new TextStream{raw};
-    cookie_io_functions_t functions{text_read, text_write, text_seek, text_close};
-    std::FILE* text = fopencookie(stream, raw_mode.c_str(), functions);
-    if (text == nullptr) {
-        std::fclose(raw);
-        delete stream;
+    return text_stream(raw, raw_mode);
+}
+
+int dos_fileno(std::FILE* stream)
+{
+    if (stream == nullptr)
+        return -1;
+    {
+        std::lock_guard lock(streams_lock);
+        const auto found = stream_descriptors.find(stream);
+        if (found != stream_descriptors.end())
+            return found->second;
     }
-    return text;
+    return ::fileno(stream);
 }
 
 int dos_access(const char* path, int mode)

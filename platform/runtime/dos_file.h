@@ -5,14 +5,19 @@
 // untouched; any other mode ("r", "rt", "w+t", "a", ...) is DOS text mode: a
 // line feed is written as CR LF and every CR is dropped when reading.
 // The stream is an ordinary FILE*: use stdio on it and close it with fclose.
-// ftell on a text stream gives the byte position in the file. A folder or a
-// pipe is no file: opening one gives null, in any mode (a pipe would block
-// the program until its other end opens). To read ("r..."), only a regular
-// file is a file: a device gives null too (one like /dev/zero never ends).
+// ftell on a text stream gives the byte position in the file. A folder is no
+// file: opening one gives null, in any mode. To read ("r", "r+"), only a
+// regular file is a file: a device or a pipe gives null too, as a device such
+// as /dev/zero never ends. No opening waits: a pipe that nobody reads gives
+// null to a writer. A stream opened only to read ("r") reads the file as it
+// was at the opening, so that a file another program keeps appending to ends.
 
 #include <cstdio>
 
 std::FILE* dos_fopen(const char* path, const char* mode);
+// The descriptor of the file under a stream, also for a text or read-only
+// stream of dos_fopen, whose fileno is none; -1 for none.
+int dos_fileno(std::FILE* stream);
 
 // access() modes: 0 exists, 2 write, 4 read, 6 read and write. 0 when allowed, -1 otherwise.
 int dos_access(const char* path, int mode);

@@ -26,4 +26,24 @@ bool read_raw_line(std::FILE* stream, RawLine& line)
     return any;
 }
 
+bool read_raw_lines(std::FILE* stream, std::vector<RawLine>& lines)
+{
+    lines.clear();
+    if (stream == nullptr)
+        return false;
+    const long start = std::ftell(stream);
+    if (start < 0 || std::fseek(stream, 0, SEEK_END) != 0)
+        return false;
+    const long end = std::ftell(stream);
+    if (end < 0 || end - start > kMostHeldBytes || std::fseek(stream, start, SEEK_SET) != 0)
+        return false;
+    RawLine line;
+    while (read_raw_line(stream, line))
+        lines.push_back(line);
+    if (std::ferror(stream) == 0)
+        return true;
+    lines.clear();
+    return false;
+}
+
 }  // namespace runtime

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace runtime {
 
@@ -16,5 +17,14 @@ struct RawLine {
 
 // False at the end of the file, when nothing more was read.
 bool read_raw_line(std::FILE* stream, RawLine& line);
+
+// Held lines cost tens of times their bytes: a profile is held whole to be
+// looked up or rewritten only up to this size, so that a file of gigabytes
+// cannot exhaust the memory.
+constexpr long kMostHeldBytes = 64L << 20;
+
+// Every line from where the stream stands to its end, to be held: false,
+// nothing kept, after a read error or when more than kMostHeldBytes are left.
+bool read_raw_lines(std::FILE* stream, std::vector<RawLine>& lines);
 
 }  // namespace runtime

@@ -71,14 +71,12 @@ std::optional<std::vector<RawLine>> read_lines(const std::string& path)
     std::FILE* stream = dos_fopen(path.c_str(), "rb");
     if (stream == nullptr)
         return std::nullopt;
+    // A file that could not be read whole (a failing disk) or is too large to hold is not rewritten from what was
+    // read.
     std::vector<RawLine> lines;
-    RawLine line;
-    while (runtime::read_raw_line(stream, line))
-        lines.push_back(line);
-    // A file that could not be read whole (a folder, a failing disk) is not rewritten from what was read.
-    const bool failed = std::ferror(stream) != 0;
+    const bool read = runtime::read_raw_lines(stream, lines);
     std::fclose(stream);
-    if (failed)
+    if (!read)
         return std::nullopt;
     return lines;
 }

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/resource.h>
 
 #include "file_bytes.h"
+#include "hostile_inputs.h"
 #include "imaging/planes.h"
 #include "imaging_fixture.h"
 #include "temp_folder.h"
@@ -94,6 +98,51 @@ TEST_F(ImageFiles, MissingOrUncreatableFilesFail)
     EXPECT_EQ(Lec_bmp(folder.file("none.bmp").c_str(), image1), 0);
     EXPECT_EQ(WMN(folder.file("no/such/dir.img").c_str(), image1), 0);
     EXPECT_EQ(Ecr_bmp(folder.file("no/such/dir.bmp").c_str(), image1), 0);
+}
+
+// A pipe nobody writes to, an endless device or a folder is no image: refused at once, the planes untouched.
+TEST_F(ImageFiles, ANameThatIsNoPlainFileIsNoImage)
+{
+    const auto raw = test_support::hostile_inputs(folder.path().string(), "image", ".img");
+    const auto bmp = test_support::hostile_inputs(folder.path().string(), "image", ".bmp");
+    for (int colour = 0; colour <= 1; ++colour) {
+        modcoul = colour;
+        for (const bool is_bmp : {false, true})
+            for (const test_support::HostileInput& input : is_bmp ? bmp : raw) {
+                for (unsigned char* p : {image1, image2, image3})
+                    fill(p, 99);
+                EXPECT_EQ(is_bmp ? Lec_bmp(input.path.c_str(), image1) : RMN(input.path.c_str(), image1), 0)
+                    << input.kind << (is_bmp ? " bmp" : " raw") << " colour " << colour;
+                for (unsigned char* p : {image1, image2, image3})
+                    EXPECT_EQ(at(p, 128, 128), 99) << input.kind << " colour " << colour;
+            }
+    }
+}
+
+// The bytes before the pixels are skipped: an offset of hundreds of megabytes is not held in memory.
+TEST_F(ImageFiles, AFarOffsetToThePixelsCostsNoMemory)
+{
+    scribble(image1, 3);
+    ASSERT_EQ(Ecr_bmp(folder.file("near.bmp").c_str(), image1), 1);
+    const std::string near = read_bytes(folder.file("near.bmp"));
+    constexpr std::uint32_t kOffset = 256u << 20;
+    std::string headers = near.substr(0, 1078);
+    put32(headers, 10, kOffset);
+    put32(headers, 2, kOffset + 65536);
+    write_bytes(folder.file("far.bmp"), headers);
+    std::filesystem::resize_file(folder.file("far.bmp"), kOffset);  // a hole, no disk used
+    {
+        std::ofstream rows(folder.file("far.bmp"), std::ios::binary | std::ios::app);
+        rows << near.substr(1078);
+    }
+    struct rusage before;
+    struct rusage after;
+    ::getrusage(RUSAGE_SELF, &before);
+    fill(image2, 0);
+    ASSERT_EQ(Lec_bmp(folder.file("far.bmp").c_str(), image2), 1);
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_EQ(0, std::memcmp(image1, image2, 65536));
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32L << 10) << "kilobytes";
 }
 
 // A full disk must be reported, not taken for success.

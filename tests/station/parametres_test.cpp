@@ -8,7 +8,9 @@
 
 #include "file_bytes.h"
 #include "file_size_limit.h"
+#include "hostile_inputs.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,28 @@ TEST_F(Station, AShortSettingsFileChangesNothingAndALongerOneIsReadFromItsStart)
     test_support::write_bytes(file("param.dat"), kExample + "\7\7");
     EXPECT_EQ(Resti_param(), 1);
     EXPECT_EQ(nbint, 5);
+}
+
+// A pipe nobody writes to, an endless device or a folder in the place of a settings or context file is a file
+// that is not there: the start values stay, the context is reported, and nothing waits.
+TEST_F(Station, ASettingsOrContextFileThatIsNoPlainFileIsNoFile)
+{
+    for (const std::string& kind : test_support::kHostileKinds) {
+        test_support::make_hostile_input(kind, file("PARAM.DAT"));
+        EXPECT_EQ(Resti_param(), 0) << kind;
+        EXPECT_EQ(modvis, 0) << kind;
+        EXPECT_EQ(nbint, 0) << kind;
+        for (int k = 0; k < 4; ++k)
+            write_plane("tampon" + std::to_string(k) + ".svg", camera_picture(k + 1));
+        std::filesystem::remove(file("tampon2.svg"));
+        test_support::make_hostile_input(kind, file("tampon2.svg"));
+        dos::type_keys(" ");
+        Resti_contexte();
+        EXPECT_FALSE(dos::input_queued()) << kind;
+        EXPECT_EQ(image0[1000], 0) << kind;
+        for (const char* name : {"PARAM.DAT", "tampon2.svg"})
+            std::filesystem::remove(file(name));
+    }
 }
 
 TEST_F(Station, SettingsOutOfRangeKeepTheirStartValues)

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "source/profile.h"
+#include "symbol/association.h"
 #include "symbol/data_matrix.h"
 #include "symbol/symbol_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/hostile_inputs.h"
 #include "tests/support/temp_folder.h"
 #include "tests/symbol/matrix_art.h"
 #include "tests/symbol/report_expect.h"
@@ -370,6 +372,21 @@ TEST_F(SymbolFilesTest, MissingFileIsReportedWithItsName)
     EXPECT_EQ(ChargeSymbole(nom.c_str(), &m), 0);
     EXPECT_EQ(Last().texte, "Fichier de symbole non disponible: " + nom);
     EXPECT_EQ(Last().reference, 249u);
+}
+
+// A pipe nobody writes to, an endless device or a folder named as a symbol file is a file that is not there.
+TEST_F(SymbolFilesTest, ANameThatIsNoPlainFileIsReportedAsNoSymbolFile)
+{
+    for (const test_support::HostileInput& input : test_support::hostile_inputs("", "image", ".smb")) {
+        TDataMatrix m;
+        EXPECT_EQ(ChargeSymbole(input.path.c_str(), &m), 0) << input.kind;
+        EXPECT_EQ(Last().texte, "Fichier de symbole non disponible: " + input.path) << input.kind;
+        EXPECT_EQ(Last().reference, 249u) << input.kind;
+        EXPECT_EQ(m.uTaille, 0u) << input.kind;
+        char chemin[80] = "x";
+        EXPECT_EQ(ChercheFichierSymbole(("image-" + input.kind).c_str(), chemin), 0) << input.kind;
+        EXPECT_STREQ(chemin, "") << input.kind;
+    }
 }
 
 TEST_F(SymbolFilesTest, ReferenceForms)

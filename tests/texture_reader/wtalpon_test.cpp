@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "hostile_inputs.h"
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
 #include "platform/windows/menu.h"
@@ -195,6 +196,18 @@ TEST_F(Talpon, TheSingleWelcomeImageIsLoadedIntoThePlanes)
     start();
     EXPECT_EQ(std::memcmp(source, image.data(), 65536), 0);
     EXPECT_STREQ(TableFich[0], "accueil symbole.img");
+}
+
+// A welcome image that is a pipe nobody writes to is no image: the program starts without it, and does not wait.
+TEST_F(Talpon, AWelcomeImageThatIsAPipeIsNoImage)
+{
+    test_support::make_hostile_input("pipe", "accueil.img");
+    ini({"[localisations]", "accueil=accueil.img"});
+    start();
+    ASSERT_NE(pCadreTalponPerso, nullptr);
+    EXPECT_STREQ(szImageAccueil, "accueil.img");
+    EXPECT_STREQ(TableFich[0], "");
+    EXPECT_TRUE(std::filesystem::is_fifo("accueil.img"));
 }
 
 TEST_F(Talpon, ARecordedCommandIsReplayedAndSaved)

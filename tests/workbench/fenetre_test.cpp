@@ -18,10 +18,13 @@
 #include "platform/windows/resources.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
+#include "hostile_inputs.h"
 #include "imaging/image_files.h"
 #include "temp_folder.h"
 #include "workbench/bandeaux.h"
 #include "workbench/ressources.h"
+#include "workbench/sequence.h"
+#include "workbench/sequencenb.h"
 #include "workbench/vue.h"
 #include "workbench/zones.h"
 
@@ -365,12 +368,20 @@ TEST_F(Fichiers, AFileThatCannotBeWrittenIsReportedBeforeAnythingIsWritten)
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("dossier.img")));
 }
 
-TEST_F(Fichiers, AFolderIsNoImageToOpen)
+// A folder, a pipe nobody writes to or an endless device is no file to open, whatever its extension: refused at once.
+TEST_F(Fichiers, ANameThatIsNoPlainFileIsNoFileToOpen)
 {
-    std::filesystem::create_directory(folder.file("dossier.img"));
-    fen->Charge_image(folder.file("dossier.img").c_str());
-    EXPECT_EQ(last_box(), "Impossible d'ouvrir en lecture :");
-    EXPECT_STREQ(TableFich[plan], "");
+    for (const char* extension : {".img", ".rvb", ".bmp", ".seq", ".snb"})
+        for (const test_support::HostileInput& input :
+             test_support::hostile_inputs(folder.path().string(), "nom", extension)) {
+            fen->Charge_image(input.path.c_str());
+            screen.run_until_idle();
+            EXPECT_EQ(last_box(), "Impossible d'ouvrir en lecture :") << input.kind << extension;
+            EXPECT_EQ(screen.boxes().back().text, input.path);
+            EXPECT_STREQ(TableFich[plan], "") << input.kind << extension;
+            EXPECT_EQ(TSequencenbPtr, nullptr) << input.kind << extension;
+            EXPECT_EQ(TSequencePtr, nullptr) << input.kind << extension;
+        }
 }
 
 TEST_F(Fichiers, DeepFoldersWithSpacesAreOpenedWhole)

@@ -8,6 +8,7 @@
 
 #include "file_bytes.h"
 #include "file_size_limit.h"
+#include "hostile_inputs.h"
 #include "imaging/board.h"
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
@@ -182,6 +183,39 @@ TEST_F(SequenceNB, ARecordingKilledMidWritePlaysItsWholeImagesAndSaysTheLastIsCu
     EXPECT_EQ(source_plane(), film[0]);
     player->Goto(1);
     EXPECT_EQ(source_plane(), film[1]);
+}
+
+// A pipe nobody writes to, an endless device or a folder is no sequence to play or extend: refused at once, the
+// sequence being played stays.
+TEST_F(SequenceNB, ANameThatIsNoPlainFileIsNoSequenceToPlayOrExtend)
+{
+    const std::vector<Plan> film{ImageFilm(0)};
+    const std::string name = folder.file("une image.snb");
+    EcritSnb(name, film, 0);
+    TSequencenb* player = ouvre(name);
+    ASSERT_NE(player, nullptr);
+    for (const test_support::HostileInput& input :
+         test_support::hostile_inputs(folder.path().string(), "film", ".snb")) {
+        if (input.kind == "folder")
+            continue;  // the file dialog goes into a folder typed in its field
+        repond(input.path);
+        commande(player, '5');
+        EXPECT_EQ(boites().back(), "Impossible d'ouvrir") << input.kind;
+        EXPECT_EQ(screen.boxes().back().text, input.path) << input.kind;
+        EXPECT_EQ(Texte(player), "Animation de : " + name) << input.kind;
+        EXPECT_EQ(player->NombreImages(), 1) << input.kind;
+        choisit(1);
+        repond(input.path);
+        commande(player, '8');
+        EXPECT_EQ(boites().back(), "Impossible d'ouvrir") << input.kind;
+        EXPECT_EQ(TConveditnbPtr, nullptr) << input.kind;
+        // The sequence played is still the one the editor must not change.
+        choisit(1);
+        repond(name);
+        commande(player, '8');
+        EXPECT_EQ(boites().back(), "Impossible de modifier la séquence en cours") << input.kind;
+        EXPECT_EQ(TConveditnbPtr, nullptr) << input.kind;
+    }
 }
 
 TEST_F(SequenceNB, AnAppendThatCannotBeWrittenLeavesTheTargetAsItWas)
@@ -503,6 +537,21 @@ TEST_F(Animation, AnAutoExtendingSeriesEndsAtTheFirstMissingFile)
     screen.run_until_idle();
     EXPECT_EQ(TAnimaPtr->lPosition, 0);
     EXPECT_EQ(source_plane(), planes[0]);
+}
+
+TEST_F(Animation, ANameThatIsNoPlainFileIsNoImageOfASeries)
+{
+    command(CM_ANIMA);
+    ASSERT_NE(TAnimaPtr, nullptr);
+    for (const test_support::HostileInput& input :
+         test_support::hostile_inputs(folder.path().string(), "vue", ".img")) {
+        if (input.kind == "folder")
+            continue;  // the file dialog goes into a folder typed in its field
+        repond(input.path);
+        commande('5');
+        EXPECT_EQ(boites().back(), "Impossible d'ouvrir") << input.kind;
+        EXPECT_EQ(screen.boxes().back().text, input.path) << input.kind;
+    }
 }
 
 TEST_F(Animation, ASeriesByHandChecksItsNumbersAndANameWithoutDigitsStartsAtZero)

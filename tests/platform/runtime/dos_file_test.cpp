@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
@@ -165,29 +167,72 @@ TEST(DosFiles, AFolderIsNoFileToOpenOrRemove)
     EXPECT_TRUE(std::filesystem::is_directory("Images"));
 }
 
-TEST(DosFiles, APipeIsNoFileNorADeviceOneToRead)
+TEST(DosFiles, APipeOrADeviceIsNoFileToReadAndNoOpeningWaits)
+{
+    test_support::TempFolder folder;
+    // Nobody writes to the pipe or reads it: an opening that waited would never come back.
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", "zero.smb");
+    for (const char* name : {"pipe", "zero.smb", "/dev/zero", "/dev/urandom"})
+        for (const char* mode : {"r", "rb", "rt", "r+b"}) {
+            errno = 0;
+            std::FILE* f = dos_fopen(name, mode);
+            EXPECT_EQ(f, nullptr) << name << " " << mode;
+            EXPECT_EQ(errno, ENODEV) << name << " " << mode;
+            if (f != nullptr)
+                std::fclose(f);
+        }
+    for (const char* mode : {"wb", "at"})
+        EXPECT_EQ(dos_fopen("pipe", mode), nullptr) << mode;
+    EXPECT_TRUE(std::filesystem::is_fifo("pipe"));
+    // A device is still written to, as DOS writes to NUL.
+    std::FILE* device = dos_fopen("/dev/null", "wt");
+    ASSERT_NE(device, nullptr);
+    EXPECT_GT(std::fputs("lost\n", device), 0);
+    EXPECT_EQ(std::fclose(device), 0);
+}
+
+TEST(DosFiles, AFileOpenedToReadReadsAsItWasWhenOpened)
+{
+    test_support::TempFolder folder;
+    const std::string first = "one\r\ntwo\r\n";
+    for (const char* mode : {"rb", "rt"}) {
+        write_bytes("log.txt", first);
+        std::FILE* in = dos_fopen("log.txt", mode);
+        ASSERT_NE(in, nullptr) << mode;
+        // Another program appends while the file is read: the reading still ends where the file did.
+        std::FILE* writer = std::fopen("log.txt", "ab");
+        std::fputs("three\r\n", writer);
+        std::fflush(writer);
+        EXPECT_EQ(read_all(in), std::strcmp(mode, "rb") == 0 ? first : "one\ntwo\n") << mode;
+        std::fputs(std::string(100000, 'x').c_str(), writer);
+        std::fflush(writer);
+        EXPECT_EQ(std::fgetc(in), EOF) << mode;
+        ASSERT_EQ(std::fseek(in, -5, SEEK_END), 0) << mode;
+        EXPECT_EQ(std::ftell(in), static_cast<long>(first.size()) - 5) << mode;
+        EXPECT_EQ(read_all(in), std::strcmp(mode, "rb") == 0 ? "two\r\n" : "two\n") << mode;
+        // The stream still tells its file, for its date.
+        struct stat opened;
+        struct stat named;
+        ASSERT_EQ(::fstat(dos_fileno(in), &opened), 0) << mode;
+        ASSERT_EQ(::stat("log.txt", &named), 0);
+        EXPECT_EQ(opened.st_ino, named.st_ino) << mode;
+        std::fclose(writer);
+        std::fclose(in);
+    }
+    // Read and written, the file is the file as it is now.
+    std::FILE* both = dos_fopen("log.txt", "r+b");
+    ASSERT_NE(both, nullptr);
+    std::fseek(both, 0, SEEK_END);
+    EXPECT_EQ(std::ftell(both), static_cast<long>(first.size() + 7 + 100000));
+    std::fclose(both);
+}
+
+TEST(DosFiles, OnlyARegularFileIsRegular)
 {
     test_support::TempFolder folder;
     ASSERT_EQ(::mkfifo("pipe", 0600), 0);
-    // Held open both ways here, so that an open of the pipe would not block but hand out its endless wait.
-    const int held = ::open("pipe", O_RDWR | O_NONBLOCK);
-    ASSERT_GE(held, 0);
     std::filesystem::create_symlink("/dev/zero", "zero.smb");
-    const struct {
-        const char* name;
-        std::vector<const char*> modes;
-    } refused[] = {{"pipe", {"rb", "rt", "r", "r+b", "wb", "at"}},
-                   {"zero.smb", {"rb", "rt", "r", "r+b"}},
-                   {"/dev/zero", {"rb", "r"}},
-                   {"/dev/null", {"rt"}}};
-    for (const auto& c : refused)
-        for (const char* mode : c.modes) {
-            std::FILE* f = dos_fopen(c.name, mode);
-            EXPECT_EQ(f, nullptr) << c.name << " " << mode;
-            if (f)
-                std::fclose(f);
-        }
-    ::close(held);
     test_support::write_bytes("image.img", "x");
     EXPECT_TRUE(dos_is_regular("IMAGE.IMG"));
     for (const char* name : {"pipe", "zero.smb", ".", "missing"})

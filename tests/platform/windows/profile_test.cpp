@@ -1,6 +1,9 @@
 #include "platform/windows/profile.h"
 
+#include "platform/runtime/line_reader.h"
+
 #include "file_bytes.h"
+#include "hostile_inputs.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
 
@@ -8,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +83,52 @@ TEST(ProfileRead, MissingFilesNullArgumentsAndSmallBuffers)
     EXPECT_EQ(GetPrivateProfileString("s", "k", "", small, sizeof small, "p.ini"), 3);
     EXPECT_STREQ(small, "abc");
     EXPECT_EQ(GetPrivateProfileString("s", "k", "", nullptr, 10, "p.ini"), 0);
+}
+
+// A pipe nobody writes to, an endless device or a folder named as a profile reads as a missing profile, at once;
+// nothing is written into it.
+TEST(ProfileRead, ANameThatIsNoPlainFileReadsAsAMissingProfile)
+{
+    test_support::TempFolder folder;
+    for (const test_support::HostileInput& input : test_support::hostile_inputs("", "p", ".ini")) {
+        const char* name = input.path.c_str();
+        EXPECT_EQ(get("Options", "Seuil", name), "def") << input.kind;
+        EXPECT_EQ(GetPrivateProfileInt("Options", "Seuil", 5, name), 5u) << input.kind;
+        char list[64] = "x";
+        EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", list, sizeof list, name), 0) << input.kind;
+        EXPECT_FALSE(WritePrivateProfileString("Options", "Seuil", "3", name)) << input.kind;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo("p-pipe.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory("p-folder.ini"));
+}
+
+// Held in memory a short line costs tens of times its bytes: a file too large to hold is no profile, read as missing
+// and never rewritten, and the memory stays as it was.
+TEST(ProfileRead, AFileTooLargeToHoldIsNoProfile)
+{
+    test_support::TempFolder folder;
+    const std::string start = "[Options]\r\nSeuil=12\r\n";
+    std::string block;
+    for (int i = 0; i < 4096; ++i)
+        block += "a=b\r\n";
+    std::string lines = start;
+    while (lines.size() <= static_cast<std::size_t>(runtime::kMostHeldBytes))
+        lines += block;
+    write_bytes("p.ini", lines);
+    const std::uintmax_t lines_size = lines.size();
+    lines.clear();
+    lines.shrink_to_fit();
+    struct rusage before;
+    struct rusage after;
+    ::getrusage(RUSAGE_SELF, &before);
+    EXPECT_EQ(get("Options", "Seuil"), "def");
+    EXPECT_EQ(GetPrivateProfileInt("Options", "Seuil", 5, "p.ini"), 5u);
+    EXPECT_FALSE(WritePrivateProfileString("Options", "Seuil", "3", "p.ini"));
+    ::getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32L << 10) << "kilobytes";
+    EXPECT_EQ(std::filesystem::file_size("p.ini"), lines_size);
+    write_bytes("p.ini", start);
+    EXPECT_EQ(get("Options", "Seuil"), "12");
 }
 
 TEST(ProfileRead, NullKeyListsKeysAndNullSectionListsSections)
