@@ -4,11 +4,11 @@
 #include "platform/dos/keyboard.h"
 #include "platform/dos/machine.h"
 #include "platform/dos/video.h"
-#include "station/services/ecran.h"
-#include "station/services/err_alloc.h"
-#include "station/services/interruption.h"
-#include "station/services/souris.h"
-#include "station/services/vga.h"
+#include "station_services/ecran.h"
+#include "station_services/err_alloc.h"
+#include "station_services/interruption.h"
+#include "station_services/souris.h"
+#include "station_services/vga.h"
 
 #include <gtest/gtest.h>
 
