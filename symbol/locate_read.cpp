@@ -58,19 +58,6 @@ unsigned ProprietesDuQuadrilatere(const TQuadrilatere& q, std::uint16_t propriet
 
 }  // namespace
 
-const char* LocateReadStageName(LocateReadStatus status)
-{
-    switch (status) {
-    case LocateReadStatus::kRead: return "";
-    case LocateReadStatus::kNoContour: return "contours";
-    case LocateReadStatus::kNoL: return "L";
-    case LocateReadStatus::kCorners: return "coins";
-    case LocateReadStatus::kCount: return "fréquence";
-    case LocateReadStatus::kReading: return "lecture";
-    }
-    return "";
-}
-
 float TangenteAngle(float degrees)
 {
     if (degrees == 90.0f)
