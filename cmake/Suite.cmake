@@ -1,6 +1,14 @@
 # Build rules shared by every folder of the suite.
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# GCC 12 with optimisation warns of overlapping copies inside std::string's operator+ where there are
+# none (GCC bug 105651); the warning says nothing of our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
+if(SUITE_WERROR)
+  add_compile_options(-Werror)
+endif()
 
 if(SUITE_SANITIZE)
   # A sanitizer report must fail the run, so nothing recovers.

@@ -5,8 +5,8 @@
 // report and the histogram screen. Only the DOS build includes this.
 
 #if SUITE_DOS
-#include "station/services/err_alloc.h"
-#include "station/services/histogramme.h"
-#include "station/services/interruption.h"
-#include "station/services/vga.h"
+#include "station_services/err_alloc.h"
+#include "station_services/histogramme.h"
+#include "station_services/interruption.h"
+#include "station_services/vga.h"
 #endif

@@ -9,7 +9,7 @@
 #include "station/choix_conv.h"
 #include "station/composantes.h"
 #include "station/mesures.h"
-#include "station/services/souris.h"
+#include "station_services/souris.h"
 
 #include <algorithm>
 #include <cmath>

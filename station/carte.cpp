@@ -4,7 +4,7 @@
 #include "imaging/planes.h"
 #include "platform/board/ports.h"
 #include "platform/dos/bgi.h"
-#include "station/services/souris.h"
+#include "station_services/souris.h"
 
 std::int16_t nquad = 0;
 

@@ -10,9 +10,9 @@
 #include "station/choix_conv.h"
 #include "station/dialogues.h"
 #include "station/saisie.h"
-#include "station/services/ecran.h"
-#include "station/services/err_alloc.h"
-#include "station/services/souris.h"
+#include "station_services/ecran.h"
+#include "station_services/err_alloc.h"
+#include "station_services/souris.h"
 
 #include <cmath>
 #include <cstdio>

@@ -14,8 +14,8 @@
 #include "station/dialogues.h"
 #include "station/mesures.h"
 #include "station/saisie.h"
-#include "station/services/ecran.h"
-#include "station/services/souris.h"
+#include "station_services/ecran.h"
+#include "station_services/souris.h"
 
 #include <cmath>
 #include <cstdint>

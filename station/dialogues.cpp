@@ -3,8 +3,8 @@
 #include "platform/dos/bgi.h"
 #include "platform/dos/console.h"
 #include "platform/dos/keyboard.h"
-#include "station/services/ecran.h"
-#include "station/services/souris.h"
+#include "station_services/ecran.h"
+#include "station_services/souris.h"
 
 #include <cctype>
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "station/mesures.h"
 #include "station/saisie.h"
 #include "station/selection.h"
-#include "station/services/ecran.h"
+#include "station_services/ecran.h"
 #include "station/touches.h"
 
 namespace {

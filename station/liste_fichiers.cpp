@@ -6,7 +6,7 @@
 #include "station/carte.h"
 #include "station/dialogues.h"
 #include "station/selection.h"
-#include "station/services/ecran.h"
+#include "station_services/ecran.h"
 
 #include <cstdio>
 #include <cstring>

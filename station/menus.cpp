@@ -18,9 +18,9 @@
 #include "station/parametres.h"
 #include "station/saisie.h"
 #include "station/selection.h"
-#include "station/services/ecran.h"
-#include "station/services/histogramme.h"
-#include "station/services/souris.h"
+#include "station_services/ecran.h"
+#include "station_services/histogramme.h"
+#include "station_services/souris.h"
 
 #include <cstdio>
 #include <cstdlib>

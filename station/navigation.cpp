@@ -4,7 +4,7 @@
 #include "platform/dos/bgi.h"
 #include "platform/dos/keyboard.h"
 #include "station/selection.h"
-#include "station/services/souris.h"
+#include "station_services/souris.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/dos/bgi.h"
 #include "station/carte.h"
 #include "station/selection.h"
-#include "station/services/ecran.h"
+#include "station_services/ecran.h"
 
 int Lecfich()
 {

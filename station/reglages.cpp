@@ -2,8 +2,8 @@
 #include "imaging/planes.h"
 #include "platform/dos/bgi.h"
 #include "station/dialogues.h"
-#include "station/services/ecran.h"
-#include "station/services/souris.h"
+#include "station_services/ecran.h"
+#include "station_services/souris.h"
 #include "station/touches.h"
 
 namespace {

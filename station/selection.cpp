@@ -7,7 +7,7 @@
 #include "station/carte.h"
 #include "station/choix_conv.h"
 #include "station/dialogues.h"
-#include "station/services/ecran.h"
+#include "station_services/ecran.h"
 #include "station/touches.h"
 
 #include <cstdio>

@@ -6,8 +6,8 @@
 #include "station/dialogues.h"
 #include "station/saisie.h"
 #include "station/selection.h"
-#include "station/services/ecran.h"
-#include "station/services/souris.h"
+#include "station_services/ecran.h"
+#include "station_services/souris.h"
 #include "station/touches.h"
 
 #include <cstdio>

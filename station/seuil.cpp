@@ -6,9 +6,9 @@
 #include "station/dialogues.h"
 #include "station/mesures.h"
 #include "station/saisie.h"
-#include "station/services/ecran.h"
-#include "station/services/souris.h"
-#include "station/services/vga.h"
+#include "station_services/ecran.h"
+#include "station_services/souris.h"
+#include "station_services/vga.h"
 
 #include <cstdio>
 #include <cstring>

@@ -2,7 +2,7 @@
 #include "imaging/statistics.h"
 #include "platform/dos/bgi.h"
 #include "station/dialogues.h"
-#include "station/services/souris.h"
+#include "station_services/souris.h"
 #include "station/touches.h"
 
 #include <cstdio>

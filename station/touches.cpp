@@ -17,9 +17,9 @@
 #include "station/mesures.h"
 #include "station/saisie.h"
 #include "station/selection.h"
-#include "station/services/ecran.h"
-#include "station/services/histogramme.h"
-#include "station/services/souris.h"
+#include "station_services/ecran.h"
+#include "station_services/histogramme.h"
+#include "station_services/souris.h"
 
 #include <cctype>
 #include <cstdint>

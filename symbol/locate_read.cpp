@@ -80,19 +80,6 @@ bool HorlogeCoherente(const TDataMatrix& m)
 
 }  // namespace
 
-const char* LocateReadStageName(LocateReadStatus status)
-{
-    switch (status) {
-    case LocateReadStatus::kRead: return "";
-    case LocateReadStatus::kNoContour: return "contours";
-    case LocateReadStatus::kNoL: return "L";
-    case LocateReadStatus::kCorners: return "coins";
-    case LocateReadStatus::kCount: return "fréquence";
-    case LocateReadStatus::kReading: return "lecture";
-    }
-    return "";
-}
-
 float TangenteAngle(float degrees)
 {
     if (degrees == 90.0f)

@@ -58,9 +58,6 @@ enum class LocateReadStatus {
     kReading,    // the reading failed
 };
 
-// "contours", "L", "coins", "fréquence", "lecture", or "" when the symbol was read.
-const char* LocateReadStageName(LocateReadStatus status);
-
 struct LocateReadResult {
     LocateReadStatus status = LocateReadStatus::kNoContour;
     bool overflow = false;                       // the line table filled up; the lines found so far were used

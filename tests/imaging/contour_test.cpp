@@ -56,6 +56,18 @@ TEST_F(Contour, SquareOfThreeInBothConnectivities)
     }
 }
 
+TEST_F(Contour, DecodingMarksTheFollowedPointsWithTheMaskAndKeepsTheOtherBits)
+{
+    float per = 0;
+    const int points = follow({"####", "####", "####"}, 1, &per, 12);
+    ASSERT_EQ(points, 10);
+    std::vector<unsigned char> plane(65536, 0x01);
+    Decod_context(TABX, TABY, plane.data(), 0x40, static_cast<unsigned>(points));
+    EXPECT_EQ(picture(plane.data(), 0, 0, 5, 4, 0x40), (std::vector<std::string>{"####.", "#..#.", "####.", "....."}));
+    EXPECT_EQ(imaging_test::at(plane.data(), 0, 0), 0x41);
+    EXPECT_EQ(imaging_test::at(plane.data(), 1, 1), 0x01);
+}
+
 TEST_F(Contour, DiagonalStepsCountAsDiagonals)
 {
     float per = 0;

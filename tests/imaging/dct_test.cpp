@@ -302,13 +302,37 @@ TEST(DctCoder, CorruptEventStreamsEndCleanly)
         for (int b = 0; b < 1024; ++b)
             ASSERT_EQ(untouched(out, b), b >= c.decoded) << c.what << ", block " << b;
     }
+    // Random streams: the decoder reads nothing past the size it is given (the bytes after it
+    // change nothing); an event stream decodes exactly the blocks whose events it holds whole,
+    // and a Huffman stream reads zeros past its end.
     std::mt19937 random(1);
     for (int trial = 0; trial < 20; ++trial) {
-        std::vector<unsigned char> bytes(random() % 4000);
-        for (auto& b : bytes)
-            b = static_cast<unsigned char>(random());
+        SCOPED_TRACE(trial);
+        const char type = trial % 2 ? 1 : 2;
+        const int quality = trial % 21;
+        const long size = static_cast<long>(random() % 4000);
+        std::vector<unsigned char> bytes(size + 64);
+        for (long i = 0; i < size; ++i)
+            bytes[i] = static_cast<unsigned char>(random());
         Plane out = uniform(9);
-        Decode_dct(trial % 2 ? 1 : 2, trial % 21, out.data(), bytes.data(), static_cast<long>(bytes.size()));
+        Decode_dct(type, quality, out.data(), bytes.data(), size);
+        std::fill(bytes.begin() + size, bytes.end(), 0xFF);
+        Plane past = uniform(9);
+        Decode_dct(type, quality, past.data(), bytes.data(), size);
+        ASSERT_EQ(past, out);
+        if (type == 1) {
+            int whole = 0;
+            for (long at = 0; whole < 1024 && at < size && at + 1 + 3L * bytes[at] <= size; ++whole)
+                at += 1 + 3L * bytes[at];
+            for (int b = 0; b < 1024; ++b)
+                ASSERT_EQ(untouched(out, b), b >= whole) << "block " << b;
+        } else {
+            ASSERT_NE(out, uniform(9));
+            std::fill(bytes.begin() + size, bytes.end(), 0x00);
+            Plane zeros = uniform(9);
+            Decode_dct(type, quality, zeros.data(), bytes.data(), size + 64);
+            ASSERT_EQ(zeros, out);
+        }
     }
 }
 

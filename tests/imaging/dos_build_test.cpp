@@ -10,7 +10,7 @@
 #include "platform/dos/machine.h"
 #include "platform/dos/timer.h"
 #include "platform/dos/video.h"
-#include "station/services/interruption.h"
+#include "station_services/interruption.h"
 
 #include <gtest/gtest.h>
 

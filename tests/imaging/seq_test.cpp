@@ -240,6 +240,42 @@ TEST_F(SeqFile, ImagesReadInAnyOrderAcrossBlocks)
     }
 }
 
+// The record decoders on a block buffer of the caller's, records crossing block boundaries.
+TEST_F(SeqFile, RecordDecodersDrawCountOrCopyEachRecordInTurn)
+{
+    open_film(40);
+    int32_t image = -1;
+    int prec = -1, suiv = -1, iseq = -1, flagseq = -1, taille = -1, compt = -1;
+    Bytes buffer(taille_bloc_seq);
+    ASSERT_EQ(Init_debut(&image, &prec, &suiv, &iseq, &flagseq, &taille, f, &compt, buffer.data()), 0);
+    unsigned previous = 0;
+    for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(Calprec_suiv(&prec, &suiv, &iseq, &flagseq, &taille, f, &compt, buffer.data()), 0);
+        EXPECT_EQ(prec, static_cast<int>(previous));
+        ASSERT_EQ(suiv, static_cast<int>(codes[k].size()) + 4);
+        previous = static_cast<unsigned>(suiv);
+        const int length = suiv - 4;
+        if (k % 3 == 0) {
+            Plane out(65536, 9);
+            EXPECT_EQ(Decodbin(length, &iseq, &flagseq, &taille, f, &compt, buffer.data(), out.data()),
+                      white(planes[k]));
+            EXPECT_EQ(out, binarised(planes[k]));
+        } else if (k % 3 == 1) {
+            EXPECT_EQ(Calnbptbin(length, &iseq, &flagseq, &taille, f, &compt, buffer.data()), white(planes[k]));
+        } else {
+            Bytes copy(length);
+            EXPECT_EQ(Trf_bin(length, &iseq, &flagseq, &taille, f, &compt, buffer.data(), copy.data()),
+                      white(planes[k]));
+            EXPECT_EQ(copy, codes[k]);
+        }
+    }
+    EXPECT_GT(compt, 3);  // the film spans several blocks
+    ASSERT_EQ(Calprec_suiv(&prec, &suiv, &iseq, &flagseq, &taille, f, &compt, buffer.data()), 0);
+    EXPECT_EQ(prec, static_cast<int>(previous));
+    EXPECT_EQ(suiv, 0);
+}
+
 TEST_F(SeqFile, AnimabinShowsIntoTheDestinationAndCopiesTheCode)
 {
     ASSERT_TRUE(imaging_test::start(8));

@@ -101,8 +101,9 @@ protected:
         c.n = n;
         symbol_test::Render(symbole, symbol_test::CameraScene(c));
         ASSERT_EQ(WMN(folder.file(image).c_str(), symbol_test::ImagePlane()), 1);
-        if (!reference.empty())
+        if (!reference.empty()) {
             ASSERT_EQ(SauvegardeSymbole(&symbole, folder.file(reference).c_str()), 1);
+        }
     }
 
     std::vector<std::string> Rapport() const

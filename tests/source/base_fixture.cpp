@@ -116,8 +116,3 @@ void write_profile(const std::string& name, const std::string& bytes)
 {
     test_support::write_bytes(name, bytes);
 }
-
-std::string read_profile(const std::string& name)
-{
-    return test_support::read_bytes(name);
-}

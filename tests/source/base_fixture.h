@@ -28,4 +28,3 @@ std::string report_of(const std::string& text, const std::string& header = "Erro
 
 // Writes an INI fixture into the Windows directory.
 void write_profile(const std::string& name, const std::string& bytes);
-std::string read_profile(const std::string& name);

@@ -1,6 +1,8 @@
 #include "base_fixture.h"
 
 #include "source/dates.h"
+#include "source/string_merge.h"
+#include "source/trace.h"
 #include "source/strutil.h"
 
 #include "platform/runtime/dos_time.h"
@@ -91,6 +93,13 @@ TEST_F(DatesTest, MonthNamesAndOtherDateForms)
     EXPECT_EQ(ExtractValue("14 juillet 1789", &date, nullptr), 1);
     char text[32];
     EXPECT_STREQ(Item2String(date, text), "14/7/1789");
+
+    // A date joins a message as its text form.
+    ActiveTracage(1);
+    EXPECT_EQ(AutoStringMerge("Vu le ", date, 12, Trace), 1);
+    const std::vector<std::string> lines = trace_lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Vu le 14/7/1789 (Ref. 12).");
 }
 
 TEST_F(DatesTest, DurationReadingTable)

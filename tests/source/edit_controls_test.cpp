@@ -113,6 +113,11 @@ TEST_F(EditControlsTest, NumericValuesGoInAndComeBack)
     unsigned char byte = 0;
     EXPECT_EQ(field->GetValue(&byte), 1);
     EXPECT_EQ(byte, 44);  // the low byte of 300
+    char character = 0;
+    field->SetValue(321);
+    EXPECT_EQ(field->GetValue(&character), 1);
+    EXPECT_EQ(character, 'A');  // 65, the low byte of 321
+    EXPECT_EQ(field->GetValue(static_cast<char*>(nullptr)), 0);
     field->SetClearValue(0);
     EXPECT_EQ(field->Text(), "");
     field->SetText("abc");

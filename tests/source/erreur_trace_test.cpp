@@ -129,12 +129,14 @@ TEST_F(TraceTest, LinesAreAppendedWithTheirReferences)
     EXPECT_EQ(Trace("x", 5), 1);
     EXPECT_EQ(Trace("plain"), 1);
     EXPECT_EQ(Trace("Backup of ", "a.ini", 285), 1);
+    EXPECT_EQ(Trace("Images : ", 70000UL, 9), 1);
     const std::uint8_t table[] = {3, 200};
     Trace("T", table, 2, 0);
     Trace("T", nullptr, 0, 7);
     Lines lines = trace_lines();
-    EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), (Lines{"x (Ref. 5).", "plain", "Backup of a.ini (Ref. 285).", "T",
-                                                            "  0 : 3", "  1 : 200", "T(Table vide) (Ref. 7)."}));
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.end()),
+              (Lines{"x (Ref. 5).", "plain", "Backup of a.ini (Ref. 285).", "Images : 70000 (Ref. 9).", "T", "  0 : 3",
+                     "  1 : 200", "T(Table vide) (Ref. 7)."}));
 }
 
 TEST_F(TraceTest, OffWritesNothingAndSwitchingOnTruncates)

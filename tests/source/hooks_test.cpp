@@ -111,6 +111,8 @@ TEST_F(HookTest, SectionedHooksMergeTheSameWay)
 {
     write_bytes("p.ini", "[S]\r\nk=old\r\n[T]\r\n");
     ASSERT_EQ(Hook2("p.ini"), 1);
+    EXPECT_EQ(IsHook2ed("P.INI"), 1);
+    EXPECT_EQ(IsHooked("p.ini"), 0);
     THook2er* hook = FindHook2er("p.ini");
     ASSERT_NE(hook, nullptr);
     Hook2PrivateString("S", "k", "1", hook);
@@ -121,7 +123,24 @@ TEST_F(HookTest, SectionedHooksMergeTheSameWay)
     reports();
     ASSERT_EQ(UnHook2("p.ini"), 1);
     EXPECT_EQ(read_bytes("p.ini"), "[S]\r\nk=3\r\n[T]\r\n[N]\r\nn=2\r\n");
+    EXPECT_EQ(IsHook2ed("p.ini"), 0);
     EXPECT_EQ(UnHook2("p.ini"), 0);
+}
+
+TEST_F(HookTest, TheOwnWriterUnderTheHookModulesNamesWritesPastTheHook)
+{
+    write_bytes("p.ini", "[S]\r\nk=old\r\n");
+    ASSERT_EQ(Hook("p.ini"), 1);
+    ASSERT_EQ(Hook2("q.ini"), 1);
+    EXPECT_EQ(Pre_WriteHook3edPrivateString("S", "k", "3", "p.ini"), 1);
+    EXPECT_EQ(Pre_WriteHook2edPrivateString("T", "j", "2", "q.ini"), 1);
+    EXPECT_EQ(read_bytes("p.ini"), "[S]\r\nk=3\r\n");
+    EXPECT_EQ(read_bytes("q.ini"), "[T]\r\nj=2\r\n");
+    EXPECT_EQ(FindHook3er("p.ini")->entries.GetItemsInContainer(), 0u);
+    EXPECT_EQ(FindHook2er("q.ini")->sections.GetItemsInContainer(), 0u);
+    EXPECT_EQ(UnHook("p.ini"), 1);
+    EXPECT_EQ(UnHook2("q.ini"), 1);
+    EXPECT_EQ(read_bytes("p.ini"), "[S]\r\nk=3\r\n");
 }
 
 TEST_F(HookTest, TriplesAndTheirTextForms)

@@ -179,6 +179,14 @@ TEST_F(ProfileTest, BareNamesResolveToTheWindowsDirectory)
     EXPECT_EQ(fnSplitWindowsPath(directory, drive), 1);
     EXPECT_EQ(std::string(directory), folder.path().string());
     EXPECT_STREQ(drive, "");
+
+    // A drive is kept as the DOS tools give it, within its two characters; paths ignore it.
+    EXPECT_EQ(SetWindowsDrive("d:\\dos"), 0);
+    EXPECT_STREQ(szWindowsDrive, "d:");
+    SetIniSourceFile(out, sizeof out, "x.ini");
+    EXPECT_STREQ(out, "elsewhere/x.ini");
+    EXPECT_EQ(SetWindowsDrive(""), 0);
+    EXPECT_STREQ(szWindowsDrive, "");
 }
 
 TEST_F(ProfileTest, ScanCallsTheRoutinesInFileOrder)

@@ -82,6 +82,18 @@ TEST_F(WsystoolTest, IntegerInputWrapsToItsTargetAndRefusesText)
     EXPECT_EQ(GetIntValue(nullptr, "t", "p", &i, "17"), 1);
     EXPECT_EQ(i, 17);
 
+    // The character form keeps the low byte, with or without a default text.
+    char c = 'x';
+    screen.type("321\r");
+    EXPECT_EQ(GetIntValue(nullptr, "t", "p", &c), 1);
+    EXPECT_EQ(c, static_cast<char>(65));
+    screen.key(VK_RETURN);
+    EXPECT_EQ(GetIntValue(nullptr, "t", "p", &c, "66"), 1);
+    EXPECT_EQ(c, 'B');
+    screen.key(VK_ESCAPE);
+    EXPECT_EQ(GetIntValue(nullptr, "t", "p", &c, "67"), 0);
+    EXPECT_EQ(c, 'B');
+
     float f = 0;
     screen.key(VK_ESCAPE);
     EXPECT_EQ(GetFloatValue(nullptr, "t", "p", &f), 0);
@@ -102,6 +114,10 @@ TEST_F(WsystoolTest, PointsGoToTheProfileAndComeBackOnlyWhole)
     EXPECT_EQ(GetPrivatePoint("s", "un", defaut, "points.ini"), defaut);
     EXPECT_EQ(GetPrivatePoint("s", "trois", defaut, "points.ini"), TPoint(1, 2));
     EXPECT_EQ(GetPrivatePoint("s", nullptr, defaut, "points.ini"), defaut);
+    // The short names are the same functions.
+    EXPECT_NE(WritePrivate("s", "b", TPoint(-8, 40), "points.ini"), 0);
+    EXPECT_EQ(GetPrivate("s", "b", defaut, "points.ini"), TPoint(-8, 40));
+    EXPECT_EQ(GetPrivate("s", "un", defaut, "points.ini"), defaut);
 
     TPoint p;
     char* rest = nullptr;
@@ -110,6 +126,8 @@ TEST_F(WsystoolTest, PointsGoToTheProfileAndComeBackOnlyWhole)
     EXPECT_EQ(ExtractPointValue(nullptr, &p, &rest), 0);
     EXPECT_EQ(IsPoint(TRect(3, 4, 3, 4)), 1);
     EXPECT_EQ(IsPoint(TRect(3, 4, 5, 4)), 0);
+    EXPECT_EQ(IsPoint(TPoint(3, 4), TPoint(3, 4)), 1);
+    EXPECT_EQ(IsPoint(TPoint(3, 4), TPoint(4, 3)), 0);
 }
 
 }  // namespace

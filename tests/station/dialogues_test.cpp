@@ -37,6 +37,23 @@ TEST_F(Station, YesOrNoAnswersKeepTheCaseTypedAndClicksGiveTheKey)
     EXPECT_EQ(Choix_oui_non("QUESTION ?"), 27);
 }
 
+TEST_F(Station, TheRowOrColumnQuestionAnswersItsLettersAndClicksOnItsCells)
+{
+    dos::type_keys("c");
+    EXPECT_EQ(Choix_ligne_colonne("PROFIL ?"), 'c');
+    // Two cells of 100 from x0 = 220, title at y 360, cells from y 373 to 392.
+    EXPECT_TRUE(shows_text(320 - 4 * 8, 360, "PROFIL ?"));
+    EXPECT_TRUE(shows_text(220 + (100 - 40) / 2, 379, "LIGNE"));
+    dos::type_keys("l");
+    EXPECT_EQ(Choix_ligne_colonne("PROFIL ?"), 'l');
+    dos::click(230, 380);
+    EXPECT_EQ(Choix_ligne_colonne("PROFIL ?"), 'l');
+    dos::click(330, 380);
+    EXPECT_EQ(Choix_ligne_colonne("PROFIL ?"), 'c');
+    dos::click(320, 400);  // the "ANNULER" bar under the cells
+    EXPECT_EQ(Choix_ligne_colonne("PROFIL ?"), 27);
+}
+
 TEST_F(Station, TheObjectDialogAnswersArrowsByTheirScanCodesAndLettersAsTyped)
 {
     dos::press_extended_key(dos::kScanUp);

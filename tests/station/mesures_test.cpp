@@ -87,6 +87,23 @@ TEST_F(Station, TheThresholdScaleMapsClicksAndStopsAtItsLimits)
     EXPECT_EQ(t, 12);
 }
 
+TEST_F(Station, TheThresholdTryOutShowsEachThresholdOnTheBoardAndLeavesThePcScreen)
+{
+    fill_pattern(image0);
+    source = image0;
+    destin = image1;
+    const std::vector<std::string> before = screen_rows(0, 0, 640, 340);
+    dos::click(320, 395);     // the middle of 0 .. 255: 127
+    dos::click(100, 200, 1);  // the right button ends
+    Testseuil(0, 255);
+    std::vector<unsigned char> expected(65536);
+    for (int i = 0; i < 65536; ++i)
+        expected[i] = image0[i] < 127 ? 0 : 255;
+    EXPECT_EQ(std::vector<unsigned char>(image1, image1 + 65536), expected);
+    EXPECT_EQ(std::vector<unsigned char>(board::plane(1), board::plane(1) + 65536), expected);
+    EXPECT_EQ(screen_rows(0, 0, 640, 340), before);
+}
+
 TEST_F(Station, TheWindowToolTakesItsValuesOnlyWhileTheButtonIsDown)
 {
     fill_pattern(image0);

@@ -15,9 +15,9 @@
 #include "station/dialogues.h"
 #include "station/menus.h"
 #include "station/selection.h"
-#include "station/services/ecran.h"
-#include "station/services/interruption.h"
-#include "station/services/souris.h"
+#include "station_services/ecran.h"
+#include "station_services/interruption.h"
+#include "station_services/souris.h"
 
 #include "file_bytes.h"
 

@@ -60,7 +60,7 @@ public:
     // then their default button. Every box shown is in the log.
     void answer_next_box(int answer) { windows::script_message_box_answer(answer); }
     const std::vector<windows::MessageBoxRecord>& boxes() const { return windows::message_box_log(); }
-    // Dialogs run by the modal loop take these actions in order when they wait, then OK, then Cancel.
+    // Dialogs take these actions in order when they wait with nobody there, then OK, then Cancel.
     void answer_next_dialog(platform::DialogAnswer answer) { platform::script_dialog_answer(std::move(answer)); }
 
     const std::vector<platform::ExecRecord>& exec_log() const { return platform::exec_log(); }

@@ -65,6 +65,14 @@ TEST_F(GeometryTest, LineLengthIsRoundedAndClamped)
     TLigne courte(TCoordonnee(0, 0), TCoordonnee(1, 1));  // 1.414
     EXPECT_EQ(courte.Longueur(), 1);
     EXPECT_EQ(Count(), 0u);
+
+    // The squared length is exact and never clamped.
+    EXPECT_EQ(horizontale.LongueurCarree(), 40000);
+    EXPECT_EQ(extreme.LongueurCarree(), 2LL * 65535 * 65535);
+    EXPECT_FALSE(courte.EstNulle());
+    const TLigne point(TCoordonnee(7, -3), TCoordonnee(7, -3));
+    EXPECT_TRUE(point.EstNulle());
+    EXPECT_EQ(point.LongueurCarree(), 0);
 }
 
 TEST_F(GeometryTest, LineTableEntriesConvertBothWays)

@@ -28,7 +28,11 @@ TEST_F(GeometryTextTest, GeometryValuesJoinTraceLines)
 {
     ASSERT_EQ(ActiveTracage(1), 1);
     AutoStringMerge("Coins : ", TQuadrilatere({1, 2}, {3, 4}, {5, 6}, {7, 8}), 0, Trace);
-    EXPECT_NE(test_support::read_bytes(dossier.file("wtraceur.txt")).find("Coins : (1,2),(3,4),(5,6),(7,8)\r\n"),
+    TLigne l(TCoordonnee(1, 2), TCoordonnee(30, 40));
+    l.lg = 47;
+    AutoStringMerge("Ligne : ", l, 0, Trace);
+    EXPECT_NE(test_support::read_bytes(dossier.file("wtraceur.txt"))
+                  .find("Coins : (1,2),(3,4),(5,6),(7,8)\r\nLigne : (1,2),(30,40),47\r\n"),
               std::string::npos);
 }
 

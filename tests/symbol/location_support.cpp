@@ -31,18 +31,6 @@ void DrawAscii(unsigned char* plane, int x0, int y0, const std::vector<std::stri
             plane[(y0 + r) * 256 + x0 + c] = rows[r][c] == '#' ? on : off;
 }
 
-std::vector<std::string> Ascii(const unsigned char* plane, int x0, int y0, int w, int h)
-{
-    std::vector<std::string> rows;
-    for (int y = y0; y < y0 + h; ++y) {
-        std::string row;
-        for (int x = x0; x < x0 + w; ++x)
-            row += plane[y * 256 + x] ? '#' : '.';
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 LineTable::LineTable()
 {
     GereTableLignes(0);

@@ -17,8 +17,6 @@ void SetCoreSettings();
 // Rows of '#' (the value `on`) and anything else (`off`) drawn with their top-left at (x0, y0).
 void DrawAscii(unsigned char* plane, int x0, int y0, const std::vector<std::string>& rows, std::uint8_t on = 255,
                std::uint8_t off = 0);
-// The window (x0, y0, w, h) as rows: '#' where the pixel is not 0, '.' elsewhere.
-std::vector<std::string> Ascii(const unsigned char* plane, int x0, int y0, int w, int h);
 
 // Allocates the line table for the life of the object.
 class LineTable {

@@ -50,20 +50,32 @@ RenderConditions Perspective()
 
 TEST_F(PerspectiveRead, EveryLabellingAndTurnReadsTheOrientedMatrix)
 {
-    symbol_test::MakeSymbol(symbole, 21, 7);
-    for (int turn = 0; turn < 4; ++turn) {
-        RenderConditions c = Perspective();
-        c.quarter_turns = turn;
-        symbol_test::Render(symbole, c);
-        for (int start = 0; start < 4; ++start) {
-            for (bool backwards : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "turn " << turn << " start " << start << " backwards " << backwards);
-                ASSERT_EQ(Read(Labelled(Corners(c), start, backwards), 21), 1);
-                EXPECT_EQ(Lit(lu), Lit(symbole));
+    struct Cas {
+        const char* quoi;
+        unsigned n;  // 0: measured
+        unsigned char mode;
+        int graine;
+    };
+    const Cas cas[] = {{"count given", 21, 2, 7}, {"count measured", 0, 3, 13}};
+    for (const Cas& k : cas) {
+        symbol_test::MakeSymbol(symbole, 21, k.graine);
+        for (int turn = 0; turn < 4; ++turn) {
+            RenderConditions c = Perspective();
+            c.quarter_turns = turn;
+            symbol_test::Render(symbole, c);
+            for (int start = 0; start < 4; ++start) {
+                for (bool backwards : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << k.quoi << ", turn " << turn << " start " << start
+                                                    << " backwards " << backwards);
+                    ASSERT_EQ(Read(Labelled(Corners(c), start, backwards), k.n, 0, k.mode), 1);
+                    EXPECT_EQ(Lit(lu), Lit(symbole));
+                }
             }
         }
     }
     EXPECT_EQ(Count(), 0u);
+    // A given count in mode 3 has no measured grid and reads as mode 2.
+    ASSERT_EQ(Read(Corners(Perspective()), 21, 0, 3), 1);
 }
 
 TEST_F(PerspectiveRead, MeasuredCountOnOddAndEvenSymbols)
@@ -87,25 +99,6 @@ TEST_F(PerspectiveRead, MeasuredCountOnOddAndEvenSymbols)
             }
         }
     }
-}
-
-TEST_F(PerspectiveRead, MeasuredCountInPerspectiveForEveryTurnAndLabelling)
-{
-    symbol_test::MakeSymbol(symbole, 21, 13);
-    for (int turn = 0; turn < 4; ++turn) {
-        RenderConditions c = Perspective();
-        c.quarter_turns = turn;
-        symbol_test::Render(symbole, c);
-        for (int start = 0; start < 4; ++start) {
-            for (bool backwards : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "turn " << turn << " start " << start << " backwards " << backwards);
-                ASSERT_EQ(Read(Labelled(Corners(c), start, backwards), 0, 0, 3), 1);
-                EXPECT_EQ(Lit(lu), Lit(symbole));
-            }
-        }
-    }
-    // A given count in mode 3 has no measured grid and reads as mode 2.
-    ASSERT_EQ(Read(Corners(Perspective()), 21, 0, 3), 1);
 }
 
 TEST_F(PerspectiveRead, MeasuredCountInPerspectiveBlurAndNoise)

@@ -295,32 +295,50 @@ TEST_F(TextureCommands, AMissingEngineOrPlaneIsRefused)
     EXPECT_EQ(Last().texte, "Pointeur nul.");
 }
 
-// Planes a user might hand over by mistake: every command and the validation end cleanly.
+// Planes a user might hand over by mistake: every command and the validation end cleanly. A
+// plane with no texture, or with the same texture in every texel, gives maps of one value and
+// validates nothing at any scale; the likelihood overlay then shows the plane as it is. Squares of
+// one texel validate the whole quadrilateral at the first scale.
 TEST_F(TextureCommands, BlankSaturatedAndCheckerboardPlanes)
 {
     struct Case {
         const char* nom;
         unsigned char (*pixel)(int x, int y);
-        bool rien;
+        bool texture;
     } const cases[] = {
-        {"blank", [](int, int) -> unsigned char { return 0; }, true},
-        {"saturated", [](int, int) -> unsigned char { return 255; }, true},
+        {"blank", [](int, int) -> unsigned char { return 0; }, false},
+        {"saturated", [](int, int) -> unsigned char { return 255; }, false},
         {"pixel checkerboard", [](int x, int y) -> unsigned char { return (x + y) % 2 ? 255 : 0; }, false},
-        {"texel checkerboard", [](int x, int y) -> unsigned char { return (x / 8 + y / 8) % 2 ? 255 : 0; }, false},
+        {"texel checkerboard", [](int x, int y) -> unsigned char { return (x / 8 + y / 8) % 2 ? 255 : 0; }, true},
     };
     const TQuadrilatere Q({20, 20}, {230, 30}, {220, 235}, {25, 220});
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.nom);
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
                 src[x + 256 * y] = c.pixel(x, y);
-        for (const std::uint16_t commande : {400, 401, 402, 403, 404, 405, 407, 412, 413})
+        for (const std::uint16_t commande : {400, 401, 402, 403, 404, 405, 407, 412, 413}) {
             Commande(commande);
+            if (c.texture)
+                continue;
+            if (commande <= 405)
+                EXPECT_EQ(std::count(dst.begin(), dst.end(), dst[0]), 65536) << commande;
+            else
+                EXPECT_EQ(dst, src) << commande;
+        }
         std::uint16_t area = 0, validated = 0, taille = 0;
-        ValidationTextureQuadrilatere(&area, &validated, 0.8f, 1, src.data(), dst.data(), travail.data(),
-                                      reduction.data(), Q, &taille, 2);
-        if (c.rien)
-            EXPECT_EQ(validated, 0) << c.nom;
-        EXPECT_TRUE(windows::message_box_log().empty()) << c.nom;
+        ASSERT_EQ(ValidationTextureQuadrilatere(&area, &validated, 0.8f, 1, src.data(), dst.data(), travail.data(),
+                                                reduction.data(), Q, &taille, 2),
+                  1);
+        if (c.texture) {
+            EXPECT_EQ(taille, 8);
+            EXPECT_GT(area, 500);
+            EXPECT_EQ(validated, area);
+        } else {
+            EXPECT_EQ(taille, 256);
+            EXPECT_EQ(validated, 0);
+        }
+        EXPECT_TRUE(windows::message_box_log().empty());
     }
 }
 

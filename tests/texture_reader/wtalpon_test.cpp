@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "hostile_inputs.h"
+#include "file_bytes.h"
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
 #include "platform/windows/menu.h"
@@ -363,6 +364,36 @@ TEST_F(Talpon, DetectionAndReadingHandsOverTheCornersAndTheImageOnly)
     char attendu[32];
     std::snprintf(attendu, sizeof attendu, "%d,%d", pLectureSymbole->acPoints[0].x, pLectureSymbole->acPoints[0].y);
     EXPECT_STREQ(a, attendu);
+}
+
+TEST_F(Talpon, EachModuleReportPutsItsModuleAfterTheText)
+{
+    start();
+    struct Cas {
+        std::uint16_t (*signale)(const char*, int);
+        const char* module;
+    } const cas[] = {
+        {Ewfilutil, "WTLPNTFC"}, {Ewscalmat, "WSCALMAT"}, {Ewgeometr, "WGEOMETR"}, {Ewintrac, "WASSOWIN"},
+        {Ewstrutil, "WTLPNTFC"}, {Ewanallec, "WANALLEC"}, {Ewanlfreq, "WANALFREQ"}, {Ewsymbole, "WSYMBOLE"},
+        {Evorn, "VORN"},         {Evrnoutil, "VRNOUTILS"}, {Ewcontour, "WCONTOUR"}, {Ewpiadiv, "WPIADIV"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(c.signale("Valeur hors limites", 12), 0) << c.module;
+        ASSERT_FALSE(screen.boxes().empty());
+        EXPECT_EQ(screen.boxes().back().text, std::string("Valeur hors limites (") + c.module + ") (Ref. 12).");
+    }
+
+    // The line finder's report goes to the trace, its value appended when there is one.
+    const std::size_t boites = screen.boxes().size();
+    std::strcpy(szNomTraceur, "trace analyse.txt");
+    ASSERT_EQ(ActiveTracage(1), 1);
+    EXPECT_EQ(Twanallec("Seuil", 2.5f, 40), 1);
+    EXPECT_EQ(Twanallec("Seuil", 0.0f, 41), 1);
+    ActiveTracage(0);
+    EXPECT_EQ(screen.boxes().size(), boites);
+    const std::string trace = test_support::read_bytes("trace analyse.txt");
+    EXPECT_NE(trace.find("\r\nSeuil (WANALLEC)2.5 (Ref. 40).\r\nSeuil (WANALLEC) (Ref. 41).\r\n"), std::string::npos)
+        << trace;
 }
 
 TEST(UtilitairesTalpon, CharacterTests)

@@ -283,7 +283,7 @@ TEST_F(SequenceBinaire, NextAndPreviousFilesOfTheSeriesPastTheEightCharacterLimi
     EXPECT_EQ(source_plane(), Binarise(film[1]));
     EXPECT_EQ(Texte(player), "Animation de : " + dir + "/film10.seq");
     commande(player, '7');  // no film11: refused, film10 stays
-    EXPECT_EQ(boites().back(), "Impossible d'ouvrir");
+    EXPECT_EQ(last_box(), "Impossible d'ouvrir");
     EXPECT_EQ(player->NomJoue(), dir + "/film10.seq");
     commande(player, '6');
     EXPECT_EQ(player->NomJoue(), path);
@@ -297,7 +297,7 @@ TEST_F(SequenceBinaire, AFailedOpeningLeavesNoImageAndTicksButtonsAndClicksShowN
     test_support::write_bytes(damaged, std::string("\0\0\x7f\xff\0\0\0\0", 8));
     DonneNomFichier(damaged.c_str());
     commande(player, '9');
-    EXPECT_EQ(boites().back(), "ERREUR SUR FICHIER");
+    EXPECT_EQ(last_box(), "ERREUR SUR FICHIER");
     EXPECT_EQ(Texte(player), "Animation de séquence");
     EXPECT_EQ(in, nullptr);
     EXPECT_EQ(player->NombreImages(), 0);
@@ -364,7 +364,7 @@ TEST_F(Edition, ValidatingTwiceInCreationWritesTheRangeThenAppendsIt)
     test_support::write_bytes(target, "");
     TConveditseq* editor = editeur(1, target);
     valide(editor, 5, 3);
-    EXPECT_EQ(boites().back(), "Paramètres incorrects");
+    EXPECT_EQ(last_box(), "Paramètres incorrects");
     EXPECT_EQ(test_support::read_bytes(target), "");
     valide(editor, 2, 3);
     EXPECT_EQ(editor->iCreation, 0);
@@ -404,7 +404,7 @@ TEST_F(Edition, TargetsThatDoNotEndAsAChainAreRefusedUntouched)
         test_support::write_bytes(target, bytes);
         TConveditseq* editor = editeur(0, target);
         valide(editor, 1, 1);
-        EXPECT_EQ(boites().back(), "Fichier cible incorrect");
+        EXPECT_EQ(last_box(), "Fichier cible incorrect");
         EXPECT_EQ(test_support::read_bytes(target), bytes);
         editor->ShutDownWindow();
         screen.run_until_idle();
@@ -419,7 +419,7 @@ TEST_F(Edition, ATargetThatCannotBeReopenedIsReportedAndCreationStays)
     TConveditseq* editor = editeur(1, target);
     std::filesystem::remove(target);
     valide(editor, 1, 1);
-    EXPECT_EQ(boites().back(), "Impossible d'ouvrir");
+    EXPECT_EQ(last_box(), "Impossible d'ouvrir");
     EXPECT_EQ(editor->iCreation, 1);
 }
 
@@ -434,13 +434,18 @@ TEST_F(Edition, ADamagedRecordLengthStopsTheCopyWithAMessage)
     bytes[second + 3] = 0x40;
     const std::string damaged = folder.file("abime.seq");
     test_support::write_bytes(damaged, bytes);
+    // The damaged stream is opened before the player's is closed, so that it cannot take the
+    // closed one's address: the reader knows its stream by address and would go on from the
+    // undamaged bytes it holds.
+    std::FILE* abime = std::fopen(damaged.c_str(), "rb");
+    ASSERT_NE(abime, nullptr);
     std::fclose(in);
-    in = std::fopen(damaged.c_str(), "rb");
+    in = abime;
     const std::string target = folder.file("copie.seq");
     test_support::write_bytes(target, "");
     TConveditseq* editor = editeur(1, target);
     valide(editor, 1, 3);
-    EXPECT_EQ(boites().back(), "Image incorrecte dans la séquence");
+    EXPECT_EQ(last_box(), "Image incorrecte dans la séquence");
     // What was copied before the damage stays a whole chain.
     EXPECT_EQ(test_support::read_bytes(target), attendu({codes[0]}));
 }
@@ -453,7 +458,7 @@ TEST_F(Edition, TheEditorRefusesThePlayedFileWhateverItsSpelling)
     choisit(1);
     repond(other);
     commande(player, '8');
-    EXPECT_EQ(boites().back(), "Impossible de modifier la séquence en cours");
+    EXPECT_EQ(last_box(), "Impossible de modifier la séquence en cours");
     EXPECT_EQ(TConveditseqPtr, nullptr);
 
     // A new file may be named for a creation.

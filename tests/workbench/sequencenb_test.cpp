@@ -297,7 +297,7 @@ TEST_F(Enregistreur, AnImageSeriesStopsAfterItsLastNumber)
         rec->Enregim();
         taken.push_back(source_plane());
     }
-    EXPECT_EQ(boites().back(), "FIN D'ENREGISTREMENT");
+    EXPECT_EQ(last_box(), "FIN D'ENREGISTREMENT");
     EXPECT_EQ(rec->fArret, 1);
     for (int n = 10; n <= 12; ++n) {
         const std::string file = folder.file("Avio" + std::to_string(n) + ".img");
@@ -391,7 +391,7 @@ TEST_F(Enregistreur, ASequenceFileThatCannotBeCreatedStopsTheRecording)
     std::filesystem::remove_all(folder.path() / "disque");
     commande(rec, '0');
     rec->Enregim();
-    EXPECT_EQ(boites().back(), "Erreur d'écriture de");
+    EXPECT_EQ(last_box(), "Erreur d'écriture de");
     EXPECT_EQ(rec->fArret, 1);
     EXPECT_EQ(rec->lPris, 0);
     EXPECT_EQ(rec->pSequence, nullptr);
@@ -569,7 +569,7 @@ TEST_F(Animation, ASeriesByHandChecksItsNumbersAndANameWithoutDigitsStartsAtZero
     repond("un nom bien plus long que onze caracteres");
     repond("7 3");
     commande('4');
-    EXPECT_EQ(boites().back(), "Valeurs incorrectes");
+    EXPECT_EQ(last_box(), "Valeurs incorrectes");
     EXPECT_EQ(TAnimaPtr->lNombre, count);
     EXPECT_EQ(TAnimaPtr->szBase, "un");
     EXPECT_EQ(TAnimaPtr->lPremier, 7);

@@ -104,11 +104,6 @@ void Sequences::repond(const std::string& text)
     screen.type(text + "\r");
 }
 
-void Sequences::annule()
-{
-    screen.key(VK_ESCAPE);
-}
-
 std::vector<std::string> Sequences::boites() const
 {
     std::vector<std::string> captions;

@@ -37,8 +37,6 @@ protected:
     void choisit(int k);
     // The next input or file dialog gets this text in its field and is confirmed.
     void repond(const std::string& text);
-    // The next dialog is cancelled.
-    void annule();
     // Captions of the boxes shown since the test began.
     std::vector<std::string> boites() const;
     Plan source_plane() const;

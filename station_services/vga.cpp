@@ -1,8 +1,8 @@
-#include "station/services/vga.h"
+#include "station_services/vga.h"
 
 #include "platform/dos/bgi.h"
 #include "platform/dos/video.h"
-#include "station/services/souris.h"
+#include "station_services/souris.h"
 
 void Affimvga(unsigned char* p)
 {

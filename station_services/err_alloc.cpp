@@ -1,4 +1,4 @@
-#include "station/services/err_alloc.h"
+#include "station_services/err_alloc.h"
 
 #include "platform/dos/bgi.h"
 #include "platform/dos/console.h"

@@ -1,4 +1,4 @@
-#include "station/services/interruption.h"
+#include "station_services/interruption.h"
 
 #include "platform/dos/keyboard.h"
 #include "platform/dos/timer.h"

@@ -4,11 +4,11 @@
 #include "platform/dos/keyboard.h"
 #include "platform/dos/machine.h"
 #include "platform/dos/video.h"
-#include "station/services/ecran.h"
-#include "station/services/err_alloc.h"
-#include "station/services/interruption.h"
-#include "station/services/souris.h"
-#include "station/services/vga.h"
+#include "station_services/ecran.h"
+#include "station_services/err_alloc.h"
+#include "station_services/interruption.h"
+#include "station_services/souris.h"
+#include "station_services/vga.h"
 
 #include <gtest/gtest.h>
 
@@ -100,15 +100,28 @@ TEST_F(StationServices, TheBinaryViewPacksEveryFthPixel)
 
 TEST_F(StationServices, ClearingARegionLeavesTheRestOfTheScreen)
 {
-    dos::setcolor(15);
-    dos::rectangle(0, 340, 639, 430);
-    Eff_fen_dial();
-    const std::uint8_t* screen = dos::planar_pixels();
-    EXPECT_EQ(screen[351 * 640 + 0], 0);
-    EXPECT_EQ(screen[421 * 640 + 639], 0);
-    EXPECT_EQ(screen[340 * 640 + 5], 15);
-    EXPECT_EQ(screen[430 * 640 + 5], 15);
-    EXPECT_EQ(screen[350 * 640 + 0], 15);
+    // The dialogue area (0, 351)-(639, 421) and the inside of the file list (3, 147)-(636, 327).
+    struct Cas {
+        void (*efface)();
+        int x1, y1, x2, y2;
+    } const cas[] = {{Eff_fen_dial, 0, 351, 639, 421}, {Eff_fen_fich, 3, 147, 636, 327}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.y1);
+        dos::setcolor(15);
+        for (int y = 0; y < 480; ++y)
+            dos::line(0, y, 639, y);
+        c.efface();
+        const std::uint8_t* screen = dos::planar_pixels();
+        int cleared = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const bool inside = x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
+                cleared += screen[y * 640 + x] == 0;
+                if (inside != (screen[y * 640 + x] == 0))
+                    FAIL() << x << ", " << y;
+            }
+        EXPECT_EQ(cleared, (c.x2 - c.x1 + 1) * (c.y2 - c.y1 + 1));
+    }
 }
 
 TEST(StationServicesEnd, AMemoryShortageEndsOnTheTextScreen)

@@ -1,4 +1,4 @@
-#include "station/services/souris.h"
+#include "station_services/souris.h"
 
 #include "platform/dos/bgi.h"
 #include "platform/dos/keyboard.h"

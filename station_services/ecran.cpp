@@ -1,4 +1,4 @@
-#include "station/services/ecran.h"
+#include "station_services/ecran.h"
 
 #include "platform/dos/bgi.h"
 #include "platform/dos/console.h"

@@ -1,4 +1,4 @@
-#include "station/services/histogramme.h"
+#include "station_services/histogramme.h"
 
 #include "platform/dos/bgi.h"
 
