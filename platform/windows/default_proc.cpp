@@ -41,12 +41,12 @@ bool raises_window(int hit)
 }
 
 // The window whose menu bar the keyboard opens: this one, else the nearest owner with a menu bar (the main
-// frame, from an image view or a strip it owns).
+// frame, from an image view or a strip it owns). None while that window is disabled: a modal box is up.
 HWND menu_bar_owner(HWND window)
 {
     for (Window* w = find_window(window); w != nullptr; w = find_window(w->owner))
         if (platform::has_menu_bar(*w))
-            return w->handle;
+            return (w->style & WS_DISABLED) ? nullptr : w->handle;
     return window;
 }
 

@@ -254,3 +254,52 @@ TEST_F(MenuTest, AltAndF10ReachTheMenuBarFromAnOwnedWindowWithTheFocus)
         DestroyWindow(view);
     }
 }
+
+// A modal box disables its owner: Alt and F10 from the box do not reach the owner's menu bar.
+TEST_F(MenuTest, TheKeysLeaveTheMenuBarOfADisabledOwnerAlone)
+{
+    HWND box = CreateWindow("Logged", "Boîte", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 20, 60, 200, 150, f,
+                            nullptr, nullptr, nullptr);
+    EnableWindow(f, FALSE);
+    SetFocus(box);
+    ASSERT_EQ(GetFocus(), box);
+    log.clear();
+    screen.key('F', {VK_MENU});
+    screen.type("o");
+    screen.key(VK_F10);
+    screen.key(VK_DOWN);
+    screen.key(VK_RETURN);
+    screen.run_until_idle();
+    EXPECT_TRUE(commands().empty());
+    EXPECT_TRUE(of(WM_INITMENU).empty());
+    DestroyWindow(box);
+    EnableWindow(f, TRUE);
+}
+
+// A child window's rectangle is in its parent's coordinates: its system menu still opens under its box on
+// the screen, so the release of the click that opened it chooses nothing.
+TEST_F(MenuTest, TheSystemMenuOfAChildWindowOpensUnderItsBox)
+{
+    HWND tool = CreateWindow("Logged", "Outil", WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 150,
+                             60, 200, 150, f, reinterpret_cast<HMENU>(std::uintptr_t{9}), nullptr, nullptr);
+    screen.run_until_idle();
+    RECT at{};
+    GetWindowRect(tool, &at);
+    RECT shown{};
+    handler = [&](HWND w, UINT m, WPARAM, LPARAM l, LRESULT&) {
+        if (w != tool || m != WM_ENTERIDLE)
+            return false;
+        GetWindowRect(handle_from_number<HWND>(static_cast<std::uintptr_t>(LOWORD(static_cast<DWORD>(l)))), &shown);
+        screen.key(VK_ESCAPE);
+        return false;
+    };
+    screen.click({at.left + 6, at.top + 6});
+    screen.run_until_idle();
+    EXPECT_FALSE(IsIconic(tool));
+    EXPECT_TRUE(of(WM_SYSCOMMAND).empty());
+    EXPECT_GE(shown.left, at.left);
+    EXPECT_LE(shown.left, at.left + 2);
+    EXPECT_GE(shown.top, at.top + 18) << "under the caption";
+    EXPECT_LE(shown.top, at.top + 22);
+    DestroyWindow(tool);
+}
