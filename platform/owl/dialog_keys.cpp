@@ -124,7 +124,8 @@ bool process_mnemonic(const MSG& msg)
         return false;
     HWND focus = GetFocus();
     if (msg.message == WM_CHAR && focus != nullptr &&
-        (SendMessage(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) & DLGC_WANTCHARS) != 0)
+        (SendMessage(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) &
+         (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) != 0)
         return false;
     return choose_by_mnemonic(*container, focus, static_cast<UINT>(msg.wParam));
 }

@@ -2,6 +2,8 @@
 #include "platform/owl/application.h"
 #include "platform/owl/buttons.h"
 #include "platform/owl/dialog.h"
+#include "platform/owl/dialog_keys.h"
+#include "platform/owl/list_box.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +85,16 @@ public:
         trace = new TCheckBox(this, 101, "&Trace", 10, 8, 120, 20);
         new TStatic(this, -1, "&Valeur :", 10, 36, 80, 16);
         value = new TEdit(this, 102, "", 100, 34, 120, 24);
+        new TListBox(this, 104, 10, 100, 120, 30);
+        new AllKeysField(this);
         new TButton(this, IDOK, "&Oui", 60, 70, 80, 26, true);
         new TButton(this, IDCANCEL, "&Non", 170, 70, 80, 26);
     }
+    // A field that asks for every key, as the numeric fields do.
+    struct AllKeysField : TEdit {
+        explicit AllKeysField(TWindow* parent) : TEdit(parent, 103, "", 230, 34, 60, 24) {}
+        UINT EvGetDlgCode(const MSG*) override { return DLGC_WANTALLKEYS; }
+    };
     TCheckBox* trace;
     TEdit* value;
 };
@@ -115,6 +124,15 @@ TEST_F(OwlDialogTest, MnemonicsPressButtonsAndMoveTheFocus)
              screen.key('O', {VK_MENU});
          },
          IDOK, BF_UNCHECKED, "12n"},
+        {"Tab, Tab, n, Tab, n: a list and a field that asks for every key keep their letters",
+         [&] {
+             screen.key(VK_TAB);
+             screen.key(VK_TAB);
+             screen.type("n");
+             screen.key(VK_TAB);
+             screen.type("n");
+         },
+         IDOK, BF_UNCHECKED, ""},
     };
     for (const Case& c : cases) {
         c.type();
