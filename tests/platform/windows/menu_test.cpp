@@ -179,6 +179,31 @@ TEST_F(MenuTest, TheSystemMenuSendsSystemCommands)
     EXPECT_TRUE(IsZoomed(f));
 }
 
+// Every letter of the system menu leads to one item, also with the "&Imprimer" a printable window adds:
+// I prints, U minimises, G maximises.
+TEST_F(MenuTest, EachLetterOfTheSystemMenuChoosesOneItem)
+{
+    AppendMenu(GetSystemMenu(f, FALSE), MF_SEPARATOR, 0, nullptr);
+    AppendMenu(GetSystemMenu(f, FALSE), MF_STRING, 24337, "&Imprimer");
+    std::vector<WPARAM> chosen;
+    handler = [&](HWND w, UINT m, WPARAM wp, LPARAM, LRESULT&) {
+        if (w != f || m != WM_SYSCOMMAND)
+            return false;
+        WPARAM command = wp >= 0xF000 ? (wp & 0xFFF0) : wp;
+        if (command != SC_KEYMENU)
+            chosen.push_back(command);
+        return command == 24337;
+    };
+    for (const char* letter : {"i", "u", "g"}) {
+        screen.key(VK_SPACE, {VK_MENU});
+        screen.type(letter);
+        screen.run_until_idle();
+        ShowWindow(f, SW_RESTORE);
+        screen.run_until_idle();
+    }
+    EXPECT_EQ(chosen, (std::vector<WPARAM>{24337, SC_MINIMIZE, SC_MAXIMIZE}));
+}
+
 TEST_F(MenuTest, TheMenuBarIsDrawnUnderTheCaption)
 {
     RECT item = platform::menu_bar_item_rect(f, 0);
