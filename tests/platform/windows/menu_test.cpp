@@ -280,25 +280,31 @@ TEST_F(MenuTest, AltAndF10ReachTheMenuBarFromAnOwnedWindowWithTheFocus)
     }
 }
 
-// A modal box disables its owner: Alt and F10 from the box do not reach the owner's menu bar.
-TEST_F(MenuTest, TheKeysLeaveTheMenuBarOfADisabledOwnerAlone)
+// A modal box disables its owner, the frame or a strip the frame owns: Alt and F10 from the box do not
+// reach the frame's menu bar.
+TEST_F(MenuTest, TheKeysLeaveTheMenuBarAloneWhileAModalBoxDisablesTheWay)
 {
-    HWND box = CreateWindow("Logged", "Boîte", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 20, 60, 200, 150, f,
-                            nullptr, nullptr, nullptr);
-    EnableWindow(f, FALSE);
-    SetFocus(box);
-    ASSERT_EQ(GetFocus(), box);
-    log.clear();
-    screen.key('F', {VK_MENU});
-    screen.type("o");
-    screen.key(VK_F10);
-    screen.key(VK_DOWN);
-    screen.key(VK_RETURN);
-    screen.run_until_idle();
-    EXPECT_TRUE(commands().empty());
-    EXPECT_TRUE(of(WM_INITMENU).empty());
-    DestroyWindow(box);
-    EnableWindow(f, TRUE);
+    HWND strip = CreateWindow("Logged", "Bandeau", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 200, 400, 80, f, nullptr,
+                              nullptr, nullptr);
+    for (HWND disabled : {f, strip}) {
+        HWND box = CreateWindow("Logged", "Boîte", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 20, 60, 200, 150,
+                                strip, nullptr, nullptr, nullptr);
+        EnableWindow(disabled, FALSE);
+        SetFocus(box);
+        ASSERT_EQ(GetFocus(), box);
+        log.clear();
+        screen.key('F', {VK_MENU});
+        screen.type("o");
+        screen.key(VK_F10);
+        screen.key(VK_DOWN);
+        screen.key(VK_RETURN);
+        screen.run_until_idle();
+        EXPECT_TRUE(commands().empty()) << (disabled == f ? "frame" : "strip") << " disabled";
+        EXPECT_TRUE(of(WM_INITMENU).empty()) << (disabled == f ? "frame" : "strip") << " disabled";
+        DestroyWindow(box);
+        EnableWindow(disabled, TRUE);
+    }
+    DestroyWindow(strip);
 }
 
 // A child window's rectangle is in its parent's coordinates: its system menu still opens under its box on
