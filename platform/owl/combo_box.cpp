@@ -206,6 +206,6 @@ void TComboBox::EvKillFocus(HWND gained)
 
 UINT TComboBox::EvGetDlgCode(const MSG*)
 {
-    // Open, Return and Escape are the list's, not the dialog's.
-    return DLGC_WANTARROWS | (list_ != nullptr ? DLGC_WANTALLKEYS : 0);
+    // Open, Return and Escape are the list's, not the dialog's; letters are the box's.
+    return DLGC_WANTARROWS | DLGC_WANTCHARS | (list_ != nullptr ? DLGC_WANTALLKEYS : 0);
 }

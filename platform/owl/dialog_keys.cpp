@@ -1,7 +1,9 @@
 #include "platform/owl/dialog_keys.h"
 
+#include "platform/owl/dialog.h"
 #include "platform/owl/window.h"
 
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -46,6 +48,88 @@ void move_focus(const TWindow& container, HWND focus, bool backwards)
     FocusDialogControl(stops[next]);
 }
 
+// Every visible, enabled control of the container, in the order they were made.
+void collect_controls(const TWindow& parent, std::vector<HWND>& out)
+{
+    for (const TWindow* child : parent.Children()) {
+        HWND h = child->HWindow;
+        if (h == nullptr || !IsWindowVisible(h) || !IsWindowEnabled(h))
+            continue;
+        out.push_back(h);
+        collect_controls(*child, out);
+    }
+}
+
+// The character a control's text marks with '&' ("&&" is a plain ampersand), upper case; 0 when none.
+int mnemonic_of(HWND control)
+{
+    char text[256] = {};
+    GetWindowText(control, text, sizeof text);
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c != '&')
+            continue;
+        if (c[1] == '&') {
+            ++c;
+            continue;
+        }
+        return c[1] == '\0' ? 0 : std::toupper(static_cast<unsigned char>(c[1]));
+    }
+    return 0;
+}
+
+// A dialog's mnemonics, as the dialog manager takes them: Alt+letter, or the letter alone when the focused
+// control takes no characters. From the control after the focus on, the first one marked with the letter: a
+// push button is pressed, a check box or a radio button is focused and clicked, a label gives the focus to
+// the control that follows it.
+bool choose_by_mnemonic(const TWindow& dialog, HWND focus, UINT character)
+{
+    int wanted = std::toupper(static_cast<unsigned char>(character));
+    std::vector<HWND> controls;
+    collect_controls(dialog, controls);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i] == focus || IsChild(controls[i], focus))
+            start = i + 1;
+    for (std::size_t n = 0; n < controls.size(); ++n) {
+        std::size_t at = (start + n) % controls.size();
+        HWND control = controls[at];
+        if (mnemonic_of(control) != wanted)
+            continue;
+        UINT code = static_cast<UINT>(SendMessage(control, WM_GETDLGCODE, 0, 0));
+        if ((code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0) {
+            SendMessage(GetParent(control), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)),
+                        MAKELPARAM(static_cast<WORD>(handle_number(control)), BN_CLICKED));
+        } else if ((code & DLGC_BUTTON) != 0) {
+            FocusDialogControl(control);
+            SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+            SendMessage(control, WM_LBUTTONUP, 0, 0);
+        } else if ((code & DLGC_STATIC) != 0) {
+            for (std::size_t next = at + 1; next < controls.size(); ++next)
+                if ((static_cast<DWORD>(GetWindowLong(controls[next], GWL_STYLE)) & WS_TABSTOP) != 0) {
+                    FocusDialogControl(controls[next]);
+                    break;
+                }
+        } else {
+            FocusDialogControl(control);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool process_mnemonic(const MSG& msg)
+{
+    TWindow* container = key_container(msg.hwnd);
+    if (container == nullptr || dynamic_cast<TDialog*>(container) == nullptr)
+        return false;
+    HWND focus = GetFocus();
+    if (msg.message == WM_CHAR && focus != nullptr &&
+        (SendMessage(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) &
+         (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) != 0)
+        return false;
+    return choose_by_mnemonic(*container, focus, static_cast<UINT>(msg.wParam));
+}
+
 }  // namespace
 
 void FocusDialogControl(HWND control)
@@ -57,6 +141,8 @@ void FocusDialogControl(HWND control)
 
 bool ProcessDialogKey(MSG& msg)
 {
+    if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR)
+        return process_mnemonic(msg);
     if (msg.message != WM_KEYDOWN)
         return false;
     UINT key = static_cast<UINT>(msg.wParam);

@@ -3,7 +3,8 @@
 // The dialog manager's keys for dialogs and frames with keyboard handling:
 // Tab and Shift+Tab move the focus among the controls with a tab stop,
 // Return presses the focused push button or OK (IDOK), Escape Cancel (IDCANCEL), unless the
-// focused control asks for the key (WM_GETDLGCODE).
+// focused control asks for the key (WM_GETDLGCODE). In a dialog, a control's mnemonic (Alt+letter,
+// or the letter alone when the focused control takes no characters) presses or focuses it.
 
 #include "platform/windows/windows.h"
 

@@ -72,6 +72,9 @@ TOpenSaveDialog::TOpenSaveDialog(TWindow* parent, TData& data, bool save, const 
     std::error_code error;
     folder_ = data.InitialDir != nullptr && data.InitialDir[0] != '\0' ? runtime::resolve_path(data.InitialDir)
                                                                        : fs::current_path(error).string();
+    // Shown whole from the root, as Windows showed "c:\vorn", not as "." or a relative path.
+    if (fs::path whole = fs::weakly_canonical(fs::absolute(folder_, error), error); !error && !whole.empty())
+        folder_ = whole.string();
     folder_label_ = new TStatic(this, -1, folder_.c_str(), 10, 6, 330, 16);
     name_ = new TEdit(this, kIdNom, data.FileName, 10, 26, 330, 24, static_cast<unsigned>(data.MaxPath - 1));
     // The buttons hold "Enregistrer" whole inside the default button's double frame.

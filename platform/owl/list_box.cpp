@@ -164,5 +164,6 @@ void TListBox::EvLButtonDblClk(UINT modKeys, TPoint& point)
 
 UINT TListBox::EvGetDlgCode(const MSG*)
 {
-    return DLGC_WANTARROWS;
+    // Letters typed in a list are the list's, not a dialog's mnemonics.
+    return DLGC_WANTARROWS | DLGC_WANTCHARS;
 }

@@ -41,12 +41,16 @@ bool raises_window(int hit)
 }
 
 // The window whose menu bar the keyboard opens: this one, else the nearest owner with a menu bar (the main
-// frame, from an image view or a strip it owns).
+// frame, from an image view or a strip it owns). None when a window on the way is disabled: a modal box is
+// up over it (a box a strip opens disables the strip, not the frame).
 HWND menu_bar_owner(HWND window)
 {
-    for (Window* w = find_window(window); w != nullptr; w = find_window(w->owner))
+    for (Window* w = find_window(window); w != nullptr; w = find_window(w->owner)) {
+        if (w->style & WS_DISABLED)
+            return nullptr;
         if (platform::has_menu_bar(*w))
             return w->handle;
+    }
     return window;
 }
 

@@ -363,8 +363,9 @@ HMENU GetSystemMenu(HWND window, BOOL revert)
     AppendMenu(m, MF_STRING, SC_RESTORE, "&Restauration");
     AppendMenu(m, MF_STRING, SC_MOVE, "&Déplacement");
     AppendMenu(m, sizable ? MF_STRING : MF_GRAYED, SC_SIZE, "&Taille");
-    AppendMenu(m, (w->style & WS_MINIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MINIMIZE, "Réduct&ion");
-    AppendMenu(m, (w->style & WS_MAXIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MAXIMIZE, "Agrand&issement");
+    // Their letters leave "i" to the "&Imprimer" that printable windows add below.
+    AppendMenu(m, (w->style & WS_MINIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MINIMIZE, "Réd&uction");
+    AppendMenu(m, (w->style & WS_MAXIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MAXIMIZE, "A&grandissement");
     AppendMenu(m, MF_SEPARATOR, 0, nullptr);
     AppendMenu(m, MF_STRING, SC_CLOSE, "&Fermeture\tAlt+F4");
     w = platform::find_window(window);

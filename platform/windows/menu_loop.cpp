@@ -641,10 +641,12 @@ void enter_system_menu(HWND window)
     if (find_menu(menu) == nullptr || w == nullptr)
         return;
     send(window, WM_INITMENU, static_cast<WPARAM>(handle_number(menu)), 0);
+    // A child window's rectangle is in its parent's client coordinates; the menu opens on the screen.
+    RECT r = screen_rect(*w);
     RECT c = caption_area(*w);
-    POINT at{w->rect.left + c.left, w->rect.top + c.bottom};
+    POINT at{r.left + c.left, r.top + c.bottom};
     if (w->style & WS_MINIMIZE)
-        at = POINT{w->rect.left, w->rect.top - popup_size(*find_menu(menu)).cy};
+        at = POINT{r.left, r.top - popup_size(*find_menu(menu)).cy};
     MenuLoop loop(window, true);
     loop.open_popup(menu, at, 0);
     loop.step(0, +1);

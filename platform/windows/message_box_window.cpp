@@ -8,6 +8,8 @@
 #include "platform/windows/window.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,16 @@ LRESULT box_proc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
             InvalidateRect(w, nullptr, FALSE);
         }
         return 0;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        // A button's underlined letter answers it, alone or with Alt, as in Windows' boxes.
+        for (const Button& b : s->buttons)
+            if (const char* mark = std::strchr(b.label, '&'); mark != nullptr && mark[1] != '\0' &&
+                std::toupper(static_cast<unsigned char>(mark[1])) == std::toupper(static_cast<unsigned char>(wParam))) {
+                s->answer = b.answer;
+                return 0;
+            }
+        return message == WM_SYSCHAR ? DefWindowProc(w, message, wParam, lParam) : 0;
     case WM_CLOSE:
         for (const Button& b : s->buttons)
             if (b.answer == IDCANCEL || s->buttons.size() == 1)
@@ -256,7 +268,8 @@ int run_message_box_window(const windows::MessageBoxRecord& box)
                 break;
             }
             // Keys typed anywhere go to the box, as it holds the focus of a modal loop.
-            if (m.message == WM_KEYDOWN || m.message == WM_CHAR)
+            if (m.message == WM_KEYDOWN || m.message == WM_CHAR || m.message == WM_SYSKEYDOWN ||
+                m.message == WM_SYSCHAR || m.message == WM_SYSKEYUP)
                 m.hwnd = w;
             TranslateMessage(&m);
             DispatchMessage(&m);

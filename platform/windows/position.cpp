@@ -252,14 +252,22 @@ MINMAXINFO min_max_info(HWND handle)
     return mmi;
 }
 
+// Icons line up along the bottom of the screen, or of the parent's client area for a child window, in the
+// coordinates of the window's rectangle.
 RECT icon_slot(HWND handle)
 {
+    Window* w = find_window(handle);
+    Window* parent = w != nullptr && !is_top_level(*w) ? find_window(w->parent) : nullptr;
+    const std::vector<HWND>& row = parent != nullptr ? parent->children : window_system().top_level;
+    int height = screen_height();
+    if (parent != nullptr)
+        height = client_area(*parent).Height();
     int slot = 0;
-    for (HWND top : window_system().top_level)
-        if (Window* t = find_window(top); t && top != handle && (t->style & WS_MINIMIZE))
+    for (HWND other : row)
+        if (Window* o = find_window(other); o && other != handle && (o->style & WS_MINIMIZE))
             ++slot;
     int x = 12 + slot * (icon_box + 36);
-    return RECT{x, screen_height() - icon_box - 20, x + icon_box, screen_height() - 20};
+    return RECT{x, height - icon_box - 20, x + icon_box, height - 20};
 }
 
 void show(HWND handle, Window& w)

@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "headless_screen.h"
 #include "platform/display/display.h"
 #include "platform/windows/png_writer.h"

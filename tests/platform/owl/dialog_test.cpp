@@ -1,13 +1,17 @@
 #include "headless_screen.h"
 #include "platform/owl/application.h"
+#include "platform/owl/buttons.h"
 #include "platform/owl/dialog.h"
 #include "platform/windows/message_box.h"
+#include "platform/owl/dialog_keys.h"
+#include "platform/owl/list_box.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <functional>
 
 namespace {
 
@@ -108,6 +112,78 @@ TEST_F(OwlDialogTest, WithNobodyThereTheProgramsTimersNeverKeepADialogWaiting)
     ASSERT_NE(std::fgets(line, sizeof line, report), nullptr);
     EXPECT_EQ(std::string(line), "dialog \"Fr\xC3\xA9quence\": OK\n");
     std::fclose(report);
+}
+
+// A check box, a labelled field and two buttons, each with its mnemonic.
+class MnemonicDialog : public TDialog {
+public:
+    MnemonicDialog() : TDialog(nullptr, TResId())
+    {
+        Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+        Attr.X = 100;
+        Attr.Y = 100;
+        Attr.W = 320;
+        Attr.H = 140;
+        SetCaption("Choix");
+        trace = new TCheckBox(this, 101, "&Trace", 10, 8, 120, 20);
+        new TStatic(this, -1, "&Valeur :", 10, 36, 80, 16);
+        value = new TEdit(this, 102, "", 100, 34, 120, 24);
+        new TListBox(this, 104, 10, 100, 120, 30);
+        new AllKeysField(this);
+        new TButton(this, IDOK, "&Oui", 60, 70, 80, 26, true);
+        new TButton(this, IDCANCEL, "&Non", 170, 70, 80, 26);
+    }
+    // A field that asks for every key, as the numeric fields do.
+    struct AllKeysField : TEdit {
+        explicit AllKeysField(TWindow* parent) : TEdit(parent, 103, "", 230, 34, 60, 24) {}
+        UINT EvGetDlgCode(const MSG*) override { return DLGC_WANTALLKEYS; }
+    };
+    TCheckBox* trace;
+    TEdit* value;
+};
+
+// Letters marked with '&' work as in Windows' dialogs: alone while the focused control takes no
+// characters, with Alt always.
+TEST_F(OwlDialogTest, MnemonicsPressButtonsAndMoveTheFocus)
+{
+    struct Case {
+        const char* keys;
+        std::function<void()> type;
+        int result;
+        UINT checked;
+        const char* value;
+    } cases[] = {
+        {"n: the button Non", [&] { screen.type("n"); }, IDCANCEL, BF_UNCHECKED, ""},
+        {"t, Alt+O: the check box, then Oui",
+         [&] {
+             screen.type("t");
+             screen.key('O', {VK_MENU});
+         },
+         IDOK, BF_CHECKED, ""},
+        {"Alt+V, 12n, Alt+O: the label gives the field, which keeps its letters",
+         [&] {
+             screen.key('V', {VK_MENU});
+             screen.type("12n");
+             screen.key('O', {VK_MENU});
+         },
+         IDOK, BF_UNCHECKED, "12n"},
+        {"Tab, Tab, n, Tab, n: a list and a field that asks for every key keep their letters",
+         [&] {
+             screen.key(VK_TAB);
+             screen.key(VK_TAB);
+             screen.type("n");
+             screen.key(VK_TAB);
+             screen.type("n");
+         },
+         IDOK, BF_UNCHECKED, ""},
+    };
+    for (const Case& c : cases) {
+        c.type();
+        MnemonicDialog dialog;
+        EXPECT_EQ(dialog.Execute(), c.result) << c.keys;
+        EXPECT_EQ(dialog.trace->GetCheck(), c.checked) << c.keys;
+        EXPECT_EQ(dialog.value->Text(), c.value) << c.keys;
+    }
 }
 
 }  // namespace

@@ -83,6 +83,21 @@ TEST_F(FileDialogTest, SavingOverAFileAsksFirst)
 }
 
 // Between its frame and its caption a button keeps a clear column on each side.
+// A start folder given as "." or relative is shown, and names are chosen in it, from the root.
+TEST_F(FileDialogTest, ARelativeStartFolderIsShownWhole)
+{
+    const std::string here = std::filesystem::current_path().string();
+    for (const char* start : {".", "sub/.."}) {
+        std::string(start).copy(folder_name, sizeof folder_name - 1);
+        folder_name[std::string(start).size()] = '\0';
+        screen.type("a.img\r");
+        TFileOpenDialog dialog(nullptr, data);
+        EXPECT_EQ(dialog.Execute(), IDOK) << start;
+        EXPECT_EQ(dialog.Folder(), here) << start;
+        EXPECT_EQ(std::string(data.FileName), (std::filesystem::path(here) / "a.img").string()) << start;
+    }
+}
+
 TEST_F(FileDialogTest, TheButtonsShowTheirCaptionsWhole)
 {
     for (bool save : {false, true}) {

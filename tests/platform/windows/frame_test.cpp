@@ -107,3 +107,31 @@ TEST_F(WindowTest, TheCaptionShowsTheTitleInTheActiveColours)
     (void)f;
     (void)other;
 }
+
+// A minimised child window becomes an icon along the bottom of its parent's client area, where the user
+// finds it to restore it; a second one lies beside the first.
+TEST_F(WindowTest, AMinimisedChildWindowLiesAtTheBottomOfItsParentsClientArea)
+{
+    HWND f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 60, 640, 420});
+    RECT client{};
+    GetClientRect(f, &client);
+    POINT origin{0, 0};
+    ClientToScreen(f, &origin);
+    client = client.OffsetBy(origin.x, origin.y);
+    RECT icons[2]{};
+    for (RECT& icon : icons) {
+        HWND tool = CreateWindow("Logged", "Outil", WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,
+                                 100, 10, 200, 150, f, nullptr, nullptr, nullptr);
+        ShowWindow(tool, SW_MINIMIZE);
+        screen.run_until_idle();
+        EXPECT_TRUE(IsIconic(tool));
+        GetWindowRect(tool, &icon);
+    }
+    for (const RECT& icon : icons) {
+        EXPECT_GE(icon.left, client.left);
+        EXPECT_LE(icon.right, client.right);
+        EXPECT_GT(icon.top, client.top + client.Height() / 2) << "at the bottom";
+        EXPECT_LE(icon.bottom, client.bottom);
+    }
+    EXPECT_GE(icons[1].left, icons[0].right) << "side by side";
+}

@@ -179,6 +179,31 @@ TEST_F(MenuTest, TheSystemMenuSendsSystemCommands)
     EXPECT_TRUE(IsZoomed(f));
 }
 
+// Every letter of the system menu leads to one item, also with the "&Imprimer" a printable window adds:
+// I prints, U minimises, G maximises.
+TEST_F(MenuTest, EachLetterOfTheSystemMenuChoosesOneItem)
+{
+    AppendMenu(GetSystemMenu(f, FALSE), MF_SEPARATOR, 0, nullptr);
+    AppendMenu(GetSystemMenu(f, FALSE), MF_STRING, 24337, "&Imprimer");
+    std::vector<WPARAM> chosen;
+    handler = [&](HWND w, UINT m, WPARAM wp, LPARAM, LRESULT&) {
+        if (w != f || m != WM_SYSCOMMAND)
+            return false;
+        WPARAM command = wp >= 0xF000 ? (wp & 0xFFF0) : wp;
+        if (command != SC_KEYMENU)
+            chosen.push_back(command);
+        return command == 24337;
+    };
+    for (const char* letter : {"i", "u", "g"}) {
+        screen.key(VK_SPACE, {VK_MENU});
+        screen.type(letter);
+        screen.run_until_idle();
+        ShowWindow(f, SW_RESTORE);
+        screen.run_until_idle();
+    }
+    EXPECT_EQ(chosen, (std::vector<WPARAM>{24337, SC_MINIMIZE, SC_MAXIMIZE}));
+}
+
 TEST_F(MenuTest, TheMenuBarIsDrawnUnderTheCaption)
 {
     RECT item = platform::menu_bar_item_rect(f, 0);
@@ -253,4 +278,59 @@ TEST_F(MenuTest, AltAndF10ReachTheMenuBarFromAnOwnedWindowWithTheFocus)
         EXPECT_EQ(commands(), (std::vector<WPARAM>{100})) << c.how;
         DestroyWindow(view);
     }
+}
+
+// A modal box disables its owner, the frame or a strip the frame owns: Alt and F10 from the box do not
+// reach the frame's menu bar.
+TEST_F(MenuTest, TheKeysLeaveTheMenuBarAloneWhileAModalBoxDisablesTheWay)
+{
+    HWND strip = CreateWindow("Logged", "Bandeau", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 200, 400, 80, f, nullptr,
+                              nullptr, nullptr);
+    for (HWND disabled : {f, strip}) {
+        HWND box = CreateWindow("Logged", "Boîte", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 20, 60, 200, 150,
+                                strip, nullptr, nullptr, nullptr);
+        EnableWindow(disabled, FALSE);
+        SetFocus(box);
+        ASSERT_EQ(GetFocus(), box);
+        log.clear();
+        screen.key('F', {VK_MENU});
+        screen.type("o");
+        screen.key(VK_F10);
+        screen.key(VK_DOWN);
+        screen.key(VK_RETURN);
+        screen.run_until_idle();
+        EXPECT_TRUE(commands().empty()) << (disabled == f ? "frame" : "strip") << " disabled";
+        EXPECT_TRUE(of(WM_INITMENU).empty()) << (disabled == f ? "frame" : "strip") << " disabled";
+        DestroyWindow(box);
+        EnableWindow(disabled, TRUE);
+    }
+    DestroyWindow(strip);
+}
+
+// A child window's rectangle is in its parent's coordinates: its system menu still opens under its box on
+// the screen, so the release of the click that opened it chooses nothing.
+TEST_F(MenuTest, TheSystemMenuOfAChildWindowOpensUnderItsBox)
+{
+    HWND tool = CreateWindow("Logged", "Outil", WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 150,
+                             60, 200, 150, f, reinterpret_cast<HMENU>(std::uintptr_t{9}), nullptr, nullptr);
+    screen.run_until_idle();
+    RECT at{};
+    GetWindowRect(tool, &at);
+    RECT shown{};
+    handler = [&](HWND w, UINT m, WPARAM, LPARAM l, LRESULT&) {
+        if (w != tool || m != WM_ENTERIDLE)
+            return false;
+        GetWindowRect(handle_from_number<HWND>(static_cast<std::uintptr_t>(LOWORD(static_cast<DWORD>(l)))), &shown);
+        screen.key(VK_ESCAPE);
+        return false;
+    };
+    screen.click({at.left + 6, at.top + 6});
+    screen.run_until_idle();
+    EXPECT_FALSE(IsIconic(tool));
+    EXPECT_TRUE(of(WM_SYSCOMMAND).empty());
+    EXPECT_GE(shown.left, at.left);
+    EXPECT_LE(shown.left, at.left + 2);
+    EXPECT_GE(shown.top, at.top + 18) << "under the caption";
+    EXPECT_LE(shown.top, at.top + 22);
+    DestroyWindow(tool);
 }

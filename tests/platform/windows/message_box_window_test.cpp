@@ -43,6 +43,23 @@ TEST_F(WindowTest, KeysAnswerTheBoxBeforeTheScript)
     EXPECT_EQ(MessageBox(f, "texte", "titre", MB_OKCANCEL), IDOK) << "the script is still there for the next box";
 }
 
+// "&Oui" and "&Non" answer to their letter, alone or with Alt; Alt does not reach the owner's menu bar.
+TEST_F(WindowTest, AButtonsUnderlinedLetterAnswersTheBox)
+{
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_STRING, 100, "&Ouvrir");
+    HWND f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 50, 400, 300}, bar);
+    screen.run_until_idle();
+    screen.type("n");
+    EXPECT_EQ(MessageBox(f, "texte", "titre", MB_YESNO), IDNO);
+    screen.key('N', {VK_MENU});
+    EXPECT_EQ(MessageBox(f, "texte", "titre", MB_YESNOCANCEL | MB_DEFBUTTON3), IDNO);
+    log.clear();
+    screen.key('O', {VK_MENU});
+    EXPECT_EQ(MessageBox(f, "texte", "titre", MB_YESNO | MB_DEFBUTTON2), IDYES);
+    EXPECT_TRUE(of(WM_COMMAND).empty());
+}
+
 TEST_F(WindowTest, TheBoxIsDrawnOnTheScreenAndAClickOnAButtonAnswersIt)
 {
     HWND f = frame();
