@@ -237,8 +237,9 @@ TEST_F(Wvorn, AReportNamedLikeAnInputIsRefusedAndTheInputStays)
         // Were the image gone, nothing would close the program: it ends once idle.
         const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"}, {"SUITE_EXIT_WHEN_IDLE=1"});
         EXPECT_EQ(e.status, 1) << e.erreurs;
-        if (std::string(rapport) != "wvorn.ini")
+        if (std::string(rapport) != "wvorn.ini") {
             EXPECT_EQ(Lit(folder.file(rapport)), avant);
+        }
         EXPECT_NE(e.erreurs.find(std::string(" : ") + rapport + " (Ref. 1"), std::string::npos) << e.erreurs;
     }
     // The INI file was written during the run, never emptied or given a report.
