@@ -26,7 +26,8 @@ std::string match_in_folder(const std::string& folder, const std::string& name)
         return new_disk_name(name);
     std::string found = new_disk_name(name);
     while (dirent* entry = ::readdir(dir)) {
-        if (stricmp(entry->d_name, name.c_str()) == 0 || stricmp(program_name(entry->d_name).c_str(), name.c_str()) == 0) {
+        if (stricmp(entry->d_name, name.c_str()) == 0 ||
+            stricmp(program_name(entry->d_name).c_str(), name.c_str()) == 0) {
             found = entry->d_name;
             break;
         }

@@ -124,8 +124,9 @@ TEST_F(DosFiles, AccentedNamesAreSeenListedAndReachedInCodePage850)
     fs::create_directories(folder);
     const std::string foreign = utf8(u8"œUVRE.IMG");
     // Each file holds its name as the program sees it.
-    for (const auto& [on_disk, seen] : {std::pair{utf8(u8"ÉTÉ.IMG"), std::string("ÉTÉ.IMG")},
-                                        std::pair{utf8(u8"ÇA.IMG"), std::string("ÇA.IMG")}, std::pair{foreign, foreign}})
+    for (const auto& [on_disk, seen] :
+         {std::pair{utf8(u8"ÉTÉ.IMG"), std::string("ÉTÉ.IMG")}, std::pair{utf8(u8"ÇA.IMG"), std::string("ÇA.IMG")},
+          std::pair{foreign, foreign}})
         test_support::write_bytes((folder / on_disk).string(), seen);
 
     ASSERT_EQ(dos::chdir("C:\\rÉsultat"), 0);
@@ -153,9 +154,8 @@ TEST_F(DosFiles, AccentedNamesAreSeenListedAndReachedInCodePage850)
     for (int row = 0; row < 25; ++row)
         rows.push_back(dos::text_row(row));
     auto shown = [&rows](const std::string& text) {
-        return std::any_of(rows.begin(), rows.end(), [&text](const std::string& row) {
-            return row.find(text) != std::string::npos;
-        });
+        return std::any_of(rows.begin(), rows.end(),
+                           [&text](const std::string& row) { return row.find(text) != std::string::npos; });
     };
     EXPECT_TRUE(shown(" Directory of C:\\RÉSULTAT"));
     EXPECT_TRUE(shown("ÉTÉ      IMG"));

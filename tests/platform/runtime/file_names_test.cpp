@@ -135,8 +135,8 @@ TEST(FileNames, ArgumentsBecomeTheCodePagesTextWhereItHoldsThem)
         std::vector<std::string> taken;
     } const cases[] = {
         {CodePage::windows_1252,
-         {"wvorn", utf8(u8"dossier à espaces/été.img"), utf8(u8"/home/日本/Élan.img"), "/vmr=vid",
-          utf8(u8"œuvre.img"), "\xE9t\xE9.img"},
+         {"wvorn", utf8(u8"dossier à espaces/été.img"), utf8(u8"/home/日本/Élan.img"), "/vmr=vid", utf8(u8"œuvre.img"),
+          "\xE9t\xE9.img"},
          {"wvorn", "dossier à espaces/été.img", "/home/" + utf8(u8"日本") + "/Élan.img", "/vmr=vid", "œuvre.img",
           "\xE9t\xE9.img"}},
         {CodePage::dos_850,
