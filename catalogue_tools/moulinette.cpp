@@ -3,6 +3,7 @@
 
 #include "platform/runtime/dos_file.h"
 #include "platform/runtime/dos_path.h"
+#include "platform/runtime/file_names.h"
 #include "source/command_line.h"
 #include "source/console_tools.h"
 #include "source/profile_file.h"
@@ -17,10 +18,11 @@ namespace {
 
 const char szModuleName[] = "MOULINEX";
 
-// Save the command line for the switch readers. An error waits for a key only
+// Save the command line, in code page 850, for the switch readers. An error waits for a key only
 // when someone sits at a terminal: a tool run from a script or a pipe never blocks.
 void StartTool(int argc, char** argv)
 {
+    runtime::take_arguments(runtime::CodePage::dos_850, argc, argv);
     iUserArguments = argc;
     aszUserArguments = argv;
     UseUtf8TerminalConsole();

@@ -1,6 +1,7 @@
 #include "platform/dos/drives.h"
 
 #include "platform/dos/short_names.h"
+#include "platform/runtime/file_names.h"
 
 #include <array>
 #include <cctype>
@@ -72,11 +73,12 @@ std::string dos_form(const std::vector<std::string>& folders)
 {
     std::string text;
     for (const std::string& f : folders)
-        text += (text.empty() ? "" : "\\") + upper_name(f);
+        text += (text.empty() ? "" : "\\") + upper_name(runtime::program_name(f));
     return text;
 }
 
-// The entry of a folder that a DOS name designates: an 8.3 name equal to it ignoring case.
+// The entry of a folder that a DOS name designates: an 8.3 name, as the program sees it, equal to it
+// ignoring case.
 bool entry_named(const std::string& folder, const std::string& name, std::string& found)
 {
     DIR* dir = ::opendir(folder.c_str());
@@ -84,8 +86,8 @@ bool entry_named(const std::string& folder, const std::string& name, std::string
         return false;
     bool ok = false;
     while (dirent* e = ::readdir(dir)) {
-        if (is_short_name(e->d_name) && upper_name(e->d_name) == upper_name(name) && std::strcmp(e->d_name, ".") &&
-            std::strcmp(e->d_name, "..")) {
+        const std::string seen = runtime::program_name(e->d_name);
+        if (is_short_name(seen) && upper_name(seen) == upper_name(name) && seen != "." && seen != "..") {
             found = e->d_name;
             ok = true;
             break;
@@ -237,7 +239,7 @@ int mkdir(const char* path)
     std::string existing;
     if (entry_named(parent, name, existing))
         return -1;
-    return ::mkdir((parent + "/" + name).c_str(), 0777) == 0 ? 0 : -1;
+    return ::mkdir((parent + "/" + runtime::new_disk_name(name)).c_str(), 0777) == 0 ? 0 : -1;
 }
 
 std::string host_file(const char* dos_name)

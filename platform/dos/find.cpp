@@ -2,6 +2,7 @@
 
 #include "platform/dos/drives.h"
 #include "platform/dos/short_names.h"
+#include "platform/runtime/file_names.h"
 
 #include <algorithm>
 #include <cstring>
@@ -102,25 +103,30 @@ int findfirst(const char* pattern, ffblk* found, int attributes)
     HostDirectory where;
     if (!find_directory(directory, where))
         return -1;
-    std::vector<std::string> entries;
+    // Each entry as the program sees its name, and as the file system holds it.
+    struct Entry {
+        std::string name;
+        std::string on_disk;
+    };
+    std::vector<Entry> entries;
     if (DIR* dir = ::opendir(where.host.c_str())) {
         while (dirent* e = ::readdir(dir))
-            entries.emplace_back(e->d_name);
+            entries.push_back({runtime::program_name(e->d_name), e->d_name});
         ::closedir(dir);
     }
-    std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
-        const int rank_a = a == "." ? 0 : a == ".." ? 1 : 2;
-        const int rank_b = b == "." ? 0 : b == ".." ? 1 : 2;
-        return rank_a != rank_b ? rank_a < rank_b : upper_name(a) < upper_name(b);
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int rank_a = a.name == "." ? 0 : a.name == ".." ? 1 : 2;
+        const int rank_b = b.name == "." ? 0 : b.name == ".." ? 1 : 2;
+        return rank_a != rank_b ? rank_a < rank_b : upper_name(a.name) < upper_name(b.name);
     });
     Search search;
-    for (const std::string& name : entries) {
+    for (const auto& [name, on_disk] : entries) {
         if (!is_short_name(name) || !matches_pattern(names, name))
             continue;
         if ((name == "." || name == "..") && where.root)
             continue;
         struct stat info;
-        if (::stat((where.host + "/" + name).c_str(), &info) != 0)
+        if (::stat((where.host + "/" + on_disk).c_str(), &info) != 0)
             continue;
         if (S_ISDIR(info.st_mode) && (attributes & FA_DIREC) == 0)
             continue;

@@ -1,6 +1,7 @@
 #include "platform/owl/file_dialog.h"
 
 #include "platform/runtime/dos_path.h"
+#include "platform/runtime/file_names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,6 +47,15 @@ bool matches(const std::string& patterns, const std::string& name)
     return false;
 }
 
+// A folder, named as the program names it, shown whole from the root, as Windows showed "c:\vorn", not
+// as "." or a relative path.
+std::string whole_folder(const std::string& folder)
+{
+    std::error_code error;
+    const fs::path whole = fs::weakly_canonical(fs::absolute(runtime::resolve_path(folder.c_str()), error), error);
+    return !error && !whole.empty() ? runtime::program_name(whole.string()) : folder;
+}
+
 }  // namespace
 
 TOpenSaveDialog::TData::TData(DWORD flags, const char* filter, char*, char* initialDir, char* defExt, int maxPath)
@@ -69,12 +79,7 @@ TOpenSaveDialog::TOpenSaveDialog(TWindow* parent, TData& data, bool save, const 
     Attr.X = (640 - Attr.W) / 2;
     Attr.Y = (480 - Attr.H) / 2;
     SetCaption(title);
-    std::error_code error;
-    folder_ = data.InitialDir != nullptr && data.InitialDir[0] != '\0' ? runtime::resolve_path(data.InitialDir)
-                                                                       : fs::current_path(error).string();
-    // Shown whole from the root, as Windows showed "c:\vorn", not as "." or a relative path.
-    if (fs::path whole = fs::weakly_canonical(fs::absolute(folder_, error), error); !error && !whole.empty())
-        folder_ = whole.string();
+    folder_ = whole_folder(data.InitialDir != nullptr && data.InitialDir[0] != '\0' ? data.InitialDir : ".");
     folder_label_ = new TStatic(this, -1, folder_.c_str(), 10, 6, 330, 16);
     name_ = new TEdit(this, kIdNom, data.FileName, 10, 26, 330, 24, static_cast<unsigned>(data.MaxPath - 1));
     // The buttons hold "Enregistrer" whole inside the default button's double frame.
@@ -119,8 +124,8 @@ void TOpenSaveDialog::Fill()
     std::vector<std::string> folders{".."};
     std::vector<std::string> files;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
-        std::string name = entry.path().filename().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(runtime::resolve_path(folder_.c_str()), error)) {
+        std::string name = runtime::program_name(entry.path().filename().string());
         if (entry.is_directory(error))
             folders.push_back(name);
         else if (matches(Pattern(), name))
@@ -147,7 +152,7 @@ void TOpenSaveDialog::EvList(UINT code)
         name_->SetText(text.c_str());
     if (code == LBN_DBLCLK) {
         if (folder) {
-            folder_ = fs::weakly_canonical(fs::path(folder_) / text).string();
+            folder_ = whole_folder((fs::path(folder_) / text).string());
             Fill();
         } else {
             CmOk();
@@ -158,7 +163,7 @@ void TOpenSaveDialog::EvList(UINT code)
 bool TOpenSaveDialog::Accept(const std::string& path)
 {
     std::error_code error;
-    bool exists = fs::exists(path, error);
+    bool exists = fs::exists(runtime::resolve_path(path.c_str()), error);
     if ((data_.Flags & OFN_FILEMUSTEXIST) != 0 && !save_ && !exists) {
         std::string text = path + "\nFichier introuvable.";
         MessageBox(text.c_str(), GetCaption(), MB_OK | MB_ICONEXCLAMATION);
@@ -180,13 +185,13 @@ void TOpenSaveDialog::CmOk()
     if (path.is_relative())
         path = fs::path(folder_) / path;
     std::error_code error;
-    if (fs::is_directory(path, error)) {
-        folder_ = fs::weakly_canonical(path).string();
+    if (fs::is_directory(runtime::resolve_path(path.string().c_str()), error)) {
+        folder_ = whole_folder(path.string());
         name_->SetText("");
         Fill();
         return;
     }
-    std::string full = runtime::resolve_path(path.string().c_str());
+    std::string full = runtime::program_name(runtime::resolve_path(path.string().c_str()));
     // A name cut to fit would be another file's name: a name too long is refused.
     if (full.size() >= static_cast<std::size_t>(data_.MaxPath)) {
         std::string text = full + "\nNom trop long : " + std::to_string(data_.MaxPath - 1) + " caractères au plus.";

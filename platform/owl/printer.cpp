@@ -2,6 +2,7 @@
 
 #include "platform/print/pdf_document.h"
 #include "platform/runtime/dos_path.h"
+#include "platform/runtime/file_names.h"
 
 #include <cmath>
 #include <cstdio>
@@ -208,7 +209,7 @@ void TPrintDialog::CmOk()
         std::string path = runtime::resolve_path(name.c_str());
         std::error_code error;
         if (fs::exists(path, error)) {
-            std::string text = path + " existe déjà.\nVoulez-vous le remplacer ?";
+            std::string text = runtime::program_name(path) + " existe déjà.\nVoulez-vous le remplacer ?";
             if (MessageBox(text.c_str(), GetCaption(), MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
                 return;
         }
@@ -271,7 +272,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
     if (destination.is_file()) {
         std::string path = runtime::resolve_path(settings_.FileName.c_str());
         done = platform::print::write_pdf(path, pages, destination.width_pt(), destination.height_pt());
-        text = "Impossible d'écrire le fichier " + path + ".";
+        text = "Impossible d'écrire le fichier " + runtime::program_name(path) + ".";
     } else {
         done = send_to_printer(destination, pages, printout.GetTitle(), error);
         text = "L'impression sur " + destination.name + " a échoué : " + error + ".";

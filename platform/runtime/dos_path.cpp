@@ -1,6 +1,7 @@
 #include "platform/runtime/dos_path.h"
 
 #include "platform/runtime/dos_string.h"
+#include "platform/runtime/file_names.h"
 
 #include <cctype>
 #include <dirent.h>
@@ -16,21 +17,33 @@ bool exists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0;
 }
 
-// The entry of `folder` whose name equals `name` ignoring case, or `name`.
+// The entry of `folder` whose name, as the program sees it, equals `name` ignoring case, or `name` in
+// the file system's form.
 std::string match_in_folder(const std::string& folder, const std::string& name)
 {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr)
-        return name;
-    std::string found = name;
+        return new_disk_name(name);
+    std::string found = new_disk_name(name);
     while (dirent* entry = ::readdir(dir)) {
-        if (stricmp(entry->d_name, name.c_str()) == 0) {
+        if (stricmp(entry->d_name, name.c_str()) == 0 ||
+            stricmp(program_name(entry->d_name).c_str(), name.c_str()) == 0) {
             found = entry->d_name;
             break;
         }
     }
     ::closedir(dir);
     return found;
+}
+
+// A component that is not in `folder` by the bytes the program gave: its UTF-8 form, else an entry
+// matching it ignoring case.
+std::string on_disk(const std::string& folder, const std::string& name)
+{
+    const std::string utf8 = utf8_from_code_page(name, code_page());
+    if (utf8 != name && exists(folder + utf8))
+        return utf8;
+    return match_in_folder(folder, name);
 }
 
 }  // namespace
@@ -63,7 +76,7 @@ std::string resolve_path(const char* path)
         if (!component.empty() && component != "." && component != "..") {
             std::string candidate = result + component;
             if (!exists(candidate))
-                component = match_in_folder(result, component);
+                component = on_disk(result, component);
         }
         result += component;
         if (end < translated.size())

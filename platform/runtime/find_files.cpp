@@ -7,6 +7,7 @@
 
 #include "platform/runtime/dir.h"
 #include "platform/runtime/dos_path.h"
+#include "platform/runtime/file_names.h"
 
 namespace runtime {
 
@@ -65,7 +66,7 @@ std::vector<std::string> find_files(const char* pattern)
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (!entry.is_regular_file(error))
             continue;
-        const std::string name = entry.path().filename().string();
+        const std::string name = program_name(entry.path().filename().string());
         if (matches_pattern(name, name_pattern))
             names.push_back(name);
     }

@@ -10,7 +10,7 @@
 
 namespace runtime {
 
-// The names (without folder) of the regular files of the pattern's folder that match it.
+// The names (without folder), as the program sees them, of the regular files of the pattern's folder that match it.
 std::vector<std::string> find_files(const char* pattern);
 
 // Whether a file name matches a pattern's name part.

@@ -1,5 +1,7 @@
 #include "platform/windows/bitmap_font.h"
 
+#include "platform/runtime/code_page.h"
+
 #include <zlib.h>
 
 #include <cstdlib>
@@ -34,12 +36,6 @@ constexpr std::uint8_t psf2_magic[4] = {0x72, 0xB5, 0x4A, 0x86};
 constexpr const char* default_font_path = "/usr/share/consolefonts/Lat15-VGA16.psf.gz";
 constexpr const char* default_small_font_path = "/usr/share/consolefonts/Lat15-Terminus12x6.psf.gz";
 
-// Code points of Windows-1252 bytes 0x80 to 0x9F; the rest equal their byte.
-constexpr std::uint16_t ansi_high_block[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                               0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
 std::uint32_t read_le32(const std::uint8_t* p)
 {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -63,19 +59,20 @@ std::uint32_t next_utf8(const std::vector<std::uint8_t>& b, std::size_t& pos, st
 
 }  // namespace
 
+// The five undefined bytes have no glyph; their control characters have none either.
 std::uint32_t code_point_from_ansi(unsigned char ansi)
 {
-    return ansi >= 0x80 && ansi < 0xA0 ? ansi_high_block[ansi - 0x80] : ansi;
+    const std::uint32_t code_point = runtime::code_point_of(ansi, runtime::CodePage::windows_1252);
+    return code_point >= 0x80 && code_point < 0xA0 ? 0xFFFD : code_point;
 }
 
 unsigned char ansi_from_code_point(std::uint32_t code_point)
 {
-    if (code_point < 0x80 || (code_point >= 0xA0 && code_point < 0x100))
-        return static_cast<unsigned char>(code_point);
-    for (int i = 0; i < 32; ++i)
-        if (ansi_high_block[i] == code_point && code_point != 0xFFFD)
-            return static_cast<unsigned char>(0x80 + i);
-    return '?';
+    unsigned char byte = '?';
+    return (code_point < 0x80 || code_point >= 0xA0) &&
+                   runtime::byte_of(code_point, runtime::CodePage::windows_1252, byte)
+               ? byte
+               : '?';
 }
 
 BitmapFont::BitmapFont(int width, int height) : width_(width), height_(height)

@@ -3,6 +3,8 @@
 #include "platform/windows/handle_table.h"
 #include "platform/windows/window_system.h"
 
+#include "platform/runtime/file_names.h"
+
 #include <cstring>
 
 namespace platform {
@@ -35,7 +37,10 @@ bool drop_files(POINT screen, const std::vector<std::string>& paths)
         return false;
     POINT client = screen;
     ScreenToClient(target, &client);
-    auto drop = std::make_unique<Drop>(Drop{paths, client});
+    // The display gives the file system's names; the program reads them in its own code page.
+    auto drop = std::make_unique<Drop>(Drop{{}, client});
+    for (const std::string& path : paths)
+        drop->files.push_back(runtime::program_name(path));
     HDROP handle = handle_from_number<HDROP>(drops().add(std::move(drop)));
     return PostMessage(target, WM_DROPFILES, static_cast<WPARAM>(handle_number(handle)), 0);
 }

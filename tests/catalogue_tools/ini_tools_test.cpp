@@ -182,6 +182,35 @@ TEST_F(IniTools, WelkarnoNeverWritesOverItsSource)
     }
 }
 
+// The command line is UTF-8; the tool works in code page 850, and its files keep their UTF-8 names.
+TEST_F(IniTools, WelkarnoTakesAccentedAndForeignNamesFromTheCommandLine)
+{
+    auto utf8 = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
+    std::filesystem::create_directories(utf8(u8"dossier à espaces/sous-dossier"));
+    struct Case {
+        std::string source;
+        std::string target;
+    } const cases[] = {
+        {utf8(u8"dossier à espaces/sous-dossier/données été.ini"), utf8(u8"dossier à espaces/en-têtes.lst")},
+        {utf8(u8"日本.ini"), utf8(u8"dossier à espaces/œuvres.lst")},
+    };
+    for (const Case& c : cases) {
+        test_support::write_bytes(c.source, kFile);
+        const ToolRun run = RunTool("welkarno", {c.source, c.target});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(read_bytes(c.target), "[A]\r\n[B]\r\n[C]\r\n") << c.target;
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::recursive_directory_iterator("."))
+            ++files;
+        EXPECT_EQ(files, 5u + static_cast<std::size_t>(&c - cases) * 2) << c.target << ": no file of another name";
+    }
+    // The name reaches the tool as code page 850 and is printed back in UTF-8.
+    const std::string source = utf8(u8"dossier à espaces/sous-dossier/données été.ini");
+    const ToolRun refused = RunTool("welkarno", {source, "./" + source});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.output, Error("Output file is also an input file : ./" + source + " (Ref. 116)."));
+}
+
 TEST_F(IniTools, WelkarnoOnAFullDiskLeavesNoListThatLooksWhole)
 {
     if (!std::filesystem::exists("/dev/full"))

@@ -90,6 +90,23 @@ TEST_F(FramePrintTest, ThePrintDialogSaysNoPrinterIsThereAndAFailedWriteIsReport
     EXPECT_FALSE(std::filesystem::exists("absent"));
 }
 
+// The name typed is Windows-1252; the folder's name on disk is UTF-8.
+TEST_F(FramePrintTest, ThePrintDialogWritesIntoAFolderWithAnAccentedName)
+{
+    const std::string folder = reinterpret_cast<const char*>(u8"dossier à espaces/sous-dossier été");
+    std::filesystem::create_directories(folder);
+    Tableau tableau;
+    ASSERT_TRUE(tableau.Create());
+    screen.answer_next_dialog([](HWND dialog) {
+        SetWindowText(GetDlgItem(dialog, 105), "dossier à espaces\\sous-dossier été\\histo.pdf");
+        ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    ::SendMessage(tableau.HWindow, WM_SYSCOMMAND, kCommandeImprimer, 0);
+    EXPECT_TRUE(screen.boxes().empty());
+    EXPECT_EQ(tableau.Printer()->GetData().FileName, "dossier à espaces\\sous-dossier été\\histo.pdf");
+    EXPECT_FALSE(test_support::pdf_page(folder + "/histo.pdf", 1, 72).empty());
+}
+
 TEST_F(FramePrintTest, TheSetUpChoosesTheOrientationThePagesThenFollow)
 {
     Tableau tableau;

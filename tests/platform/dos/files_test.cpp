@@ -5,12 +5,15 @@
 #include "platform/dos/input.h"
 #include "platform/dos/machine.h"
 #include "platform/dos/short_names.h"
+#include "platform/runtime/code_page.h"
+#include "platform/runtime/dos_file.h"
 
 #include "file_bytes.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,6 +112,55 @@ TEST_F(DosFiles, FileNamesWithADriveOrARootLandInTheDrivesFolder)
     EXPECT_EQ(dos::host_file("C:jour1\\x.img"), (root / "images" / "jour1" / "x.img").string());
     EXPECT_EQ(dos::host_file("C:\\IMAGES\\x.img"), (root / "images" / "x.img").string());
     EXPECT_EQ(dos::host_file("absent\\x.img"), "");
+}
+
+// Names are UTF-8 on disk and code page 850 in the program; one code page 850 cannot hold stays as the
+// file system gave it, and still opens.
+TEST_F(DosFiles, AccentedNamesAreSeenListedAndReachedInCodePage850)
+{
+    auto utf8 = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
+    runtime::set_code_page(runtime::CodePage::dos_850);
+    const fs::path folder = root / utf8(u8"RÉSULTAT");
+    fs::create_directories(folder);
+    const std::string foreign = utf8(u8"œUVRE.IMG");
+    // Each file holds its name as the program sees it.
+    for (const auto& [on_disk, seen] :
+         {std::pair{utf8(u8"ÉTÉ.IMG"), std::string("ÉTÉ.IMG")}, std::pair{utf8(u8"ÇA.IMG"), std::string("ÇA.IMG")},
+          std::pair{foreign, foreign}})
+        test_support::write_bytes((folder / on_disk).string(), seen);
+
+    ASSERT_EQ(dos::chdir("C:\\rÉsultat"), 0);
+    char current[dos::kMaxDirectory];
+    ASSERT_EQ(dos::getcurdir(0, current), 0);
+    EXPECT_STREQ(current, "RÉSULTAT");
+    EXPECT_EQ(names("*.IMG", 0), (std::vector<std::string>{"ÇA.IMG", "ÉTÉ.IMG", foreign}));
+    for (const std::string& listed : names("*.IMG", 0)) {
+        std::FILE* file = dos_fopen(listed.c_str(), "rb");
+        ASSERT_NE(file, nullptr) << listed;
+        char text[16] = {};
+        std::fread(text, 1, sizeof text - 1, file);
+        std::fclose(file);
+        EXPECT_EQ(text, listed);
+    }
+    EXPECT_EQ(dos::host_file("\\RÉSULTAT\\ÉTÉ.IMG"), (root / utf8(u8"RÉSULTAT")).string() + "/ÉTÉ.IMG");
+
+    EXPECT_EQ(dos::mkdir("ÉCHANGE"), 0);
+    EXPECT_TRUE(fs::is_directory(folder / utf8(u8"ÉCHANGE")));
+    EXPECT_EQ(dos::mkdir("\\RÉSULTAT\\ÉCHANGE"), -1);
+
+    dos::clrscr();
+    EXPECT_EQ(dos::system("dir"), 0);
+    std::vector<std::string> rows;
+    for (int row = 0; row < 25; ++row)
+        rows.push_back(dos::text_row(row));
+    auto shown = [&rows](const std::string& text) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [&text](const std::string& row) { return row.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(shown(" Directory of C:\\RÉSULTAT"));
+    EXPECT_TRUE(shown("ÉTÉ      IMG"));
+    EXPECT_TRUE(shown("ÉCHANGE      <DIR>"));
+    runtime::set_code_page(runtime::CodePage::windows_1252);
 }
 
 TEST(DosShortNames, WildcardsMatchNameAndExtensionApart)

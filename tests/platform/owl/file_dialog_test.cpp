@@ -1,6 +1,7 @@
 #include "file_bytes.h"
 #include "headless_screen.h"
 #include "platform/owl/file_dialog.h"
+#include "platform/runtime/dos_file.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,56 @@ TEST_F(FileDialogTest, ARelativeStartFolderIsShownWhole)
         EXPECT_EQ(dialog.Folder(), here) << start;
         EXPECT_EQ(std::string(data.FileName), (std::filesystem::path(here) / "a.img").string()) << start;
     }
+}
+
+// The folder's and files' names are UTF-8 on disk and Windows-1252 in the dialog; a name Windows-1252
+// cannot hold is shown and chosen as the file system gave it.
+TEST_F(FileDialogTest, AccentedNamesAreListedAndChosenAsTheProgramWritesThem)
+{
+    auto utf8 = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
+    std::filesystem::create_directories(utf8(u8"dossier à espaces/sous-dossier é"));
+    test_support::write_bytes(utf8(u8"dossier à espaces/été.IMG"), "x");
+    test_support::write_bytes(utf8(u8"dossier à espaces/日本.img"), "x");
+    const std::string start = folder.path().string() + "/dossier à espaces";
+    start.copy(folder_name, start.size());
+    folder_name[start.size()] = '\0';
+
+    struct Case {
+        const char* typed;
+        bool save;
+        std::string chosen;  // after the start folder
+    } const cases[] = {
+        {"été.img\r", false, "/été.IMG"},
+        {"..\\DOSSIER à ESPACES\\été.img\r", false, "/../dossier à espaces/été.IMG"},
+        {"\xE6\x97\xA5\xE6\x9C\xAC.img\r", false, utf8(u8"/日本.img")},
+        {"sous-dossier é\rimage é.img\r", true, "/sous-dossier é/image é.img"},
+    };
+    for (const Case& c : cases) {
+        data.FileName[0] = '\0';
+        screen.type(c.typed);
+        std::unique_ptr<TOpenSaveDialog> dialog;
+        if (c.save)
+            dialog = std::make_unique<TFileSaveDialog>(nullptr, data);
+        else
+            dialog = std::make_unique<TFileOpenDialog>(nullptr, data);
+        ASSERT_EQ(dialog->Execute(), IDOK) << c.typed;
+        EXPECT_EQ(std::string(data.FileName), start + c.chosen) << c.typed;
+        std::FILE* file = dos_fopen(data.FileName, c.save ? "wb" : "rb");
+        ASSERT_NE(file, nullptr) << c.typed;
+        std::fclose(file);
+    }
+    const std::string saved = utf8(u8"dossier à espaces/sous-dossier é/image é.img");
+    EXPECT_TRUE(std::filesystem::is_regular_file(saved));
+
+    screen.key(VK_ESCAPE);
+    TFileOpenDialog dialog(nullptr, data);
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    EXPECT_EQ(dialog.Folder(), start);
+    std::vector<std::string> shown;
+    for (int i = 0; i < dialog.List().GetCount(); ++i)
+        shown.push_back(dialog.List().GetString(i));
+    const std::vector<std::string> listed{"[..]", "[sous-dossier é]", utf8(u8"日本.img"), "été.IMG"};
+    EXPECT_EQ(shown, listed);
 }
 
 TEST_F(FileDialogTest, TheButtonsShowTheirCaptionsWhole)

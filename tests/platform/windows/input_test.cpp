@@ -146,12 +146,13 @@ TEST_F(WindowTest, DroppedFilesReachAWindowThatAcceptsThem)
         r = 0;
         return true;
     };
-    screen.drop({50, 50}, {"/tmp/a.img", "/tmp/b.img"});
+    // The display gives UTF-8 names; the program reads them in Windows-1252.
+    screen.drop({50, 50}, {reinterpret_cast<const char*>(u8"/tmp/dossier à espaces/été.img"), "/tmp/b.img"});
     screen.run_until_idle();
     ASSERT_EQ(of(WM_DROPFILES).size(), 1u);
     EXPECT_EQ(of(WM_DROPFILES)[0].window, f) << "the child passes it to its parent that accepts files";
     EXPECT_EQ(count, 2u);
-    EXPECT_EQ(first, "/tmp/a.img");
+    EXPECT_EQ(first, "/tmp/dossier à espaces/été.img");
     EXPECT_EQ(where, (POINT{46, 27}));
     EXPECT_EQ(platform::pending_drop_count(), 0u);
     (void)c;

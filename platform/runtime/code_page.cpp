@@ -1,0 +1,133 @@
+#include "platform/runtime/code_page.h"
+
+namespace runtime {
+
+namespace {
+
+CodePage g_code_page = CodePage::windows_1252;
+
+// Code points of the bytes 0x80 to 0x9F of Windows-1252; the bytes above stand for themselves.
+constexpr std::uint16_t kWindowsHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Code points of the bytes 0x80 to 0xFF of code page 850.
+constexpr std::uint16_t kDosHigh[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+    0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514,
+    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+    0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C,
+    0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580, 0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6,
+    0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
+};
+
+void append_utf8(std::string& out, std::uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes the UTF-8 sequence at `pos` and moves past it; false on anything but the shortest form
+// of a scalar value.
+bool next_code_point(std::string_view text, std::size_t& pos, std::uint32_t& cp)
+{
+    const auto lead = static_cast<unsigned char>(text[pos++]);
+    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    if (extra < 0)
+        return false;
+    cp = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int i = 0; i < extra; ++i) {
+        if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80)
+            return false;
+        cp = (cp << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
+    }
+    constexpr std::uint32_t kShortest[4] = {0, 0x80, 0x800, 0x10000};
+    return cp >= kShortest[extra] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+}
+
+}  // namespace
+
+void set_code_page(CodePage page)
+{
+    g_code_page = page;
+}
+
+CodePage code_page()
+{
+    return g_code_page;
+}
+
+std::uint32_t code_point_of(unsigned char byte, CodePage page)
+{
+    if (byte < 0x80)
+        return byte;
+    if (page == CodePage::dos_850)
+        return kDosHigh[byte - 0x80];
+    return byte < 0xA0 ? kWindowsHigh[byte - 0x80] : byte;
+}
+
+bool byte_of(std::uint32_t code_point, CodePage page, unsigned char& byte)
+{
+    if (code_point < 0x80 || (page == CodePage::windows_1252 && code_point >= 0xA0 && code_point < 0x100)) {
+        byte = static_cast<unsigned char>(code_point);
+        return true;
+    }
+    for (int b = 0x80; b < 0x100; ++b) {
+        if (code_point_of(static_cast<unsigned char>(b), page) == code_point) {
+            byte = static_cast<unsigned char>(b);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string utf8_from_code_page(std::string_view text, CodePage page)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        append_utf8(out, code_point_of(static_cast<unsigned char>(c), page));
+    return out;
+}
+
+bool code_page_from_utf8(std::string_view text, CodePage page, std::string& out)
+{
+    out.clear();
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::uint32_t cp = 0;
+        unsigned char byte = 0;
+        if (!next_code_point(text, pos, cp) || !byte_of(cp, page, byte))
+            return false;
+        out += static_cast<char>(byte);
+    }
+    return true;
+}
+
+bool is_utf8_beyond_ascii(std::string_view text)
+{
+    bool beyond = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::uint32_t cp = 0;
+        if (!next_code_point(text, pos, cp))
+            return false;
+        beyond = beyond || cp >= 0x80;
+    }
+    return beyond;
+}
+
+}  // namespace runtime
