@@ -51,7 +51,7 @@ void TFenVorn::CmMenuEnvironnement(UINT id)
     case CM_COMMANDE_PREDEFINIE: RejoueCommandes(); break;
     case CM_DEMARRAGE_COMMANDE: fDemarrageCommande = fDemarrageCommande ? 0 : 1; break;
     case CM_TRACAGE:
-        fTracage = fTracage ? 0 : 1;
+        fTracage = fTracage || !SortieLibre(szNomTraceur) ? 0 : 1;
         ActiveTracage(static_cast<std::uint8_t>(fTracage));
         break;
     case CM_RUBANS: fRuban = fRuban ? 0 : 1; break;
@@ -102,6 +102,19 @@ NatureRapport NatureSignalee(std::initializer_list<const char*> entrees)
 }
 
 }  // namespace
+
+// The trace file is emptied when tracing starts and the hard copy written over: named like the image
+// on the command line or the INI file, either would destroy it.
+bool TFenVorn::SortieLibre(const char* sortie) const
+{
+    const std::string ini = IniSourcePath(szINIFileName);
+    for (const char* entree : {ImageNommee(), ini.c_str()})
+        if (entree && dos_same_file(sortie, entree)) {
+            Erreur("Output file is also an input file : ", sortie, 116);
+            return false;
+        }
+    return true;
+}
 
 bool RapportAccepte(std::initializer_list<const char*> entrees)
 {

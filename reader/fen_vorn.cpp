@@ -12,6 +12,7 @@
 #include "source/command_line.h"
 #include "source/trace.h"
 #include "source/wsysutil.h"
+#include "symbol/edges.h"
 
 TFenVorn* pFenetreVorn = nullptr;
 
@@ -64,6 +65,10 @@ void TFenVorn::SetupWindow()
 void TFenVorn::DemarrageProgramme()
 {
     ChargeOptions();
+    if (fTracage && !SortieLibre(szNomTraceur))
+        fTracage = 0;
+    if (fHardCopy && !SortieLibre(szHardCopyFile))
+        fHardCopy = 0;
     ActiveTracage(static_cast<std::uint8_t>(fTracage));
     FileData.InitialDir = szRepertoireDepart;
     InstalleMenus();

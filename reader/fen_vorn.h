@@ -86,6 +86,8 @@ private:
     void Demarrage();
     // The image the command line names, when it names one: a first argument that is no switch.
     const char* ImageNommee() const;
+    // False, said in a box, when an output named in the options is one of the run's inputs.
+    bool SortieLibre(const char* sortie) const;
     void NouveauRapport();
     void ChargeImagesAccueil();
     void EcritPlan(bool bmp);

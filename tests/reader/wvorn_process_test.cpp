@@ -327,6 +327,35 @@ TEST_F(Wvorn, AnUnusableTraceNameIsRefusedAndTheJobGoesOn)
     }
 }
 
+TEST_F(Wvorn, ATraceOrHardCopyNamedLikeAnInputIsRefusedAndTheInputKept)
+{
+    // Tracing empties its file at start and the hard copy writes a plane over its own: named like the
+    // image or the INI file, either destroyed it.
+    Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
+    const std::string image = Lit(folder.file("a1n01x21.img"));
+    const struct {
+        const char* options;
+        const char* entree;
+    } cas[] = {
+        {"traçage=1", "nom traceur=a1n01x21.img"},
+        {"traçage=1", "nom traceur=wvorn.ini"},
+        {"copie physique=1", "nom copie physique=a1n01x21.img"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.entree);
+        Ini({"[options]", "ruban=0", "sauvegarde automatique=0", c.options, "[localisations]", c.entree});
+        const std::string ini = Lit(folder.file("wvorn.ini"));
+        const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+        EXPECT_EQ(e.status, 0) << e.erreurs;
+        EXPECT_NE(e.erreurs.find("Output file is also an input file : "), std::string::npos) << e.erreurs;
+        EXPECT_EQ(Lit(folder.file("a1n01x21.img")), image);
+        // The run adds its hand-over of the corners after the lines it was given.
+        EXPECT_EQ(Lit(folder.file("wvorn.ini")).rfind(ini, 0), 0u);
+        ASSERT_FALSE(Rapport().empty());
+        EXPECT_TRUE(std::regex_match(Rapport().back(), LIGNE_LUE)) << Rapport().back();
+    }
+}
+
 TEST_F(Wvorn, AReportThatCannotBeWrittenIsAFailure)
 {
     Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
