@@ -170,6 +170,33 @@ TEST_F(LocateRead, TheCountOfASharpSymbolWithLargeModulesIsMeasured)
     }
 }
 
+TEST_F(LocateRead, TheLOfASharpSymbolWhoseLegsEndApartIsFound)
+{
+    // The zero crossings lie on one side of each edge: at these turns the contours of the two
+    // legs run past each other or cut the corner, and the legs end one to three pixels apart.
+    // The L was not found, or an L of the data was read in its place.
+    struct Case {
+        const char* what;
+        symbol_test::CameraConditions camera;
+    };
+    const Case cases[] = {
+        {"upside down", Sharp(21, 178, 7, 21)},
+        {"upside down, large modules", Sharp(16, 174.7, 8.5, 16)},
+        {"a quarter turn", Sharp(17, -87, 9.3, 17)},
+        {"about 45 degrees", Sharp(17, 43, 6, 17)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
+        symbol_test::Render(symbol, symbol_test::CameraScene(c.camera));
+        const LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+        ASSERT_EQ(r.status, LocateReadStatus::kRead);
+        EXPECT_EQ(r.measured_count, c.camera.n);
+        EXPECT_TRUE(SameModules(read, symbol));
+    }
+}
+
 TEST_F(LocateRead, ACountTheClockTrackDoesNotBearOutIsNotReportedAsRead)
 {
     // Small modules turned by about 45 degrees: pixels at the ends of the cuts pass for
