@@ -1,9 +1,11 @@
 #pragma once
 
 // The search for a symbol's L among the lines: two lines of the table where the first
-// ends exactly where the second starts, of about equal length, at about a right angle,
-// the second turning left on the screen; completed into a parallelogram. Pairs rejected
-// with ExclutPaireLignes are skipped, so a repeated search yields the next candidate.
+// ends where the second starts, of about equal length, at about a right angle, the second
+// turning left on the screen; completed into a parallelogram. A partner that starts exactly
+// at the end comes first; ends no farther apart than the shortest segment and a tenth of the
+// shorter leg also meet, the L's corner then where the two lines cross. Pairs rejected with
+// ExclutPaireLignes are skipped, so a repeated search yields the next candidate.
 
 #include <cstdint>
 

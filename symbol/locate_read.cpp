@@ -56,26 +56,88 @@ unsigned ProprietesDuQuadrilatere(const TQuadrilatere& q, std::uint16_t propriet
     return mot;
 }
 
-// Whether the count the matrix was read with is the one of the clock track seen: along the
-// first row and the last column, the modules alternate from the dark corners of the L. Read
-// with its own count, a symbol shows its clock track whole, bar a stray module. Read with
-// another count, the sampling drifts out of step with the track: about half of its modules
-// come out wrong (as with a count one too many on modules of 3 or 4 pixels turned by about
-// 45 degrees). More than a quarter wrong is such a count.
-bool HorlogeCoherente(const TDataMatrix& m)
+// The modules of the clock track that break its alternation from the dark corners of the L:
+// along the first row and the last column, the 2k - 3 modules of the track, each once (the
+// first row after the L's column, then the last column above the L's row).
+unsigned EcartsHorloge(const TDataMatrix& m)
 {
     const unsigned k = m.uTaille;
     if (k < 2 || !m.pCellules)
-        return false;
+        return 0;
     const auto sombre = [&](unsigned i, unsigned j) { return (*m.Cellule(i, j) & 0xF0) != 0; };
-    // The 2k - 3 modules of the track, each once: the first row after the L's column, then
-    // the last column above the L's row.
     unsigned ecarts = 0;
     for (unsigned s = 1; s < k; ++s)
         ecarts += sombre(0, s) != (s % 2 == 0);
     for (unsigned s = 1; s < k - 1; ++s)
         ecarts += sombre(s, k - 1) != ((k + s) % 2 == 1);
-    return 4 * ecarts <= 2 * k - 3;
+    return ecarts;
+}
+
+// Whether the count the matrix was read with is the one of the clock track seen. Read with
+// its own count, a symbol shows its clock track whole, bar a stray module. Read with another
+// count, the sampling drifts out of step with the track: about half of its modules come out
+// wrong (as with a count one too many on modules of 3 or 4 pixels turned by about 45
+// degrees). More than a quarter wrong is such a count.
+bool HorlogeCoherente(const TDataMatrix& m)
+{
+    const unsigned k = m.uTaille;
+    if (k < 2 || !m.pCellules)
+        return false;
+    return 4 * EcartsHorloge(m) <= 2 * k - 3;
+}
+
+// q with C completed as D + B - A from the three other corners.
+TQuadrilatere CompleteC(const TQuadrilatere& q)
+{
+    TQuadrilatere p = q;
+    p.C = q.D + q.B - q.A;
+    return p;
+}
+
+// On a symbol of even count both clock tracks end on a light module, so the image has no
+// corner at C, and with modules of about 5 pixels or less the re-fit pulls C onto the corner
+// of the next clock module: on a side of the symbol, one module in. Once the count n is known,
+// that pull shows as C lying on a side of the parallelogram of the other three corners, about
+// one module in from its fourth corner (between half a module and one and a half, less than
+// half a module off the side). A corner in perspective lies off the sides, and a symbol of odd
+// count has its corner at C: both keep the re-fit's C.
+bool CTireDUnModule(const TQuadrilatere& q, unsigned n)
+{
+    if (n < 2 || n % 2 != 0)
+        return false;
+    const TVecteur A(q.A), B(q.B), C(q.C), D(q.D);
+    const TVecteur ecart = D + B - A - C;
+    const float module = ((B - A).Module() + (D - A).Module()) / (2.0f * static_cast<float>(n));
+    for (const TVecteur& cote : {(B - A).Unitaire(), (D - A).Unitaire()}) {
+        const float le_long = ecart * cote;
+        const float en_travers = std::fabs(ecart ^ cote);
+        if (2 * le_long >= module && 2 * le_long <= 3 * module && 2 * en_travers <= module)
+            return true;
+    }
+    return false;
+}
+
+// Reads q with the count n given. Where C was pulled one module in (CTireDUnModule) and the
+// clock track read is not whole, q with C completed is read too, and its matrix kept when its
+// clock track has fewer wrong modules; `lu` then receives that quadrilateral.
+std::int16_t LectureComptee(const TQuadrilatere& q, TDataMatrix* symbol, unsigned char* source,
+                            unsigned char* destination, std::uint16_t proprietes, unsigned n, TQuadrilatere* lu)
+{
+    *lu = q;
+    if (!LectureSymboleConnuPerspHF(q, symbol, source, destination, ProprietesDuQuadrilatere(q, proprietes), n,
+                                    kLecturePerspective))
+        return 0;
+    if (EcartsHorloge(*symbol) == 0 || !CTireDUnModule(q, n))
+        return 1;
+    const TQuadrilatere p = CompleteC(q);
+    TDataMatrix autre;
+    if (LectureSymboleConnuPerspHF(p, &autre, source, destination, ProprietesDuQuadrilatere(p, proprietes), n,
+                                   kLecturePerspective) &&
+        EcartsHorloge(autre) < EcartsHorloge(*symbol)) {
+        symbol->Copie(&autre);
+        *lu = p;
+    }
+    return 1;
 }
 
 }  // namespace
@@ -166,27 +228,29 @@ int SearchSymbol(unsigned char* source, const LineFinderSettings& s, LocateReadR
     return accepte && q.Existe();
 }
 
-LocateReadStatus ReadLocatedSymbol(const TQuadrilatere& q, unsigned char* source, unsigned char* destination,
+LocateReadStatus ReadLocatedSymbol(const TQuadrilatere& quadrilatere, unsigned char* source, unsigned char* destination,
                                    const ReaderSettings& s, TDataMatrix* symbol, LocateReadResult* result)
 {
+    // A copy: the result's corners, which the caller may pass, receive the quadrilateral read.
+    const TQuadrilatere q = quadrilatere;
     result->measured_count = 0;
     result->forced_count = 0;
     if (q.Pervers()) {
         symbol->Set(0);
         return result->status = LocateReadStatus::kCorners;
     }
-    const unsigned mot = ProprietesDuQuadrilatere(q, s.properties);
     LocateReadStatus echec = LocateReadStatus::kReading;
     if (s.count != 0) {
         result->forced_count = s.count;
-        if (LectureSymboleConnuPerspHF(q, symbol, source, destination, mot, s.count, kLecturePerspective))
+        if (LectureComptee(q, symbol, source, destination, s.properties, s.count, &result->corners))
             return result->status = LocateReadStatus::kRead;
     } else {
         // A failed measure leaves the matrix as it was; a failed reading empties it. A
         // one-module matrix beforehand tells the two apart.
         symbol->Set(1);
         const unsigned char mode = s.clock_support ? kLectureGrilleMesuree : kLecturePerspective;
-        if (LectureSymboleConnuPerspHF(q, symbol, source, destination, mot, 0, mode)) {
+        if (LectureSymboleConnuPerspHF(q, symbol, source, destination, ProprietesDuQuadrilatere(q, s.properties), 0,
+                                       mode)) {
             if (HorlogeCoherente(*symbol)) {
                 result->measured_count = symbol->uTaille;
                 return result->status = LocateReadStatus::kRead;
@@ -197,10 +261,26 @@ LocateReadStatus ReadLocatedSymbol(const TQuadrilatere& q, unsigned char* source
         }
         if (symbol->uTaille == 1)
             echec = LocateReadStatus::kCount;
+        // C pulled one module in leaves the cuts near it out of step with the clock track. The
+        // count measured with C completed stands when C is found pulled for that count; the
+        // symbol is then read with that count as with a count given.
+        const TQuadrilatere p = CompleteC(q);
+        if (!(p.C == q.C)) {
+            symbol->Set(1);
+            if (LectureSymboleConnuPerspHF(p, symbol, source, destination, ProprietesDuQuadrilatere(p, s.properties), 0,
+                                           mode) &&
+                HorlogeCoherente(*symbol) && CTireDUnModule(q, symbol->uTaille)) {
+                const unsigned n = symbol->uTaille;
+                if (LectureComptee(q, symbol, source, destination, s.properties, n, &result->corners)) {
+                    result->measured_count = n;
+                    return result->status = LocateReadStatus::kRead;
+                }
+            }
+        }
         if (s.fallback_count != 0 && s.fallback_count < xTailleMaxSymbole) {
             result->forced_count = s.fallback_count;
             echec = LocateReadStatus::kReading;
-            if (LectureSymboleConnuPerspHF(q, symbol, source, destination, mot, s.fallback_count, kLecturePerspective))
+            if (LectureComptee(q, symbol, source, destination, s.properties, s.fallback_count, &result->corners))
                 return result->status = LocateReadStatus::kRead;
         }
     }

@@ -97,10 +97,55 @@ TEST_F(LSearch, RejectedPairGivesTheNextCandidate)
     EXPECT_EQ(Search(), QuadrilatereErreur);
 }
 
-TEST_F(LSearch, EndsOnePixelApartAreNoPair)
+TEST_F(LSearch, LegsWhoseEndsLieCloseMeetWhereTheirLinesCross)
 {
-    SetLines({{{100, 50}, {50, 50}}, {{50, 51}, {50, 100}}});
+    // The L of the first test, its legs ending apart as the contours of a sharp print leave
+    // them: the corner is where the two lines cross, the far corners are the legs' own ends.
+    struct Case {
+        const char* what;
+        TCoordonnee end_i, start_j;  // end of the first leg, start of the second
+        bool found;
+    };
+    const Case cases[] = {
+        {"a pixel apart", {50, 50}, {50, 51}, true},
+        {"a diagonal pixel apart", {51, 50}, {50, 51}, true},
+        {"the corner cut by 3 pixels", {53, 50}, {50, 53}, false},
+        {"the corner cut by 2 pixels", {52, 50}, {50, 52}, true},
+        {"running past each other", {49, 50}, {50, 49}, true},
+        {"4 pixels apart", {54, 50}, {50, 50}, true},
+        {"5 pixels apart", {55, 50}, {50, 50}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLines({{{100, 50}, c.end_i}, {c.start_j, {50, 100}}});
+        const TQuadrilatere q = Search();
+        if (!c.found) {
+            EXPECT_EQ(q, QuadrilatereErreur);
+            continue;
+        }
+        EXPECT_EQ(
+            q, TQuadrilatere(TCoordonnee(50, 50), TCoordonnee(50, 100), TCoordonnee(100, 100), TCoordonnee(100, 50)));
+    }
+}
+
+TEST_F(LSearch, CloseEndsMakeAnLOnlyOnLegsTenTimesLonger)
+{
+    // Ends 2 pixels apart: legs of 20 pixels, not of 19.
+    SetLines({{{72, 50}, {52, 50}}, {{50, 50}, {50, 70}}});
+    EXPECT_TRUE(Search().Existe());
+    SetLines({{{72, 50}, {52, 50}}, {{50, 50}, {50, 69}}});
     EXPECT_EQ(Search(), QuadrilatereErreur);
+}
+
+TEST_F(LSearch, AnExactContactComesBeforeCloseEnds)
+{
+    // Line 0 has a partner whose start lies a pixel off (line 1) and one that starts exactly
+    // at its end (line 2), later in the table.
+    SetLines({{{100, 50}, {50, 50}}, {{50, 51}, {50, 101}}, {{50, 50}, {51, 99}}});
+    const TQuadrilatere q = Search();
+    EXPECT_EQ(j, 2);
+    EXPECT_EQ(q.A, TCoordonnee(50, 50));
+    EXPECT_EQ(q.B, TCoordonnee(51, 99));
 }
 
 TEST_F(LSearch, LineOutsideTheTableHasNoPartner)

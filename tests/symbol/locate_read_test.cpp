@@ -170,6 +170,108 @@ TEST_F(LocateRead, TheCountOfASharpSymbolWithLargeModulesIsMeasured)
     }
 }
 
+TEST_F(LocateRead, TheLOfASharpSymbolWhoseLegsEndApartIsFound)
+{
+    // The zero crossings lie on one side of each edge: at these turns the contours of the two
+    // legs run past each other or cut the corner, and the legs end one to three pixels apart.
+    // The L was not found, or an L of the data was read in its place.
+    struct Case {
+        const char* what;
+        symbol_test::CameraConditions camera;
+    };
+    const Case cases[] = {
+        {"upside down", Sharp(21, 178, 7, 21)},
+        {"upside down, large modules", Sharp(16, 174.7, 8.5, 16)},
+        {"a quarter turn", Sharp(17, -87, 9.3, 17)},
+        {"about 45 degrees", Sharp(17, 43, 6, 17)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
+        symbol_test::Render(symbol, symbol_test::CameraScene(c.camera));
+        const LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+        ASSERT_EQ(r.status, LocateReadStatus::kRead);
+        EXPECT_EQ(r.measured_count, c.camera.n);
+        EXPECT_TRUE(SameModules(read, symbol));
+    }
+}
+
+TEST_F(LocateRead, TheCornerOppositeTheLPulledOneModuleInIsCompletedOnceTheCountIsKnown)
+{
+    // Even counts end both clock tracks on a light module: the image has no corner at C, and
+    // with modules of 5 pixels or less the re-fit pulled C onto the next clock module's corner.
+    // The count was not measured, and with the count given the modules came out wrong.
+    struct Case {
+        const char* what;
+        symbol_test::CameraConditions camera;
+    };
+    const Case cases[] = {
+        {"48 modules of 4 pixels, upright", Sharp(48, 0.5, 4, 48)},
+        // Read on the grid its own measure laid, two modules came out wrong.
+        {"42 modules of 3 pixels, upright", Sharp(42, -2, 3.1, 77912)},
+        {"a quarter turn", Sharp(30, 94, 5.1, 30)},
+        {"a quarter turn the other way", Sharp(38, -95, 4.6, 38)},
+        {"about 45 degrees", Sharp(34, -51, 4.3, 34)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
+        symbol_test::Render(symbol, symbol_test::CameraScene(c.camera));
+        LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+        EXPECT_EQ(r.status, LocateReadStatus::kRead);
+        EXPECT_EQ(r.measured_count, c.camera.n);
+        EXPECT_TRUE(SameModules(read, symbol));
+
+        LocateReadSettings given;
+        given.reader.count = c.camera.n;
+        r = LocateAndReadSymbol(ImagePlane(), given, &read);
+        EXPECT_EQ(r.status, LocateReadStatus::kRead);
+        EXPECT_TRUE(SameModules(read, symbol)) << "with the count given";
+    }
+}
+
+TEST_F(LocateRead, OnlyACornerPulledAlongASideOfAnEvenCountIsCompleted)
+{
+    // The true corners of sharp prints, C moved by one module: along the top side, as the re-fit
+    // pulls it, or across it too, as a corner in perspective may lie.
+    struct Case {
+        const char* what;
+        unsigned n;
+        double along, across;  // modules, towards D and away from the symbol's centre
+        bool read;
+    };
+    const Case cases[] = {
+        {"even count, pulled along a side", 22, 1, 0, true},
+        {"even count, moved across the side too", 22, 1, 1, false},
+        {"odd count, pulled along a side", 21, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, c.n, c.n);
+        const symbol_test::RenderConditions scene = symbol_test::UprightSquare(40, 40, c.n, 6);
+        symbol_test::RenderConditions sharp = scene;
+        sharp.dark = 0;
+        sharp.light = sharp.backdrop = 255;
+        sharp.supersampling = 4;
+        symbol_test::Render(symbol, sharp);
+        // A at the L's corner (bottom left), B the bottom right, C the top right, D the top left.
+        const TQuadrilatere t = symbol_test::Corners(scene);
+        TQuadrilatere q(t.D, t.C, t.B, t.A);
+        q.C.x = static_cast<std::int16_t>(q.C.x - std::lround(6 * c.along));
+        q.C.y = static_cast<std::int16_t>(q.C.y - std::lround(6 * c.across));
+        LocateReadResult r;
+        for (unsigned count : {0u, c.n}) {
+            ReaderSettings settings;
+            settings.count = count;
+            ReadLocatedSymbol(q, ImagePlane(), symbol_test::MarkPlane(), settings, &read, &r);
+            EXPECT_EQ(r.status == LocateReadStatus::kRead && SameModules(read, symbol), c.read) << "count " << count;
+        }
+    }
+}
+
 TEST_F(LocateRead, ACountTheClockTrackDoesNotBearOutIsNotReportedAsRead)
 {
     // Small modules turned by about 45 degrees: pixels at the ends of the cuts pass for
