@@ -145,6 +145,26 @@ symbol_test::CameraConditions Sharp(unsigned n, double turn, double pitch, std::
     return {.n = n, .turn_degrees = turn, .fill = pitch * outline / 256, .dark = 0, .light = 255, .seed = seed};
 }
 
+// Renders the print of `camera` and locates and reads it with the count measured, then with it
+// given: the symbol comes out whole each time.
+void ExpectSharpPrintRead(const symbol_test::CameraConditions& camera, bool also_given = false)
+{
+    TDataMatrix symbol, read;
+    symbol_test::MakeSymbol(symbol, camera.n, camera.seed);
+    symbol_test::Render(symbol, symbol_test::CameraScene(camera));
+    LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+    EXPECT_EQ(r.status, LocateReadStatus::kRead);
+    EXPECT_EQ(r.measured_count, camera.n);
+    EXPECT_TRUE(SameModules(read, symbol));
+    if (!also_given)
+        return;
+    LocateReadSettings given;
+    given.reader.count = camera.n;
+    r = LocateAndReadSymbol(ImagePlane(), given, &read);
+    EXPECT_EQ(r.status, LocateReadStatus::kRead);
+    EXPECT_TRUE(SameModules(read, symbol)) << "with the count given";
+}
+
 TEST_F(LocateRead, TheCountOfASharpSymbolWithLargeModulesIsMeasured)
 {
     // A row of the data as regular as the clock track and one module wide: a dozen cuts of
@@ -160,13 +180,7 @@ TEST_F(LocateRead, TheCountOfASharpSymbolWithLargeModulesIsMeasured)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TDataMatrix symbol, read;
-        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
-        symbol_test::Render(symbol, symbol_test::CameraScene(c.camera));
-        const LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
-        ASSERT_EQ(r.status, LocateReadStatus::kRead);
-        EXPECT_EQ(r.measured_count, c.camera.n);
-        EXPECT_TRUE(SameModules(read, symbol));
+        ExpectSharpPrintRead(c.camera);
     }
 }
 
@@ -187,13 +201,7 @@ TEST_F(LocateRead, TheLOfASharpSymbolWhoseLegsEndApartIsFound)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TDataMatrix symbol, read;
-        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
-        symbol_test::Render(symbol, symbol_test::CameraScene(c.camera));
-        const LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
-        ASSERT_EQ(r.status, LocateReadStatus::kRead);
-        EXPECT_EQ(r.measured_count, c.camera.n);
-        EXPECT_TRUE(SameModules(read, symbol));
+        ExpectSharpPrintRead(c.camera);
     }
 }
 
@@ -216,19 +224,7 @@ TEST_F(LocateRead, TheCornerOppositeTheLPulledOneModuleInIsCompletedOnceTheCount
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TDataMatrix symbol, read;
-        symbol_test::MakeSymbol(symbol, c.camera.n, c.camera.seed);
-        symbol_test::Render(symbol, symbol_test::CameraScene(c.camera));
-        LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
-        EXPECT_EQ(r.status, LocateReadStatus::kRead);
-        EXPECT_EQ(r.measured_count, c.camera.n);
-        EXPECT_TRUE(SameModules(read, symbol));
-
-        LocateReadSettings given;
-        given.reader.count = c.camera.n;
-        r = LocateAndReadSymbol(ImagePlane(), given, &read);
-        EXPECT_EQ(r.status, LocateReadStatus::kRead);
-        EXPECT_TRUE(SameModules(read, symbol)) << "with the count given";
+        ExpectSharpPrintRead(c.camera, true);
     }
 }
 
