@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 
@@ -145,43 +146,44 @@ symbol_test::CameraConditions Sharp(unsigned n, double turn, double pitch, std::
     return {.n = n, .turn_degrees = turn, .fill = pitch * outline / 256, .dark = 0, .light = 255, .seed = seed};
 }
 
-// Renders the print of `camera` and locates and reads it with the count measured, then with it
-// given: the symbol comes out whole each time.
-void ExpectSharpPrintRead(const symbol_test::CameraConditions& camera, bool also_given = false)
+// A sharp print and what it shows.
+struct SharpPrint {
+    const char* what;
+    symbol_test::CameraConditions camera;
+};
+
+// Renders each print and locates and reads it with the count measured, and with it given when
+// asked: the symbol comes out whole each time.
+void ExpectSharpPrintsRead(std::initializer_list<SharpPrint> prints, bool also_given = false)
 {
-    TDataMatrix symbol, read;
-    symbol_test::MakeSymbol(symbol, camera.n, camera.seed);
-    symbol_test::Render(symbol, symbol_test::CameraScene(camera));
-    LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
-    EXPECT_EQ(r.status, LocateReadStatus::kRead);
-    EXPECT_EQ(r.measured_count, camera.n);
-    EXPECT_TRUE(SameModules(read, symbol));
-    if (!also_given)
-        return;
-    LocateReadSettings given;
-    given.reader.count = camera.n;
-    r = LocateAndReadSymbol(ImagePlane(), given, &read);
-    EXPECT_EQ(r.status, LocateReadStatus::kRead);
-    EXPECT_TRUE(SameModules(read, symbol)) << "with the count given";
+    for (const SharpPrint& print : prints) {
+        SCOPED_TRACE(print.what);
+        TDataMatrix symbol, read;
+        symbol_test::MakeSymbol(symbol, print.camera.n, print.camera.seed);
+        symbol_test::Render(symbol, symbol_test::CameraScene(print.camera));
+        LocateReadResult r = LocateAndReadSymbol(ImagePlane(), {}, &read);
+        EXPECT_EQ(r.status, LocateReadStatus::kRead);
+        EXPECT_EQ(r.measured_count, print.camera.n);
+        EXPECT_TRUE(SameModules(read, symbol));
+        if (!also_given)
+            continue;
+        LocateReadSettings given;
+        given.reader.count = print.camera.n;
+        r = LocateAndReadSymbol(ImagePlane(), given, &read);
+        EXPECT_EQ(r.status, LocateReadStatus::kRead);
+        EXPECT_TRUE(SameModules(read, symbol)) << "with the count given";
+    }
 }
 
 TEST_F(LocateRead, TheCountOfASharpSymbolWithLargeModulesIsMeasured)
 {
     // A row of the data as regular as the clock track and one module wide: a dozen cuts of
     // the sweep share its lowest criterion, and used to take every attempt of the search.
-    struct Case {
-        const char* what;
-        symbol_test::CameraConditions camera;
-    };
-    const Case cases[] = {
+    ExpectSharpPrintsRead({
         {"upright", Sharp(10, 1, 12, 15)},
         {"upside down", Sharp(10, 181, 16, 27)},
         {"a quarter turn", Sharp(10, 91, 16, 38)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ExpectSharpPrintRead(c.camera);
-    }
+    });
 }
 
 TEST_F(LocateRead, TheLOfASharpSymbolWhoseLegsEndApartIsFound)
@@ -189,20 +191,12 @@ TEST_F(LocateRead, TheLOfASharpSymbolWhoseLegsEndApartIsFound)
     // The zero crossings lie on one side of each edge: at these turns the contours of the two
     // legs run past each other or cut the corner, and the legs end one to three pixels apart.
     // The L was not found, or an L of the data was read in its place.
-    struct Case {
-        const char* what;
-        symbol_test::CameraConditions camera;
-    };
-    const Case cases[] = {
+    ExpectSharpPrintsRead({
         {"upside down", Sharp(21, 178, 7, 21)},
         {"upside down, large modules", Sharp(16, 174.7, 8.5, 16)},
         {"a quarter turn", Sharp(17, -87, 9.3, 17)},
         {"about 45 degrees", Sharp(17, 43, 6, 17)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ExpectSharpPrintRead(c.camera);
-    }
+    });
 }
 
 TEST_F(LocateRead, TheCornerOppositeTheLPulledOneModuleInIsCompletedOnceTheCountIsKnown)
@@ -210,22 +204,16 @@ TEST_F(LocateRead, TheCornerOppositeTheLPulledOneModuleInIsCompletedOnceTheCount
     // Even counts end both clock tracks on a light module: the image has no corner at C, and
     // with modules of 5 pixels or less the re-fit pulled C onto the next clock module's corner.
     // The count was not measured, and with the count given the modules came out wrong.
-    struct Case {
-        const char* what;
-        symbol_test::CameraConditions camera;
-    };
-    const Case cases[] = {
-        {"48 modules of 4 pixels, upright", Sharp(48, 0.5, 4, 48)},
-        // Read on the grid its own measure laid, two modules came out wrong.
-        {"42 modules of 3 pixels, upright", Sharp(42, -2, 3.1, 77912)},
-        {"a quarter turn", Sharp(30, 94, 5.1, 30)},
-        {"a quarter turn the other way", Sharp(38, -95, 4.6, 38)},
-        {"about 45 degrees", Sharp(34, -51, 4.3, 34)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ExpectSharpPrintRead(c.camera, true);
-    }
+    ExpectSharpPrintsRead(
+        {
+            {"48 modules of 4 pixels, upright", Sharp(48, 0.5, 4, 48)},
+            // Read on the grid its own measure laid, two modules came out wrong.
+            {"42 modules of 3 pixels, upright", Sharp(42, -2, 3.1, 77912)},
+            {"a quarter turn", Sharp(30, 94, 5.1, 30)},
+            {"a quarter turn the other way", Sharp(38, -95, 4.6, 38)},
+            {"about 45 degrees", Sharp(34, -51, 4.3, 34)},
+        },
+        true);
 }
 
 TEST_F(LocateRead, OnlyACornerPulledAlongASideOfAnEvenCountIsCompleted)
