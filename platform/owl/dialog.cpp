@@ -1,6 +1,5 @@
 #include "platform/owl/dialog.h"
 
-#include "platform/owl/application.h"
 #include "platform/owl/dialog_keys.h"
 
 #include "platform/windows/event_source.h"
@@ -10,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace {
@@ -85,10 +85,9 @@ int TDialog::Execute()
     while (owner != nullptr && GetParent(owner) != nullptr && (GetWindowLong(owner, GWL_STYLE) & WS_CHILD) != 0)
         owner = GetParent(owner);
     bool reenable = owner != nullptr && IsWindowEnabled(owner);
-    // Without an application nothing filters the dialog keys yet.
-    bool own_filter = TApplication::Current() == nullptr;
-    if (own_filter)
-        platform::set_pretranslate(ProcessDialogKey);
+    // A modal dialog's loop filters its own keys and nothing else, as the dialog manager's loop does: the
+    // application's accelerators (Shift+F1 for help) wait until the dialog is gone.
+    std::function<bool(MSG&)> application_filter = platform::set_pretranslate(ProcessDialogKey);
     if (reenable)
         ::EnableWindow(owner, FALSE);
     const platform::ModalWait waiting;
@@ -110,8 +109,7 @@ int TDialog::Execute()
         if (!ended_)
             CloseWindow(IDCANCEL);
     }
-    if (own_filter)
-        platform::set_pretranslate(nullptr);
+    platform::set_pretranslate(std::move(application_filter));
     if (reenable)
         ::EnableWindow(owner, TRUE);
     Destroy();

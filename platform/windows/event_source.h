@@ -54,8 +54,9 @@ bool wait_for_event();
 // whatever timers the program keeps (they would wake it for ever with nobody there to answer).
 bool wait_for_input();
 
-// The program's pre-translation (accelerators, dialog keys) used by run_message_loop and run_until_idle.
-void set_pretranslate(std::function<bool(MSG&)> pretranslate);
+// The program's pre-translation (accelerators, dialog keys) used by run_message_loop and run_until_idle;
+// returns the one it replaces.
+std::function<bool(MSG&)> set_pretranslate(std::function<bool(MSG&)> pretranslate);
 // The program's work for when the queue runs dry (command enabling of bars): run before any loop waits and
 // when run_until_idle runs out; true when it changed something, so the queue has work again.
 void set_idle_action(std::function<bool()> action);

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -224,9 +225,9 @@ void set_exit_when_idle(bool on)
 {
     queue().exit_when_idle = on;
 }
-void set_pretranslate(std::function<bool(MSG&)> pretranslate)
+std::function<bool(MSG&)> set_pretranslate(std::function<bool(MSG&)> pretranslate)
 {
-    queue().pretranslate = std::move(pretranslate);
+    return std::exchange(queue().pretranslate, std::move(pretranslate));
 }
 
 void set_idle_action(std::function<bool()> action)

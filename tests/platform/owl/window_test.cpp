@@ -1,5 +1,6 @@
 #include "headless_screen.h"
 #include "platform/owl/application.h"
+#include "platform/owl/dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -283,10 +284,10 @@ public:
     void CmHelpIndex() { dropped.push_back("302"); }
 };
 
-TEST_F(OwlWindowTest, TheApplicationAnswersTheMainWindowsDropsAndItsAccelerators)
+// The application started on a frame of 400 x 300 at the top left, Shift+F1 its accelerator for 302.
+TFrameWindow* Start(DropApp& application)
 {
     dropped.clear();
-    DropApp application;
     auto* frame = new TFrameWindow(nullptr, "Cadre", new TWindow(nullptr));
     frame->Attr.Style |= WS_VISIBLE;
     frame->Attr.X = frame->Attr.Y = 0;
@@ -296,11 +297,37 @@ TEST_F(OwlWindowTest, TheApplicationAnswersTheMainWindowsDropsAndItsAccelerators
     application.Start();
     ACCEL shift_f1{FVIRTKEY | FSHIFT, VK_F1, 302};
     application.HAccTable = CreateAcceleratorTable(&shift_f1, 1);
+    return frame;
+}
+
+TEST_F(OwlWindowTest, TheApplicationAnswersTheMainWindowsDropsAndItsAccelerators)
+{
+    DropApp application;
+    TFrameWindow* frame = Start(application);
     DragAcceptFiles(frame->HWindow, TRUE);
     screen.drop({100, 100}, {"/tmp/a.img", "/tmp/b.img"});
     screen.key(VK_F1, {VK_SHIFT});
     ASSERT_TRUE(screen.run_until_idle());
     EXPECT_EQ(dropped, (std::vector<std::string>{"/tmp/a.img", "302"}));
+    DestroyAcceleratorTable(application.HAccTable);
+}
+
+TEST_F(OwlWindowTest, TheApplicationsAcceleratorsWaitWhileAModalDialogIsOpen)
+{
+    // The dialog manager's loop knows nothing of the application's accelerators: Shift+F1 under a
+    // modal dialog opened no help on Windows.
+    DropApp application;
+    TFrameWindow* frame = Start(application);
+    char buffer[8] = "";
+    screen.key(VK_F1, {VK_SHIFT});
+    screen.key(VK_ESCAPE);
+    TInputDialog dialog(frame, "Titre", "Valeur :", buffer, sizeof buffer);
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    ASSERT_TRUE(screen.run_until_idle());
+    EXPECT_TRUE(dropped.empty());
+    screen.key(VK_F1, {VK_SHIFT});
+    ASSERT_TRUE(screen.run_until_idle());
+    EXPECT_EQ(dropped, (std::vector<std::string>{"302"}));
     DestroyAcceleratorTable(application.HAccTable);
 }
 
