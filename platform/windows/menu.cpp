@@ -359,16 +359,37 @@ HMENU GetSystemMenu(HWND window, BOOL revert)
         return w->system_menu;
     HMENU m = CreatePopupMenu();
     platform::find_menu(m)->system = true;
-    bool sizable = (w->style & WS_THICKFRAME) != 0;
     AppendMenu(m, MF_STRING, SC_RESTORE, "&Restauration");
     AppendMenu(m, MF_STRING, SC_MOVE, "&Déplacement");
-    AppendMenu(m, sizable ? MF_STRING : MF_GRAYED, SC_SIZE, "&Taille");
+    AppendMenu(m, MF_STRING, SC_SIZE, "&Taille");
     // Their letters leave "i" to the "&Imprimer" that printable windows add below.
-    AppendMenu(m, (w->style & WS_MINIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MINIMIZE, "Réd&uction");
-    AppendMenu(m, (w->style & WS_MAXIMIZEBOX) ? MF_STRING : MF_GRAYED, SC_MAXIMIZE, "A&grandissement");
+    AppendMenu(m, MF_STRING, SC_MINIMIZE, "Réd&uction");
+    AppendMenu(m, MF_STRING, SC_MAXIMIZE, "A&grandissement");
     AppendMenu(m, MF_SEPARATOR, 0, nullptr);
     AppendMenu(m, MF_STRING, SC_CLOSE, "&Fermeture\tAlt+F4");
     w = platform::find_window(window);
     w->system_menu = m;
+    platform::enable_system_items(window, m);
     return m;
 }
+
+namespace platform {
+
+void enable_system_items(HWND window, HMENU menu)
+{
+    const Window* w = find_window(window);
+    if (w == nullptr)
+        return;
+    const bool minimised = (w->style & WS_MINIMIZE) != 0;
+    const bool maximised = (w->style & WS_MAXIMIZE) != 0;
+    const auto allow = [menu](UINT id, bool on) {
+        EnableMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED));
+    };
+    allow(SC_RESTORE, minimised || maximised);
+    allow(SC_MOVE, !maximised);
+    allow(SC_SIZE, (w->style & WS_THICKFRAME) != 0 && !minimised && !maximised);
+    allow(SC_MINIMIZE, (w->style & WS_MINIMIZEBOX) != 0 && !minimised);
+    allow(SC_MAXIMIZE, (w->style & WS_MAXIMIZEBOX) != 0 && !maximised);
+}
+
+}  // namespace platform

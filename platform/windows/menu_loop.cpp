@@ -640,6 +640,7 @@ void enter_system_menu(HWND window)
     Window* w = find_window(window);
     if (find_menu(menu) == nullptr || w == nullptr)
         return;
+    enable_system_items(window, menu);
     send(window, WM_INITMENU, static_cast<WPARAM>(handle_number(menu)), 0);
     // A child window's rectangle is in its parent's client coordinates; the menu opens on the screen.
     RECT r = screen_rect(*w);

@@ -134,6 +134,10 @@ void kill_window_timers(HWND window);
 // Runs the menu loop (menu_loop.cpp) for a window's menu bar, its system menu, or a popup.
 void enter_menu_bar(HWND window, int start_item, bool from_keyboard, UINT mnemonic);
 void enter_system_menu(HWND window);
+// The system menu's standard items as the window's state allows them, as Windows set them each time the menu
+// opened: Restore only for a minimised or maximised window, Move and Size not for a maximised one, Size not
+// for a minimised one, Minimise and Maximise not in the state they lead to.
+void enable_system_items(HWND window, HMENU menu);
 int menu_bar_item_at(HWND window, POINT screen_point);
 void draw_menu_bar(Window& w);
 

@@ -309,6 +309,37 @@ TEST_F(MenuTest, TheKeysLeaveTheMenuBarAloneWhileAModalBoxDisablesTheWay)
 
 // A child window's rectangle is in its parent's coordinates: its system menu still opens under its box on
 // the screen, so the release of the click that opened it chooses nothing.
+TEST_F(MenuTest, TheSystemMenusItemsFollowTheWindowsState)
+{
+    // Restore was offered on a window that was neither minimised nor maximised.
+    const UINT items[] = {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE};
+    const struct {
+        int show;
+        std::vector<bool> enabled;  // in the order of `items`
+    } states[] = {
+        {SW_SHOWNORMAL, {false, true, true, true, true}},
+        {SW_SHOWMAXIMIZED, {true, false, false, true, false}},
+        {SW_MINIMIZE, {true, true, false, false, true}},
+    };
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.show);
+        ShowWindow(f, state.show);
+        screen.run_until_idle();
+        std::vector<bool> enabled;
+        handler = [&](HWND w, UINT m, WPARAM, LPARAM, LRESULT&) {
+            if (w != f || m != WM_ENTERIDLE || !enabled.empty())
+                return false;
+            for (UINT item : items)
+                enabled.push_back((GetMenuState(GetSystemMenu(f, FALSE), item, MF_BYCOMMAND) & MF_GRAYED) == 0);
+            screen.key(VK_ESCAPE);
+            return false;
+        };
+        SendMessage(f, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        EXPECT_EQ(enabled, state.enabled);
+        handler = nullptr;
+    }
+}
+
 TEST_F(MenuTest, TheSystemMenuOfAChildWindowOpensUnderItsBox)
 {
     HWND tool = CreateWindow("Logged", "Outil", WS_CHILD | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 150,
