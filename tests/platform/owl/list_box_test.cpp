@@ -5,19 +5,30 @@
 
 #include <string>
 
-// A bordered list 150 x 66 at (10, 10) of a window at the screen's corner: 4 lines of 16 show,
-// and its scroll bar runs down screen x 142-158 from y 11 to 75.
-TEST(OwlListBox, ItsScrollBarShowsWhenTheLinesDoNotFitAndScrollsThem)
-{
+namespace {
+
+// A bordered list 150 x 66 at (10, 10) of a window at the screen's corner, holding the lines "0" to
+// "2": 4 lines of 16 show, and a scroll bar would run down screen x 142-158 from y 11 to 75.
+class OwlListBox : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        parent.Attr.Style = WS_POPUP | WS_VISIBLE;
+        parent.Attr.X = parent.Attr.Y = 0;
+        parent.Attr.W = parent.Attr.H = 300;
+        list = new TListBox(&parent, 1, 10, 10, 150, 66);
+        for (int i = 0; i < 3; ++i)
+            list->AddString(std::to_string(i).c_str());
+        ASSERT_TRUE(parent.Create());
+    }
+
     test_support::HeadlessScreen screen;
-    TWindow parent(nullptr, "parent");
-    parent.Attr.Style = WS_POPUP | WS_VISIBLE;
-    parent.Attr.X = parent.Attr.Y = 0;
-    parent.Attr.W = parent.Attr.H = 300;
-    auto* list = new TListBox(&parent, 1, 10, 10, 150, 66);
-    for (int i = 0; i < 3; ++i)
-        list->AddString(std::to_string(i).c_str());
-    ASSERT_TRUE(parent.Create());
+    TWindow parent{nullptr, "parent"};
+    TListBox* list = nullptr;
+};
+
+TEST_F(OwlListBox, ItsScrollBarShowsWhenTheLinesDoNotFitAndScrollsThem)
+{
     EXPECT_FALSE(GetWindowLong(list->HWindow, GWL_STYLE) & WS_VSCROLL) << "three lines fit";
     EXPECT_EQ(list->GetClientRect().Width(), 148);
     for (int i = 3; i < 10; ++i)
@@ -42,17 +53,8 @@ TEST(OwlListBox, ItsScrollBarShowsWhenTheLinesDoNotFitAndScrollsThem)
 }
 
 // With the focus, the selected line is framed by the dotted focus mark, which shows where Tab went.
-TEST(OwlListBox, TheFocusMarksTheSelectedLine)
+TEST_F(OwlListBox, TheFocusMarksTheSelectedLine)
 {
-    test_support::HeadlessScreen screen;
-    TWindow parent(nullptr, "parent");
-    parent.Attr.Style = WS_POPUP | WS_VISIBLE;
-    parent.Attr.X = parent.Attr.Y = 0;
-    parent.Attr.W = parent.Attr.H = 300;
-    auto* list = new TListBox(&parent, 1, 10, 10, 150, 66);
-    for (int i = 0; i < 3; ++i)
-        list->AddString(std::to_string(i).c_str());
-    ASSERT_TRUE(parent.Create());
     list->SetSelIndex(1);
     screen.run_until_idle();
     const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
@@ -65,3 +67,5 @@ TEST(OwlListBox, TheFocusMarksTheSelectedLine)
     screen.run_until_idle();
     EXPECT_EQ(screen.client_pixel(list->HWindow, 0, 16), highlight);
 }
+
+}  // namespace
