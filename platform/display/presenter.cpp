@@ -2,6 +2,7 @@
 
 #include "platform/display/placement.h"
 #include "platform/display/sync_marker.h"
+#include "platform/runtime/code_page.h"
 #include "platform/windows/bitmap_font.h"
 #include "platform/windows/event_source.h"
 #include "platform/windows/input.h"
@@ -116,14 +117,12 @@ int button_index(Uint8 b)
 // Decodes UTF-8 text input into Windows-1252 bytes; letters, digits and blanks come from their keys instead.
 void push_text(const char* text)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p) {
-        std::uint32_t cp = *p;
-        int extra = cp < 0x80 ? 0 : (cp >> 5) == 6 ? 1 : (cp >> 4) == 14 ? 2 : 3;
-        cp = extra == 0 ? cp : cp & (0x3F >> extra);
-        ++p;
-        for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i, ++p)
-            cp = (cp << 6) | (*p & 0x3F);
+    const std::string_view utf8(text);
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        std::uint32_t cp = 0;
+        if (!runtime::next_code_point(utf8, pos, cp))
+            continue;
         if (cp < 0x80 && (std::isalnum(static_cast<int>(cp)) || cp == ' '))
             continue;
         InputEvent e;

@@ -26,6 +26,8 @@ constexpr std::uint16_t kDosHigh[128] = {
     0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
 };
 
+}  // namespace
+
 void append_utf8(std::string& out, std::uint32_t cp)
 {
     if (cp < 0x80) {
@@ -33,15 +35,18 @@ void append_utf8(std::string& out, std::uint32_t cp)
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
-// Decodes the UTF-8 sequence at `pos` and moves past it; false on anything but the shortest form
-// of a scalar value.
 bool next_code_point(std::string_view text, std::size_t& pos, std::uint32_t& cp)
 {
     const auto lead = static_cast<unsigned char>(text[pos++]);
@@ -57,8 +62,6 @@ bool next_code_point(std::string_view text, std::size_t& pos, std::uint32_t& cp)
     constexpr std::uint32_t kShortest[4] = {0, 0x80, 0x800, 0x10000};
     return cp >= kShortest[extra] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
 }
-
-}  // namespace
 
 void set_code_page(CodePage page)
 {

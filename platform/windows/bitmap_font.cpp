@@ -41,22 +41,6 @@ std::uint32_t read_le32(const std::uint8_t* p)
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-// Decodes one UTF-8 sequence; advances pos; 0xFFFFFFFF on a malformed byte.
-std::uint32_t next_utf8(const std::vector<std::uint8_t>& b, std::size_t& pos, std::size_t end)
-{
-    std::uint8_t lead = b[pos++];
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
-    if (extra < 0)
-        return 0xFFFFFFFF;
-    std::uint32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        if (pos >= end || (b[pos] & 0xC0) != 0x80)
-            return 0xFFFFFFFF;
-        cp = (cp << 6) | (b[pos++] & 0x3F);
-    }
-    return cp;
-}
-
 }  // namespace
 
 // The five undefined bytes have no glyph; their control characters have none either.
@@ -180,6 +164,8 @@ bool BitmapFont::load_bytes(const std::vector<std::uint8_t>& b)
             }
         }
     } else {
+        // UTF-8 code points per glyph, ended by 0xFF; 0xFE starts combining sequences.
+        const std::string_view table(reinterpret_cast<const char*>(b.data()), b.size());
         for (std::size_t g = 0; g < glyph_count && pos < b.size(); ++g) {
             bool in_sequence = false;
             while (pos < b.size()) {
@@ -192,8 +178,8 @@ bool BitmapFont::load_bytes(const std::vector<std::uint8_t>& b)
                     ++pos;
                     continue;
                 }
-                std::uint32_t cp = next_utf8(b, pos, b.size());
-                if (cp == 0xFFFFFFFF)
+                std::uint32_t cp = 0;
+                if (!runtime::next_code_point(table, pos, cp))
                     return false;
                 if (!in_sequence)
                     map.emplace(cp, static_cast<int>(g));

@@ -2,6 +2,7 @@
 
 #include "platform/windows/bitmap_font.h"
 #include "platform/windows/modal_loop.h"
+#include "platform/runtime/code_page.h"
 
 #include <deque>
 
@@ -94,19 +95,8 @@ std::FILE* unattended_report()
 std::string utf8_from_ansi(const std::string& text)
 {
     std::string out;
-    for (unsigned char c : text) {
-        const std::uint32_t code = platform::code_point_from_ansi(c);
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
+    for (unsigned char c : text)
+        runtime::append_utf8(out, platform::code_point_from_ansi(c));
     return out;
 }
 

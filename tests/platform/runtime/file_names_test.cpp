@@ -176,4 +176,27 @@ TEST(CodePages, EveryByteCrossesToUtf8AndBack)
         EXPECT_FALSE(runtime::code_page_from_utf8(not_utf8, CodePage::windows_1252, out)) << not_utf8;
 }
 
+// The platform's one encoder serves every caller, so it must hold every scalar value, up to the last plane.
+TEST(CodePages, EveryLengthOfUtf8IsWrittenAndReadBack)
+{
+    struct Case {
+        std::uint32_t code_point;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {0x7F, "\x7F"},           {0x80, "\xC2\x80"},         {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},  {0xFFFD, "\xEF\xBF\xBD"},    {0x10000, "\xF0\x90\x80\x80"},
+        {0x1F600, utf8(u8"😀")}, {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+    };
+    for (const Case& c : cases) {
+        std::string written = "<";
+        runtime::append_utf8(written, c.code_point);
+        EXPECT_EQ(written, "<" + c.utf8) << std::hex << c.code_point;
+        std::size_t pos = 1;
+        std::uint32_t read = 0;
+        EXPECT_TRUE(runtime::next_code_point(written, pos, read) && read == c.code_point && pos == written.size())
+            << std::hex << c.code_point;
+    }
+}
+
 }  // namespace
