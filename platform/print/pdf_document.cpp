@@ -1,29 +1,20 @@
 #include "platform/print/pdf_document.h"
 
 #include "platform/runtime/replacement_file.h"
+#include "platform/windows/cairo_picture.h"
 
 #include <cairo-pdf.h>
-#include <cairo.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace platform::print {
 
 namespace {
 
-cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length)
-{
-    auto* file = static_cast<std::FILE*>(closure);
-    return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
-}
-
 // One page: the picture scaled to fit, centred.
 void draw_page(cairo_t* cr, const Surface& picture, double width_pt, double height_pt)
 {
-    cairo_surface_t* image = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<Pixel*>(picture.row(0))), CAIRO_FORMAT_RGB24, picture.width(),
-        picture.height(), picture.width() * static_cast<int>(sizeof(Pixel)));
+    cairo_surface_t* image = cairo_picture(picture);
     double scale = std::min(width_pt / picture.width(), height_pt / picture.height());
     cairo_save(cr);
     cairo_translate(cr, (width_pt - picture.width() * scale) / 2, (height_pt - picture.height() * scale) / 2);
@@ -44,7 +35,7 @@ bool write_pdf(const std::string& path, const std::vector<Surface>& pages, doubl
     runtime::ReplacementFile file(path);
     if (file.stream() == nullptr)
         return false;
-    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(write_to_file, file.stream(), width_pt, height_pt);
+    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(write_cairo_stream, file.stream(), width_pt, height_pt);
     cairo_t* cr = cairo_create(pdf);
     for (const Surface& page : pages)
         draw_page(cr, page, width_pt, height_pt);

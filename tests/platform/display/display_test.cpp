@@ -1,4 +1,5 @@
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "headless_screen.h"
 #include "platform/display/display.h"
 #include "platform/windows/png_writer.h"
@@ -26,6 +27,18 @@ TEST(Png, TheSurfaceComesBackFromTheFileAndAFolderThatIsNotThereFails)
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(back.at(x, y), s.at(x, y)) << x << "," << y;
     EXPECT_FALSE(platform::write_png(folder.file("missing/dir/s.png"), s));
+}
+
+TEST(Png, AFileThatCannotBeWrittenWholeLeavesThePreviousOne)
+{
+    test_support::TempFolder folder;
+    test_support::write_bytes(folder.file("fin de session.png"), "previous");
+    {
+        // Room for the signature and the header, not for the pixels.
+        test_support::FileSizeLimit full_disk(40);
+        EXPECT_FALSE(platform::write_png(folder.file("fin de session.png"), platform::Surface(200, 100, 0x336699)));
+    }
+    EXPECT_EQ(test_support::read_bytes(folder.file("fin de session.png")), "previous");
 }
 
 TEST(Display, SettingsComeFromTheEnvironment)
