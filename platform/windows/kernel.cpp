@@ -1,12 +1,9 @@
 #include "platform/windows/kernel.h"
 
+#include "platform/runtime/detached_program.h"
 #include "platform/runtime/dos_path.h"
 #include "platform/windows/message_box.h"
 #include "platform/windows/profile.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,8 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-extern char** environ;
 
 namespace platform {
 
@@ -53,16 +48,6 @@ std::vector<std::string> resolve_program(std::vector<std::string> args)
         args[0] = visual != nullptr && *visual != '\0' ? visual : "xdg-open";
     }
     return args;
-}
-
-bool spawn(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    return posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0;
 }
 
 }  // namespace
@@ -129,7 +114,7 @@ UINT start_program(const std::string& command_line, std::vector<std::string> arg
     if (logs().logged_only)
         return 33;
     // Values above 31 mean started; 2 is "file not found".
-    return spawn(args) ? 33 : 2;
+    return runtime::start_detached(args) ? 33 : 2;
 }
 
 std::vector<std::string> split_command_line(const std::string& line)
@@ -190,9 +175,9 @@ BOOL WinHelp(HWND window, LPCSTR help_file, UINT command, DWORD data)
         return TRUE;
     // There is no help viewer of the period: an installed help file goes to the desktop's viewer.
     const std::string found = platform::find_help_file(file);
-    const char* failure = found.empty()                       ? "Fichier d'aide introuvable."
-                          : !platform::spawn({"xdg-open", found}) ? "Le fichier d'aide ne peut pas être ouvert."
-                                                                  : nullptr;
+    const char* failure = found.empty()                                   ? "Fichier d'aide introuvable."
+                          : !runtime::start_detached({"xdg-open", found}) ? "Le fichier d'aide ne peut pas être ouvert."
+                                                                          : nullptr;
     if (failure == nullptr)
         return TRUE;
     const std::string text = (found.empty() ? file : found) + "\n" + failure;

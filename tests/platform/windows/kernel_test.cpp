@@ -16,8 +16,11 @@ TEST(Kernel, FreeMemoryIsAFigureOfThePeriodOrTheOneATestSets)
 #include "headless_screen.h"
 #include "temp_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+
+#include <sys/wait.h>
 
 // A help file is looked for as given, then (a bare name) in the Windows directory, case ignored.
 TEST(Kernel, AHelpFileIsFoundWhereItIsInstalled)
@@ -48,4 +51,16 @@ TEST(Kernel, AMissingHelpFileIsSaidInABox)
     EXPECT_TRUE(WinHelp(nullptr, "WQUBREN.HLP", HELP_INDEX, 0));
     EXPECT_EQ(screen.boxes().size(), 2u) << "headless: logged only";
     EXPECT_EQ(screen.help_log().size(), 3u);
+}
+
+// Notepad's stand-in is never waited for; once it ends it must not stay a defunct child of the program.
+TEST(Kernel, NotepadsStandInLeavesNoDefunctProcess)
+{
+    test_support::TempFolder folder;
+    setenv("VISUAL", "true", 1);
+    platform::set_outside_programs_logged_only(false);
+    EXPECT_EQ(WinExec("notepad rapport.txt", SW_SHOW), 33u);
+    platform::set_outside_programs_logged_only(true);
+    unsetenv("VISUAL");
+    EXPECT_TRUE(::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD);
 }
