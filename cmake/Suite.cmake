@@ -25,14 +25,29 @@ if(SUITE_SANITIZE)
   add_link_options(LINKER:--undefined=__lsan_default_suppressions)
 endif()
 
+if(SUITE_FUZZ)
+  # The fuzz targets (tests/fuzz) link the programs' own libraries, so libFuzzer's coverage instruments them
+  # all; the sanitizers are on and nothing recovers.
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SUITE_FUZZ needs clang and its libFuzzer: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # The programs' texts are single-byte: Windows-1252 in the Windows builds,
-# code page 850 in the DOS builds. Sources stay UTF-8.
+# code page 850 in the DOS builds. Sources stay UTF-8. Clang compiles UTF-8 texts only, so the fuzz build
+# keeps them so: the readers it fuzzes take bytes from their input, never from the texts.
 function(suite_windows_charset target)
-  target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP1252)
+  if(NOT SUITE_FUZZ)
+    target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP1252)
+  endif()
 endfunction()
 
 function(suite_dos_charset target)
-  target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP850)
+  if(NOT SUITE_FUZZ)
+    target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP850)
+  endif()
   target_compile_definitions(${target} PUBLIC SUITE_DOS=1)
 endfunction()
 
