@@ -10,6 +10,7 @@
 
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
+#include "platform/windows/event_source.h"
 #include "platform/windows/kernel.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/scroll_bars.h"
@@ -397,6 +398,29 @@ TEST_F(ProgrammeVorn, TheTextureDialogsOpenFromTheMainWindow)
         if (enfant->HWindow && (dynamic_cast<TParametres*>(enfant) || dynamic_cast<TOptions*>(enfant)))
             titres.push_back(enfant->GetCaption());
     EXPECT_EQ(titres, (std::vector<std::string>{"Paramètres de détection", "Option"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Asked from outside to end (the close request SIGTERM and SIGINT turn into), the reader closes at once, its
+// options saved on the way: nothing on its path to the end waits on the clock or for a timer.
+TEST_F(ProgrammeVorn, AnEndRequestClosesTheReaderWithoutWaiting)
+{
+    ini({"[options]", "sauvegarde automatique=1"});
+    start();
+    ASSERT_NE(pFenetreVorn, nullptr);
+    const HWND frame = pFenetreVorn->GetParentO()->HWindow;
+    const DWORD asked = GetTickCount();
+    platform::InputEvent close;
+    close.kind = platform::InputEvent::Kind::close_request;
+    platform::push_input(close);
+    screen.run_until_idle();
+    EXPECT_FALSE(IsWindow(frame));
+    stop();  // the program's end: its application and windows deleted
+    EXPECT_EQ(GetTickCount(), asked);
+    EXPECT_NE(ini_text().find("[Talpon]"), std::string::npos) << "the options are saved on the way out";
 }
 
 }  // namespace
