@@ -347,14 +347,28 @@ TEST_F(Wvorn, AReferenceThatCannotBeReadGivesALineThatSaysSo)
     }
 }
 
-TEST_F(Wvorn, AnIniFileThatIsNoFileGivesTheDefaultsAndTheRunEnds)
+TEST_F(Wvorn, AnIniFileThatIsNoFileIsSaidTheDefaultsUsedAndTheLinkKept)
 {
     Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
-    std::filesystem::create_symlink("/dev/zero", folder.file("wvorn.ini"));
-    const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
-    EXPECT_EQ(e.status, 0) << e.erreurs;
-    EXPECT_EQ(Rapport().size(), 4u);
-    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("wvorn.ini")));
+    // With the second, the options are saved (646) before the reading: that fails, and the link stays.
+    const struct {
+        const char* appareil;
+        const char* commandes;
+    } cas[] = {{"/dev/zero", "/cp=661,603"}, {"/dev/null", "/cp=646,661,603"}};
+    for (const auto& [appareil, commandes] : cas) {
+        SCOPED_TRACE(appareil);
+        std::filesystem::remove(folder.file("wvorn.ini"));
+        std::filesystem::create_symlink(appareil, folder.file("wvorn.ini"));
+        const Execution e = Lance({"a1n01x21.img", commandes, "/dc+"});
+        EXPECT_EQ(e.status, 1) << e.erreurs;
+        EXPECT_NE(e.erreurs.find("Impossible d'ouvrir en lecture : " + folder.file("wvorn.ini") + " (Ref. 1319)."),
+                  std::string::npos)
+            << e.erreurs;
+        // The defaults: the report under its default name.
+        EXPECT_EQ(Rapport().size(), 4u);
+        ASSERT_TRUE(std::filesystem::is_symlink(folder.file("wvorn.ini")));
+        EXPECT_EQ(std::filesystem::read_symlink(folder.file("wvorn.ini")), appareil);
+    }
 }
 
 TEST_F(Wvorn, AnUnusableTraceNameIsRefusedAndTheJobGoesOn)
