@@ -3,6 +3,7 @@
 #include "run_tool.h"
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -102,16 +103,32 @@ TEST_F(IniTools, TrabiskoKeepsASecondFileItDoesNotWrite)
     EXPECT_EQ(read_bytes("file.in1"), kFile);
 }
 
-TEST_F(IniTools, APartThatCannotBeWrittenWholeIsRemovedAndReported)
+TEST_F(IniTools, ASplitCutShortByAFullDiskSaysSoAndLeavesTheEarlierParts)
 {
+    const char* const parts[] = {"file.in1", "file.in2", "file.in3"};
+    for (const char* part : parts)
+        Write(part, "[Old]\r\n");
+    const std::string message = Error("(in module FILUTIL): Cannot write a part file (Ref. 571).");
+    {
+        const test_support::FileSizeLimit fullDisk(20);  // part 1 holds 29 bytes
+        const ToolRun run = RunTool("trabisko", {"file.ini", "/split=3"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, message);
+    }
+    for (const char* part : parts)
+        EXPECT_EQ(read_bytes(part), "[Old]\r\n") << part;
+
+    // A part that links to a device is written there; the user's link stays.
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    std::filesystem::remove("file.in2");
     std::filesystem::create_symlink("/dev/full", "file.in2");
     const ToolRun run = RunTool("trabisko", {"file.ini", "/split=3"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, Error("(in module FILUTIL): Cannot write a part file (Ref. 571)."));
-    EXPECT_FALSE(std::filesystem::is_symlink("file.in2"));
-    EXPECT_FALSE(Exists("file.in3"));
+    EXPECT_EQ(run.output, message);
+    EXPECT_TRUE(std::filesystem::is_symlink("file.in2"));
+    EXPECT_EQ(read_bytes("file.in1"), "[Old]\r\n");
+    EXPECT_EQ(read_bytes("file.in3"), "[Old]\r\n");
     EXPECT_EQ(read_bytes("file.ini"), kFile);
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
