@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
 namespace {
 
+using catalogue_test::EndsWith;
 using catalogue_test::Error;
 using catalogue_test::Exists;
 using catalogue_test::RunTool;
@@ -228,16 +228,27 @@ TEST_F(IniTools, WelkarnoTakesAccentedAndForeignNamesFromTheCommandLine)
     EXPECT_EQ(refused.output, Error("Output file is also an input file : ./" + source + " (Ref. 116)."));
 }
 
-TEST_F(IniTools, WelkarnoOnAFullDiskLeavesNoListThatLooksWhole)
+TEST_F(IniTools, WelkarnoOnAFullDiskSaysSoAndLeavesTheEarlierList)
 {
+    Write("headers.lst", "[Earlier]\r\n");
+    const std::string message = Error("(in module STRUTIL): Unable to write the headers list (Ref. 480).");
+    {
+        const test_support::FileSizeLimit fullDisk(10);  // the list holds 15 bytes
+        const ToolRun run = RunTool("welkarno", {"file.ini", "headers.lst"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(EndsWith(run.output, message)) << run.output;
+    }
+    EXPECT_EQ(read_bytes("headers.lst"), "[Earlier]\r\n");
+
+    // A list that links to a device is written there; the user's link stays.
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    std::filesystem::remove("headers.lst");
     std::filesystem::create_symlink("/dev/full", "headers.lst");
     const ToolRun run = RunTool("welkarno", {"file.ini", "headers.lst"});
     EXPECT_EQ(run.status, 1);
-    const std::string message = Error("(in module STRUTIL): Unable to write the headers list (Ref. 480).");
-    EXPECT_EQ(run.output.substr(run.output.size() - std::min(run.output.size(), message.size())), message);
-    EXPECT_FALSE(std::filesystem::is_symlink("headers.lst"));
+    EXPECT_TRUE(EndsWith(run.output, message)) << run.output;
+    EXPECT_TRUE(std::filesystem::is_symlink("headers.lst"));
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 
