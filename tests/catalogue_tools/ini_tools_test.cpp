@@ -189,6 +189,18 @@ TEST_F(IniTools, WelkarnoWithoutTargetFailsWithoutAMessage)
     EXPECT_EQ(run.output, "");
 }
 
+TEST_F(IniTools, WelkarnoSaysSoWhenItsListCannotBeMadeBesideTheTarget)
+{
+    // A name the folder takes, but with no room left for the file written beside it.
+    std::filesystem::create_directory("my lists");
+    const std::string target = "my lists/" + std::string(250, 'h') + ".lst";
+    Write(target.c_str(), "[Earlier]\r\n");
+    const ToolRun run = RunTool("welkarno", {"file.ini", target});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("Unable to create the headers list " + target + " (Ref. 118)."));
+    EXPECT_EQ(read_bytes(target), "[Earlier]\r\n");
+}
+
 TEST_F(IniTools, WelkarnoNeverWritesOverItsSource)
 {
     for (const char* target : {"file.ini", "FILE.INI", "./File.ini"}) {
