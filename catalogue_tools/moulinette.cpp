@@ -203,11 +203,9 @@ int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, 
     // Checked before anything is written, whatever the tool does with its target.
     if (*target != '\0' && TargetIsAnInput(target, source, argc, argv, inputs))
         return Refused();
-    if (*target == '\0' || (flags & mfKeepTarget) != 0)
-        return RunRoutine(routine, source, target, argc, argv);
     // The earlier target is not removed here: the routine's result takes its
     // place once complete, and a run that fails or is refused leaves it as it was.
-    if (!Replaceable(target)) {
+    if (*target != '\0' && (flags & mfKeepTarget) == 0 && !Replaceable(target)) {
         Erreur("Unable to write on target file : ", target, 115);
         return Refused();
     }
