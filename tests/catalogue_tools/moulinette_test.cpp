@@ -1,8 +1,9 @@
 #include "catalogue_tools/moulinette.h"
 
 #include "platform/runtime/keyboard.h"
-#include "temp_folder.h"
 #include "file_bytes.h"
+#include "temp_folder.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,15 @@ TEST_F(Driver, ClassifiesTheCommandLine)
          "out.dat",
          "v.ini",
          0},
+        {"a first name that names no file is the target",
+         false,
+         14,
+         {"missng.vmr", "res.dat", "v.ini", "/vmr=vid"},
+         true,
+         "",
+         "missng.vmr",
+         "v.ini",
+         0},
         {"a switch standing third is no INI",
          false,
          14,
@@ -221,28 +231,40 @@ TEST_F(Driver, RefusalsNameTheArgument)
     }
 }
 
-TEST_F(Driver, AnEarlierResultStaysUntilReplacedAndGoesWhenTheRunFails)
+TEST_F(Driver, AnEarlierResultStaysUntilTheRoutinesResultTakesItsPlace)
 {
     // The routine writes its result beside the earlier one and renames it
-    // over it: killed meanwhile, the earlier result stays whole.
+    // over it: killed meanwhile, failed or refused, the earlier result stays whole.
     test_support::write_bytes(folder.file("out.dat"), "old");
     EXPECT_EQ(Run(false, 0, {"in.ini", "out.dat", "extra"}), 1);
-    EXPECT_TRUE(std::filesystem::exists("out.dat"));
+    EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
     for (bool older : {false, true}) {
-        test_support::write_bytes(folder.file("out.dat"), "old");
         EXPECT_EQ(Run(older, 2, {"in.ini", "out.dat"}), 0);
         EXPECT_TRUE(lastCall->targetExisted);
         EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
-        // A failed run leaves no earlier result to pass for its own.
         routineResult = 0;
         EXPECT_EQ(Run(older, 2, {"in.ini", "out.dat"}), 1);
-        EXPECT_FALSE(std::filesystem::exists("out.dat"));
+        EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
         routineResult = 1;
     }
-    test_support::write_bytes(folder.file("out.dat"), "old");
-    routineResult = 0;
-    EXPECT_EQ(Run(false, mfKeepTarget | mfLooseArguments, {"in.ini", "out.dat"}), 1);
-    EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
+}
+
+TEST_F(Driver, AFileInTheSourcesPlaceThatCannotBeReadIsRefusedNotTakenAsTheTarget)
+{
+    // A name that names no file yet is the target, the source then coming
+    // from the settings; a file that is there but cannot be read is the
+    // user's, and is refused rather than replaced by a result.
+    test_support::write_bytes(folder.file("secret.vmr"), "[ABC]\n");
+    std::filesystem::permissions(folder.file("secret.vmr"), std::filesystem::perms::owner_write);
+    const std::vector<std::string> owned{folder.path().string(), folder.file("secret.vmr")};
+    EXPECT_TRUE(test_support::run_unprivileged(owned, [this] {
+        const int status = Run(false, 14, {"secret.vmr", "res.dat", "v.ini", "/vmr=vid"});
+        return status == 1 && !lastCall.has_value() &&
+               printed == "\nError [!!!] Wrong source file. You asked : secret.vmr (Ref. 28).\n";
+    }));
+    std::filesystem::permissions(folder.file("secret.vmr"), std::filesystem::perms::owner_read,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(test_support::read_bytes(folder.file("secret.vmr")), "[ABC]\n");
 }
 
 TEST_F(Driver, ATargetThatCannotBeRemovedIsRefused)
