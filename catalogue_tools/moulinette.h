@@ -37,7 +37,7 @@ int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t
                        SettingInputs inputs = nullptr);
 
 // Whether a command-line word may name a file at all. Switches ("/split=2",
-// "/trace-") and words with characters DOS never allowed in a file name are
+// "/trace-") and words with characters DOS never allows in a file name are
 // not files, so they are never probed, created or read as one.
 bool IsDosFileName(const char* path);
 

@@ -28,7 +28,7 @@ void TCheckBox::DrawMark(TDC& dc, const TRect& box, bool checked)
     dc.FrameRect(box, TBrush(GetSysColor(COLOR_WINDOWFRAME)));
     if (!checked)
         return;
-    // A cross from corner to corner inside the frame, as Windows 3.1 marked a checked box.
+    // A cross from corner to corner inside the frame: the Windows 3.1 look of a checked box.
     TPen cross(GetSysColor(COLOR_WINDOWFRAME));
     dc.SelectObject(cross);
     dc.MoveTo(box.left + 1, box.top + 1);
@@ -126,7 +126,7 @@ void TRadioButton::SetCheck(UINT state)
 
 void TRadioButton::DrawMark(TDC& dc, const TRect& box, bool checked)
 {
-    // Round, with a dot when checked, as Windows 3.1 drew its radio buttons.
+    // Round, with a dot when checked: the Windows 3.1 look of a radio button.
     TPen outline(GetSysColor(COLOR_WINDOWFRAME));
     TBrush inside(GetSysColor(COLOR_WINDOW)), dot(GetSysColor(COLOR_WINDOWFRAME));
     dc.SelectObject(outline);

@@ -47,7 +47,7 @@ bool matches(const std::string& patterns, const std::string& name)
     return false;
 }
 
-// A folder, named as the program names it, shown whole from the root, as Windows showed "c:\vorn", not
+// A folder, named as the program names it, shown whole from the root, as Windows shows "c:\vorn", not
 // as "." or a relative path.
 std::string whole_folder(const std::string& folder)
 {
