@@ -56,18 +56,20 @@ struct InkGrid {
     Ink at(int x, int y) const { return cells[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// The client area as the screen shows it, without the child windows (a pixel of margin round each) and hidden parts.
-InkGrid screen_ink(const HeadlessScreen& screen, HWND window)
+// The client area as the screen shows it (what the window's surface holds where the screen shows it), without the child windows (a pixel of margin round each) and hidden parts.
+InkGrid screen_ink(HWND window)
 {
     RECT client{};
     GetClientRect(window, &client);
     InkGrid grid{client.right, client.bottom, {}};
     grid.cells.resize(static_cast<std::size_t>(grid.width) * grid.height);
+    HDC dc = GetDC(window);
     for (int y = 0; y < grid.height; ++y)
         for (int x = 0; x < grid.width; ++x) {
-            const COLORREF shown = screen.client_pixel(window, x, y);
+            const COLORREF shown = dc != nullptr ? GetPixel(dc, x, y) : CLR_INVALID;
             grid.at(x, y) = shown == CLR_INVALID ? Ink::left_out : ink_of(shown);
         }
+    ReleaseDC(window, dc);
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child))
             continue;
@@ -123,7 +125,7 @@ PrintedWindow print_and_compare(HeadlessScreen& screen, HWND window, UINT comman
     if (!offers_printing(window, command))
         return result;
     screen.run_until_idle();
-    const InkGrid shown = screen_ink(screen, window);
+    const InkGrid shown = screen_ink(window);
     {
         PrintServiceSetting no_service(kNoPrintService);
         screen.answer_next_dialog([&](HWND dialog) {
