@@ -52,7 +52,7 @@ std::vector<Destination> all_destinations()
 TSize page_pixels(const Destination& destination)
 {
     const double points_per_pixel = std::min(destination.width_pt() / GetSystemMetrics(SM_CXSCREEN),
-                                              destination.height_pt() / GetSystemMetrics(SM_CYSCREEN));
+                                             destination.height_pt() / GetSystemMetrics(SM_CYSCREEN));
     return TSize(static_cast<int>(std::lround(destination.width_pt() / points_per_pixel)),
                  static_cast<int>(std::lround(destination.height_pt() / points_per_pixel)));
 }

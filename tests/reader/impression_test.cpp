@@ -19,19 +19,19 @@
 
 namespace {
 
-struct Fenetre {
-    const char* nom;                  // the case's name
-    const char* titre;                // the window's caption
-    std::vector<UINT> commandes;      // the main window's commands that open it and give it something to show
-    int blocs_sombres;                // the least the screen shows of it, in dark blocks of 8 x 8
+struct Cas {
+    const char* nom;              // the case's name
+    const char* titre;            // the window's caption
+    std::vector<UINT> commandes;  // the main window's commands that open it and give it something to show
+    int blocs_sombres;            // the least the screen shows of it: blocks of 8 x 8 with ink
 };
 
-std::string Nom(const ::testing::TestParamInfo<Fenetre>& info)
+std::string Nom(const ::testing::TestParamInfo<Cas>& info)
 {
     return info.param.nom;
 }
 
-class Impression : public reader_test::ProgrammeVorn, public ::testing::WithParamInterface<Fenetre> {
+class Impression : public reader_test::ProgrammeVorn, public ::testing::WithParamInterface<Cas> {
 protected:
     // A 24-module symbol on a label as a camera sees it, the corners its locator finds handed to the reader,
     // and the symbol's file beside the image with two modules changed, for the comparator to mark.
@@ -62,26 +62,12 @@ protected:
     }
 };
 
-// The window with that caption, the last opened first.
-HWND Captioned(HWND first, const std::string& caption)
-{
-    for (HWND w = first; w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-        char text[128] = "";
-        GetWindowText(w, text, sizeof text);
-        if (IsWindowVisible(w) && caption == text)
-            return w;
-        if (HWND inside = Captioned(GetWindow(w, GW_CHILD), caption))
-            return inside;
-    }
-    return nullptr;
-}
-
 TEST_P(Impression, ThePrintedPageShowsEachThingWhereTheScreenDoes)
 {
-    const Fenetre& f = GetParam();
+    const Cas& f = GetParam();
     for (UINT id : f.commandes)
         command(id);
-    const HWND fenetre = Captioned(GetTopWindow(nullptr), f.titre);
+    const HWND fenetre = test_support::window_captioned(f.titre);
     ASSERT_NE(fenetre, nullptr);
     BringWindowToTop(fenetre);
     screen.run_until_idle();
@@ -93,19 +79,20 @@ TEST_P(Impression, ThePrintedPageShowsEachThingWhereTheScreenDoes)
     EXPECT_TRUE(page.differences.empty()) << page.report();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FenetresDuLecteur, Impression,
-    ::testing::Values(Fenetre{"LectureDeSymbole", "Lecture de symbole", {CM_LECTEUR_SYMBOLE}, 40},
-                      Fenetre{"Comparateur", "Comparateur de symboles", {CM_LECTEUR_SYMBOLE, CM_COMPARATEUR}, 40},
-                      Fenetre{"Loupe", "Loupe", {CM_LOUPE}, 40},
-                      Fenetre{"Reduction", "Réduction", {CM_REDUCTION}, 0},
-                      Fenetre{"Courbe", "Courbe", {CM_VALIDE_COURBE}, 20},
-                      Fenetre{"ChercheurDeLignes", "Chercheur de lignes", {CM_CHERCHEUR_LIGNES, CM_RECHERCHE_LIGNES},
-                              20},
-                      Fenetre{"AnalyseLigne", "Analyse fréquence ligne", {CM_FREQUENCE_LIGNE}, 10},
-                      Fenetre{"AnalyseQuadrilatere", "Analyse fréquence de quadrilatère", {CM_ANALYSE_QUAD}, 10},
-                      Fenetre{"TextureQuadrilatere", "Analyse de texture de quadrilatère", {CM_TEXTURE_QUAD}, 4},
-                      Fenetre{"DetecteurDeCoin", "Détecteur de coin", {CM_POINTAGE_COIN}, 1}),
-    Nom);
+const Cas kFenetres[] = {
+    {"LectureDeSymbole", "Lecture de symbole", {CM_LECTEUR_SYMBOLE}, 40},
+    {"Comparateur", "Comparateur de symboles", {CM_LECTEUR_SYMBOLE, CM_COMPARATEUR}, 40},
+    {"Loupe", "Loupe", {CM_LOUPE}, 40},
+    // Its contents are controls, which a printout never draws: the page stays blank where the screen shows no ink.
+    {"Reduction", "Réduction", {CM_REDUCTION}, 0},
+    {"Courbe", "Courbe", {CM_VALIDE_COURBE}, 20},
+    {"ChercheurDeLignes", "Chercheur de lignes", {CM_CHERCHEUR_LIGNES, CM_RECHERCHE_LIGNES}, 20},
+    {"AnalyseLigne", "Analyse fréquence ligne", {CM_FREQUENCE_LIGNE}, 10},
+    {"AnalyseQuadrilatere", "Analyse fréquence de quadrilatère", {CM_ANALYSE_QUAD}, 10},
+    {"TextureQuadrilatere", "Analyse de texture de quadrilatère", {CM_TEXTURE_QUAD}, 4},
+    {"DetecteurDeCoin", "Détecteur de coin", {CM_POINTAGE_COIN}, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(FenetresDuLecteur, Impression, ::testing::ValuesIn(kFenetres), Nom);
 
 }  // namespace
