@@ -94,7 +94,8 @@ void move_in_radio_group(HWND focus, bool backwards)
 {
     const std::vector<TRadioButton*> group = radio_group_of(focus);
     const auto n = static_cast<std::ptrdiff_t>(group.size());
-    const auto at = std::find_if(group.begin(), group.end(), [&](const TRadioButton* r) { return r->HWindow == focus; });
+    const auto at =
+        std::find_if(group.begin(), group.end(), [&](const TRadioButton* r) { return r->HWindow == focus; });
     if (at == group.end())
         return;
     std::ptrdiff_t i = at - group.begin();

@@ -229,8 +229,7 @@ int run_message_box_window(const windows::MessageBoxRecord& box)
     BoxState s;
     s.box = &box;
     s.buttons = buttons_of(box.style);
-    s.focused =
-        std::min<int>(static_cast<int>((box.style & MB_DEFMASK) >> 8), static_cast<int>(s.buttons.size()) - 1);
+    s.focused = std::min<int>(static_cast<int>((box.style & MB_DEFMASK) >> 8), static_cast<int>(s.buttons.size()) - 1);
 
     const int char_width = system_font().width(), line = system_font().height();
     int text_left = margin + ((box.style & MB_ICONMASK) ? icon_size + margin : 0);

@@ -226,9 +226,9 @@ TEST_F(OwlDialogTest, ARadioGroupIsEnteredAtItsCheckedButtonAndTheArrowsMoveWith
         UINT then;  // the key pressed next, 0 for none
         std::vector<UINT> held;
     } steps[] = {
-        {12, 12, VK_TAB, {}},         {20, 12, VK_TAB, {VK_SHIFT}}, {12, 12, VK_DOWN, {}},
-        {13, 13, VK_DOWN, {}},        {11, 11, VK_UP, {}},          {13, 13, VK_TAB, {}},
-        {20, 13, VK_TAB, {}},         {IDOK, 13, VK_TAB, {}},       {13, 13, 0, {}},
+        {12, 12, VK_TAB, {}},  {20, 12, VK_TAB, {VK_SHIFT}}, {12, 12, VK_DOWN, {}},
+        {13, 13, VK_DOWN, {}}, {11, 11, VK_UP, {}},          {13, 13, VK_TAB, {}},
+        {20, 13, VK_TAB, {}},  {IDOK, 13, VK_TAB, {}},       {13, 13, 0, {}},
     };
     RadioDialog dialog;
     std::vector<std::pair<int, int>> seen, expected;
