@@ -106,8 +106,17 @@ TRadioButton::TRadioButton(TWindow* parent, int id, const char* title, int x, in
 void TRadioButton::SetCheck(UINT state)
 {
     TCheckBox::SetCheck(state);
-    if (state != BF_CHECKED || GetParentO() == nullptr)
+    if (state != BF_CHECKED)
         return;
+    for (TRadioButton* radio : Group())
+        if (radio != this)
+            radio->TCheckBox::SetCheck(BF_UNCHECKED);
+}
+
+std::vector<TRadioButton*> TRadioButton::Group() const
+{
+    if (GetParentO() == nullptr)
+        return {const_cast<TRadioButton*>(this)};
     // The group: from a control with WS_GROUP up to the next one, in creation order.
     int group = 0, mine = -1;
     std::vector<std::pair<TRadioButton*, int>> radios;
@@ -116,12 +125,14 @@ void TRadioButton::SetCheck(UINT state)
             ++group;
         if (sibling == this)
             mine = group;
-        if (auto* radio = dynamic_cast<TRadioButton*>(sibling); radio != nullptr && radio != this)
+        if (auto* radio = dynamic_cast<TRadioButton*>(sibling); radio != nullptr)
             radios.emplace_back(radio, group);
     }
+    std::vector<TRadioButton*> members;
     for (auto [radio, its_group] : radios)
         if (its_group == mine)
-            radio->TCheckBox::SetCheck(BF_UNCHECKED);
+            members.push_back(radio);
+    return members;
 }
 
 void TRadioButton::DrawMark(TDC& dc, const TRect& box, bool checked)

@@ -1,5 +1,7 @@
 #include "platform/owl/file_dialog.h"
 
+#include "platform/owl/dialog_keys.h"
+
 #include "platform/runtime/dos_path.h"
 #include "platform/runtime/file_names.h"
 
@@ -92,7 +94,8 @@ void TOpenSaveDialog::SetupWindow()
 {
     TDialog::SetupWindow();
     Fill();
-    name_->SetFocus();
+    // The name field starts with the focus and its text selected whole, so a name typed replaces it.
+    FocusDialogControl(name_->HWindow);
 }
 
 bool TOpenSaveDialog::Find(TEventInfo& info)
