@@ -1,7 +1,9 @@
 #include "platform/runtime/replacement_file.h"
 
-#include <cctype>
+#include "platform/runtime/write_rights.h"
+
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -16,7 +18,11 @@ namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel's own limit on a chain of links
 constexpr std::size_t kTagLength = 6;
-const char kWorkSuffix[] = ".pre";
+const char kTagLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// What marks the routine's own files beside a target: "<name>" + mark + tag + ".pre".
+const char kNewMark[] = ".new~";  // a work file of new content
+const char kOldMark[] = ".old~";  // the earlier content, kept while the target is rewritten in place
+const char kSuffix[] = ".pre";
 
 std::string folder_of(const std::string& path)
 {
@@ -43,20 +49,19 @@ std::string followed(const std::string& path)
     return {};
 }
 
-// "<name>.XXXXXX.pre" with six letters or digits: a work file of this target.
-bool is_work_file_of(const std::string& entry, const std::string& name)
+// "<name><mark>XXXXXX.pre", the tag's letters as random_tag() makes them: a file of this kind of this target.
+bool is_own_file(const std::string& entry, const std::string& name, const char* mark)
 {
-    const std::size_t suffix = sizeof kWorkSuffix - 1;
-    if (entry.size() != name.size() + 1 + kTagLength + suffix || entry.compare(0, name.size(), name) != 0 ||
-        entry[name.size()] != '.' || entry.compare(entry.size() - suffix, suffix, kWorkSuffix) != 0)
+    const std::string head = name + mark;
+    const std::size_t suffix = std::strlen(kSuffix);
+    if (entry.size() != head.size() + kTagLength + suffix || entry.compare(0, head.size(), head) != 0 ||
+        entry.compare(entry.size() - suffix, suffix, kSuffix) != 0)
         return false;
-    for (std::size_t i = name.size() + 1; i < name.size() + 1 + kTagLength; ++i)
-        if (!std::isalnum(static_cast<unsigned char>(entry[i])))
-            return false;
-    return true;
+    const std::string tag = entry.substr(head.size(), kTagLength);
+    return tag.find_first_not_of(kTagLetters) == std::string::npos;
 }
 
-// A work file's writer holds a lock on it for as long as it lives: one that can be locked has no writer.
+// An own file's writer holds a lock on it for as long as it works: one that can be locked has no writer.
 // One that cannot be locked (a writer at work, or no locks on this file system) stays.
 void remove_if_abandoned(const std::string& path)
 {
@@ -68,8 +73,8 @@ void remove_if_abandoned(const std::string& path)
     ::close(fd);
 }
 
-// Work files of this target that a killed program left behind; those of writers at work stay.
-void remove_stale_work_files(const std::string& target)
+// The target's own files of one kind that nobody works on.
+void remove_abandoned(const std::string& target, const char* mark)
 {
     const std::string folder = folder_of(target);
     const std::string name = target.substr(folder.size());
@@ -77,9 +82,20 @@ void remove_stale_work_files(const std::string& target)
     if (dir == nullptr)
         return;
     while (dirent* entry = ::readdir(dir))
-        if (is_work_file_of(entry->d_name, name))
+        if (is_own_file(entry->d_name, name, mark))
             remove_if_abandoned(folder + entry->d_name);
     ::closedir(dir);
+}
+
+// The target's folder synced, so that a name just given or made in it survives a power cut.
+bool sync_folder(const std::string& target)
+{
+    const std::string folder = folder_of(target);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
 }
 
 // The open file still has this name: no clean-up took it between its creation and its lock.
@@ -93,49 +109,116 @@ bool still_named(int fd, const std::string& name)
 
 std::string random_tag()
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937 generator{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kTagLetters - 2);
     std::string tag;
     for (std::size_t i = 0; i < kTagLength; ++i)
-        tag += kLetters[pick(generator)];
+        tag += kTagLetters[pick(generator)];
     return tag;
 }
 
-bool write_all(int fd, const char* bytes, std::size_t count)
+struct OwnFile {
+    int fd = -1;
+    std::string name;
+};
+
+// A new own file of the target, to read and write, locked; no descriptor when none could be made.
+OwnFile create_own_file(const std::string& target, const char* mark, mode_t mode)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = target + mark + random_tag() + kSuffix;
+        const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return {};
+        }
+        // Where the file system keeps no locks, no clean-up can take the lock either, so the file stays.
+        ::flock(fd, LOCK_EX);
+        if (still_named(fd, name))
+            return {fd, name};
+        ::close(fd);
+    }
+    return {};
+}
+
+bool write_all(int fd, const char* bytes, std::size_t count, off_t at)
 {
     while (count > 0) {
-        ssize_t written = ::write(fd, bytes, count);
+        const ssize_t written = ::pwrite(fd, bytes, count, at);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             return false;
         bytes += written;
         count -= static_cast<std::size_t>(written);
+        at += written;
     }
     return true;
 }
 
-// Copies the complete work file over the target's own bytes, for a target
-// whose owner a new file could not be given.
-bool copy_in_place(const std::string& work, const std::string& target)
+// Every byte of `from` written over the start of `to`, which is not cut: its size, or -1 on a failure.
+off_t copy_over(int from, int to)
 {
-    int from = ::open(work.c_str(), O_RDONLY);
-    if (from < 0)
-        return false;
-    int to = ::open(target.c_str(), O_WRONLY | O_TRUNC);
-    bool copied = to >= 0;
     char buffer[8192];
-    while (copied) {
-        ssize_t got = ::read(from, buffer, sizeof buffer);
+    off_t at = 0;
+    for (;;) {
+        const ssize_t got = ::pread(from, buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
         if (got == 0)
-            break;
-        copied = got > 0 && write_all(to, buffer, static_cast<std::size_t>(got));
+            return at;
+        if (!write_all(to, buffer, static_cast<std::size_t>(got), at))
+            return -1;
+        at += got;
     }
-    ::close(from);
-    if (to >= 0)
-        copied = ::fsync(to) == 0 && ::close(to) == 0 && copied;
-    return copied;
+}
+
+// The first `size` bytes copied over are all `to` holds, on the disk.
+bool ends_at(int to, off_t size)
+{
+    return size >= 0 && ::ftruncate(to, size) == 0 && ::fsync(to) == 0;
+}
+
+// The work file given the target's owner and group, where this process may give them.
+bool given_owner(int fd, const struct stat& target)
+{
+    struct stat work;
+    return ::fstat(fd, &work) == 0 &&
+           ((work.st_uid == target.st_uid && work.st_gid == target.st_gid) ||
+            ::fchown(fd, target.st_uid, target.st_gid) == 0);
+}
+
+// The complete work file copied over the target itself, which keeps its owner, group and mode. Its earlier
+// content is kept whole in an own file beside it, synced, until the target is whole again: with the new
+// content, or, when that could not be written, with the earlier one put back. A target that cannot be read
+// cannot be kept: it is not rewritten.
+bool rewrite_in_place(int work, const std::string& target, const struct stat& info)
+{
+    const int to = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (to < 0)
+        return false;
+    struct stat opened;
+    const OwnFile kept = ::fstat(to, &opened) == 0 && opened.st_dev == info.st_dev && opened.st_ino == info.st_ino
+                             ? create_own_file(target, kOldMark, S_IRUSR | S_IWUSR)
+                             : OwnFile{};
+    const off_t earlier = kept.fd >= 0 ? copy_over(to, kept.fd) : -1;
+    if (!ends_at(kept.fd, earlier) || !sync_folder(target)) {
+        if (kept.fd >= 0) {
+            ::unlink(kept.name.c_str());
+            ::close(kept.fd);
+        }
+        ::close(to);
+        return false;
+    }
+    const bool rewritten = ends_at(to, copy_over(work, to));
+    if (rewritten || ends_at(to, copy_over(kept.fd, to)))
+        ::unlink(kept.name.c_str());
+    ::close(to);
+    ::close(kept.fd);
+    return rewritten;
 }
 
 }  // namespace
@@ -143,31 +226,20 @@ bool copy_in_place(const std::string& work, const std::string& target)
 ReplacementFile::ReplacementFile(const std::string& target) : target_(followed(target))
 {
     struct stat info;
-    if (target_.empty() || (::stat(target_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)))
+    const bool exists = !target_.empty() && ::stat(target_.c_str(), &info) == 0;
+    if (target_.empty() || (exists && (!S_ISREG(info.st_mode) || !may_write(target_))))
         return;
-    remove_stale_work_files(target_);
-    for (int attempt = 0; attempt < 100 && stream_ == nullptr; ++attempt) {
-        std::string name = target_ + "." + random_tag() + kWorkSuffix;
-        int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return;
-        }
-        // Where the file system keeps no locks, no clean-up can take the lock either, so the file stays.
-        ::flock(fd, LOCK_EX);
-        if (!still_named(fd, name)) {
-            ::close(fd);
-            continue;
-        }
-        stream_ = ::fdopen(fd, "wb");
-        if (stream_ == nullptr) {
-            ::close(fd);
-            ::unlink(name.c_str());
-            return;
-        }
-        work_name_ = name;
+    remove_abandoned(target_, kNewMark);
+    const OwnFile work = create_own_file(target_, kNewMark, exists ? S_IRUSR | S_IWUSR : 0666);
+    if (work.fd < 0)
+        return;
+    stream_ = ::fdopen(work.fd, "wb");
+    if (stream_ == nullptr) {
+        ::unlink(work.name.c_str());
+        ::close(work.fd);
+        return;
     }
+    work_name_ = work.name;
 }
 
 ReplacementFile::~ReplacementFile()
@@ -183,31 +255,31 @@ bool ReplacementFile::commit()
     if (stream_ == nullptr)
         return false;
     const int fd = ::fileno(stream_);
-    bool written = std::fflush(stream_) == 0 && !std::ferror(stream_) && ::fsync(fd) == 0;
-    bool in_place = false;
+    bool done = std::fflush(stream_) == 0 && !std::ferror(stream_) && ::fsync(fd) == 0;
+    bool renamed = false;
     struct stat info;
-    struct stat work;
-    if (written && ::stat(target_.c_str(), &info) == 0 && ::fstat(fd, &work) == 0) {
+    if (done && ::stat(target_.c_str(), &info) != 0) {
+        renamed = done = std::rename(work_name_.c_str(), target_.c_str()) == 0;
+    } else if (done && S_ISREG(info.st_mode) && may_write(target_)) {
         // The owner first: a change of owner may clear the set-id bits that the mode then puts back.
-        if ((work.st_uid != info.st_uid || work.st_gid != info.st_gid) && ::fchown(fd, info.st_uid, info.st_gid) != 0)
-            in_place = true;
-        ::fchmod(fd, info.st_mode & 07777);
-    }
-    // The work file stays open, so locked, until it has taken the target's place or been removed.
-    bool done = false;
-    if (written && in_place) {
-        // On a failed copy the work file stays: it holds the whole new content.
-        done = copy_in_place(work_name_, target_);
-        if (done)
-            ::unlink(work_name_.c_str());
+        if (given_owner(fd, info))
+            renamed = done = ::fchmod(fd, info.st_mode & 07777) == 0 &&
+                             std::rename(work_name_.c_str(), target_.c_str()) == 0;
+        else
+            done = rewrite_in_place(fd, target_, info);
     } else {
-        done = written && std::rename(work_name_.c_str(), target_.c_str()) == 0;
-        if (!done)
-            ::unlink(work_name_.c_str());
+        done = false;
     }
+    done = done && (!renamed || sync_folder(target_));
+    // The work file stays open, so locked, until it has taken the target's place or been removed.
+    if (!renamed)
+        ::unlink(work_name_.c_str());
     // Flushed and synced already: the close has nothing left to lose.
     std::fclose(stream_);
     stream_ = nullptr;
+    // The target is whole: earlier content kept beside it is no longer the only copy of anything.
+    if (done)
+        remove_abandoned(target_, kOldMark);
     return done;
 }
 

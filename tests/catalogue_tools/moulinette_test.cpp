@@ -245,16 +245,24 @@ TEST_F(Driver, AnEarlierResultStaysUntilReplacedAndGoesWhenTheRunFails)
     EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
 }
 
-TEST_F(Driver, ATargetThatCannotBeRemovedIsRefused)
+TEST_F(Driver, ATargetThatCannotBeWrittenIsRefused)
 {
-    // A folder with a file in it stands for a target nobody may replace (root ignores file modes).
+    // A read-only file (no write bit, which holds for root too), and a folder with a file in it.
+    test_support::write_bytes(folder.file("readonly.dat"), "kept");
+    std::filesystem::permissions(folder.file("readonly.dat"), std::filesystem::perms::owner_read |
+                                                                  std::filesystem::perms::group_read |
+                                                                  std::filesystem::perms::others_read);
     std::filesystem::create_directory("locked.dat");
     test_support::write_bytes(folder.file("locked.dat/keep"), "x");
-    EXPECT_EQ(Run(false, 0, {"in.ini", "locked.dat"}), 1);
-    EXPECT_EQ(printed, "\nError [!!!] Unable to write on target file : locked.dat (Ref. 115).\n");
-    EXPECT_FALSE(lastCall.has_value());
-    EXPECT_EQ(Run(true, 2, {"in.ini", "locked.dat"}), 1);
-    EXPECT_EQ(printed, "\nError [!!!] Wrong target file. You asked:locked.dat (Ref. 34).\n\nError [!!!]   usage\n\n");
+    for (const std::string target : {"readonly.dat", "locked.dat"}) {
+        EXPECT_EQ(Run(false, 0, {"in.ini", target.c_str()}), 1);
+        EXPECT_EQ(printed, "\nError [!!!] Unable to write on target file : " + target + " (Ref. 115).\n");
+        EXPECT_FALSE(lastCall.has_value());
+        EXPECT_EQ(Run(true, 2, {"in.ini", target.c_str()}), 1);
+        EXPECT_EQ(printed,
+                  "\nError [!!!] Wrong target file. You asked:" + target + " (Ref. 34).\n\nError [!!!]   usage\n\n");
+    }
+    EXPECT_EQ(test_support::read_bytes("readonly.dat"), "kept");
 }
 
 TEST_F(Driver, ATargetThatIsOneOfTheInputsIsRefusedAndKept)
