@@ -36,6 +36,16 @@ std::string content(const char* word, std::size_t size)
     return text;
 }
 
+// Which content a file holds, in few words.
+std::string held(const std::string& bytes, const std::string& earlier, const std::string& fresh)
+{
+    if (bytes == earlier)
+        return "the earlier content";
+    if (bytes == fresh)
+        return "the new content";
+    return "neither content whole (" + std::to_string(bytes.size()) + " bytes)";
+}
+
 // A user's own files beside the target, in shapes near the routine's own.
 const char* const kUsersFiles[] = {"x.ini.backup.pre", "x.ini.AbCdEf.pre", "x.ini.new~AbCd.pre"};
 
@@ -46,10 +56,11 @@ struct Way {
     std::size_t new_size;
 };
 
+// Contents of several copy blocks (8 KiB), so that a rewrite in place may stop between two.
 const Way kWays[] = {
-    {"renamed over", false, 20000, 30000},
-    {"rewritten in place, growing", true, 20000, 30000},
-    {"rewritten in place, shrinking", true, 30000, 7000},
+    {"renamed over", false, 12000, 20000},
+    {"rewritten in place, growing", true, 12000, 20000},
+    {"rewritten in place, shrinking", true, 20000, 5000},
 };
 
 class SaveSteps : public ::testing::Test {
@@ -135,7 +146,7 @@ protected:
         }
         const std::string later = content("later", 5000);
         EXPECT_TRUE(run_as_saver(way, save(later, true))) << where;
-        EXPECT_EQ(read_bytes(target_), later) << where;
+        EXPECT_TRUE(read_bytes(target_) == later) << where;
         expect_users_files(way, where);
         EXPECT_EQ(static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_->path()),
                                                          std::filesystem::directory_iterator())),
@@ -160,9 +171,9 @@ TEST_F(SaveSteps, KilledAtAnyStepTheEarlierContentStaysWhole)
             if (!outcome)
                 GTEST_SKIP() << "this machine cannot trace a process to stop it at each step";
             const std::string where = std::string(way.what) + ", killed at step " + std::to_string(step);
-            const std::string now = read_bytes(target_);
-            cut = cut || (now != earlier && now != fresh);
-            EXPECT_TRUE(now == fresh || earlier_kept(earlier)) << where;
+            const std::string now = held(read_bytes(target_), earlier, fresh);
+            cut = cut || now.starts_with("neither");
+            EXPECT_TRUE(now == "the new content" || earlier_kept(earlier)) << where << ": " << now;
             expect_users_files(way, where);
             expect_later_saves(way, earlier, where);
             if (!outcome->reached) {
@@ -190,15 +201,15 @@ TEST_F(SaveSteps, AStepThatFailsIsReportedAndTheFileStaysWhole)
             if (!outcome)
                 GTEST_SKIP() << "this machine cannot trace a process to make each step fail";
             const std::string where = std::string(way.what) + ", failing at step " + std::to_string(step);
-            const std::string now = read_bytes(target_);
+            const std::string now = held(read_bytes(target_), earlier, fresh);
             if (outcome->returned || !outcome->reached) {
-                EXPECT_EQ(now, fresh) << where;
-            } else if (now == fresh) {
+                EXPECT_EQ(now, "the new content") << where;
+            } else if (now == "the new content") {
                 // Renamed already: only the sync of the folder, which makes the new name last, was left.
                 EXPECT_EQ(outcome->call, SYS_fsync) << where;
                 failed_once_renamed = true;
             } else {
-                EXPECT_EQ(now, earlier) << where;
+                EXPECT_EQ(now, "the earlier content") << where;
             }
             expect_users_files(way, where);
             expect_later_saves(way, earlier, where);
@@ -223,10 +234,11 @@ TEST_F(SaveSteps, WhenEveryStepFromOneOnFailsTheEarlierContentStaysWhole)
             if (!outcome)
                 GTEST_SKIP() << "this machine cannot trace a process to make its steps fail";
             const std::string where = std::string(way.what) + ", failing from step " + std::to_string(step);
+            const std::string now = held(read_bytes(target_), earlier, fresh);
             if (outcome->returned) {
-                EXPECT_EQ(read_bytes(target_), fresh) << where;
+                EXPECT_EQ(now, "the new content") << where;
             } else {
-                EXPECT_TRUE(read_bytes(target_) == fresh || earlier_kept(earlier)) << where;
+                EXPECT_TRUE(now == "the new content" || earlier_kept(earlier)) << where << ": " << now;
             }
             expect_users_files(way, where);
             expect_later_saves(way, earlier, where);
