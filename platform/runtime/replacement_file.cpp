@@ -21,7 +21,8 @@ constexpr std::size_t kTagLength = 6;
 const char kTagLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 // What marks the routine's own files beside a target: "<name>" + mark + tag + ".pre".
 const char kNewMark[] = ".new~";  // a work file of new content
-const char kOldMark[] = ".old~";  // the earlier content, kept while the target is rewritten in place
+const char kOldMark[] = ".old~";  // the earlier content, kept while the target is rewritten in place from
+                                  // the work file of the same tag
 const char kSuffix[] = ".pre";
 
 std::string folder_of(const std::string& path)
@@ -49,16 +50,21 @@ std::string followed(const std::string& path)
     return {};
 }
 
-// "<name><mark>XXXXXX.pre", the tag's letters as random_tag() makes them: a file of this kind of this target.
-bool is_own_file(const std::string& entry, const std::string& name, const char* mark)
+std::string own_name(const std::string& target, const char* mark, const std::string& tag)
+{
+    return target + mark + tag + kSuffix;
+}
+
+// The tag of "<name><mark>XXXXXX.pre", the tag's letters as random_tag() makes them; empty for any other name.
+std::string own_tag(const std::string& entry, const std::string& name, const char* mark)
 {
     const std::string head = name + mark;
     const std::size_t suffix = std::strlen(kSuffix);
     if (entry.size() != head.size() + kTagLength + suffix || entry.compare(0, head.size(), head) != 0 ||
         entry.compare(entry.size() - suffix, suffix, kSuffix) != 0)
-        return false;
+        return {};
     const std::string tag = entry.substr(head.size(), kTagLength);
-    return tag.find_first_not_of(kTagLetters) == std::string::npos;
+    return tag.find_first_not_of(kTagLetters) == std::string::npos ? tag : std::string();
 }
 
 // An own file's writer holds a lock on it for as long as it works: one that can be locked has no writer.
@@ -73,17 +79,24 @@ void remove_if_abandoned(const std::string& path)
     ::close(fd);
 }
 
-// The target's own files of one kind that nobody works on.
-void remove_abandoned(const std::string& target, const char* mark)
+// The target's own files that nobody works on. Before the target is whole again, a rewrite in place that
+// stopped half-way keeps both its files, the earlier content and the new one, for the user; other work
+// files go, their earlier content whole in the target. Once a save has made the target whole, all go.
+void remove_abandoned(const std::string& target, bool target_whole)
 {
     const std::string folder = folder_of(target);
     const std::string name = target.substr(folder.size());
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr)
         return;
-    while (dirent* entry = ::readdir(dir))
-        if (is_own_file(entry->d_name, name, mark))
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string work = own_tag(entry->d_name, name, kNewMark);
+        struct stat kept;
+        if (!work.empty() && (target_whole || ::lstat(own_name(target, kOldMark, work).c_str(), &kept) != 0))
             remove_if_abandoned(folder + entry->d_name);
+        if (target_whole && !own_tag(entry->d_name, name, kOldMark).empty())
+            remove_if_abandoned(folder + entry->d_name);
+    }
     ::closedir(dir);
 }
 
@@ -117,29 +130,19 @@ std::string random_tag()
     return tag;
 }
 
-struct OwnFile {
-    int fd = -1;
-    std::string name;
-};
-
-// A new own file of the target, to read and write, locked; no descriptor when none could be made.
-OwnFile create_own_file(const std::string& target, const char* mark, mode_t mode)
+// A new file of this name, to read and write, locked; -1 (errno EEXIST for a name taken) when it cannot be made.
+int create_locked(const std::string& name, mode_t mode)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = target + mark + random_tag() + kSuffix;
-        const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return {};
-        }
-        // Where the file system keeps no locks, no clean-up can take the lock either, so the file stays.
-        ::flock(fd, LOCK_EX);
-        if (still_named(fd, name))
-            return {fd, name};
-        ::close(fd);
-    }
-    return {};
+    const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
+    if (fd < 0)
+        return -1;
+    // Where the file system keeps no locks, no clean-up can take the lock either, so the file stays.
+    ::flock(fd, LOCK_EX);
+    if (still_named(fd, name))
+        return fd;
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
 }
 
 bool write_all(int fd, const char* bytes, std::size_t count, off_t at)
@@ -191,34 +194,40 @@ bool given_owner(int fd, const struct stat& target)
             ::fchown(fd, target.st_uid, target.st_gid) == 0);
 }
 
+enum class InPlace { Rewritten, Unchanged, Cut };
+
 // The complete work file copied over the target itself, which keeps its owner, group and mode. Its earlier
-// content is kept whole in an own file beside it, synced, until the target is whole again: with the new
-// content, or, when that could not be written, with the earlier one put back. A target that cannot be read
-// cannot be kept: it is not rewritten.
-bool rewrite_in_place(int work, const std::string& target, const struct stat& info)
+// content is first kept whole, synced, in "<name>.old~TAG.pre", TAG the work file's, until the target is
+// whole again: with the new content, or, when that could not be written, with the earlier one put back.
+// When neither can be, the target is cut and both files stay. A target that cannot be read cannot be kept:
+// it is not rewritten.
+InPlace rewrite_in_place(int work, const std::string& target, const std::string& tag, const struct stat& info)
 {
     const int to = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (to < 0)
-        return false;
+        return InPlace::Unchanged;
+    const std::string kept_name = own_name(target, kOldMark, tag);
     struct stat opened;
-    const OwnFile kept = ::fstat(to, &opened) == 0 && opened.st_dev == info.st_dev && opened.st_ino == info.st_ino
-                             ? create_own_file(target, kOldMark, S_IRUSR | S_IWUSR)
-                             : OwnFile{};
-    const off_t earlier = kept.fd >= 0 ? copy_over(to, kept.fd) : -1;
-    if (!ends_at(kept.fd, earlier) || !sync_folder(target)) {
-        if (kept.fd >= 0) {
-            ::unlink(kept.name.c_str());
-            ::close(kept.fd);
+    const int kept = ::fstat(to, &opened) == 0 && opened.st_dev == info.st_dev && opened.st_ino == info.st_ino
+                         ? create_locked(kept_name, S_IRUSR | S_IWUSR)
+                         : -1;
+    const off_t earlier = kept >= 0 ? copy_over(to, kept) : -1;
+    if (!ends_at(kept, earlier) || !sync_folder(target)) {
+        if (kept >= 0) {
+            ::unlink(kept_name.c_str());
+            ::close(kept);
         }
         ::close(to);
-        return false;
+        return InPlace::Unchanged;
     }
-    const bool rewritten = ends_at(to, copy_over(work, to));
-    if (rewritten || ends_at(to, copy_over(kept.fd, to)))
-        ::unlink(kept.name.c_str());
+    InPlace result = InPlace::Rewritten;
+    if (!ends_at(to, copy_over(work, to)))
+        result = ends_at(to, copy_over(kept, to)) ? InPlace::Unchanged : InPlace::Cut;
+    if (result != InPlace::Cut)
+        ::unlink(kept_name.c_str());
     ::close(to);
-    ::close(kept.fd);
-    return rewritten;
+    ::close(kept);
+    return result;
 }
 
 }  // namespace
@@ -229,17 +238,24 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(followed(t
     const bool exists = !target_.empty() && ::stat(target_.c_str(), &info) == 0;
     if (target_.empty() || (exists && (!S_ISREG(info.st_mode) || !may_write(target_))))
         return;
-    remove_abandoned(target_, kNewMark);
-    const OwnFile work = create_own_file(target_, kNewMark, exists ? S_IRUSR | S_IWUSR : 0666);
-    if (work.fd < 0)
-        return;
-    stream_ = ::fdopen(work.fd, "wb");
-    if (stream_ == nullptr) {
-        ::unlink(work.name.c_str());
-        ::close(work.fd);
-        return;
+    remove_abandoned(target_, false);
+    for (int attempt = 0; attempt < 100 && stream_ == nullptr; ++attempt) {
+        tag_ = random_tag();
+        const std::string name = own_name(target_, kNewMark, tag_);
+        const int fd = create_locked(name, exists ? S_IRUSR | S_IWUSR : 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return;
+        }
+        stream_ = ::fdopen(fd, "wb");
+        if (stream_ == nullptr) {
+            ::unlink(name.c_str());
+            ::close(fd);
+            return;
+        }
+        work_name_ = name;
     }
-    work_name_ = work.name;
 }
 
 ReplacementFile::~ReplacementFile()
@@ -257,6 +273,7 @@ bool ReplacementFile::commit()
     const int fd = ::fileno(stream_);
     bool done = std::fflush(stream_) == 0 && !std::ferror(stream_) && ::fsync(fd) == 0;
     bool renamed = false;
+    bool cut = false;  // the target left cut: the work file holds the one whole copy of the new content
     struct stat info;
     if (done && ::stat(target_.c_str(), &info) != 0) {
         renamed = done = std::rename(work_name_.c_str(), target_.c_str()) == 0;
@@ -265,21 +282,24 @@ bool ReplacementFile::commit()
         if (given_owner(fd, info))
             renamed = done = ::fchmod(fd, info.st_mode & 07777) == 0 &&
                              std::rename(work_name_.c_str(), target_.c_str()) == 0;
-        else
-            done = rewrite_in_place(fd, target_, info);
+        else {
+            const InPlace result = rewrite_in_place(fd, target_, tag_, info);
+            done = result == InPlace::Rewritten;
+            cut = result == InPlace::Cut;
+        }
     } else {
         done = false;
     }
     done = done && (!renamed || sync_folder(target_));
     // The work file stays open, so locked, until it has taken the target's place or been removed.
-    if (!renamed)
+    if (!renamed && !cut)
         ::unlink(work_name_.c_str());
     // Flushed and synced already: the close has nothing left to lose.
     std::fclose(stream_);
     stream_ = nullptr;
-    // The target is whole: earlier content kept beside it is no longer the only copy of anything.
+    // The target is whole: what stopped saves kept beside it is no longer the only copy of anything.
     if (done)
-        remove_abandoned(target_, kOldMark);
+        remove_abandoned(target_, true);
     return done;
 }
 

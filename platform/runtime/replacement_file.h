@@ -18,11 +18,12 @@
 // a new file cannot be given them (a file of another user in a shared
 // folder, a group that is not one of the user's), the target is rewritten in
 // place instead: its earlier content is first copied to "<name>.old~XXXXXX.pre"
-// beside it and synced, then the complete work file is copied over the
-// target. A failed copy puts the earlier content back and removes the kept
-// copy; a copy that cannot be put back, or a program killed half-way, leaves
-// the kept copy, the one whole earlier content, where it is: no clean-up
-// removes it until a later commit has put a whole file in the target's place.
+// beside it (the work file's tag) and synced, then the complete work file is
+// copied over the target. A failed copy puts the earlier content back and
+// removes the kept copy; a copy that cannot be put back, or a program killed
+// half-way, leaves the target cut and both files where they are, the one
+// whole copy each of the earlier and of the new content: no clean-up removes
+// them until a later commit has put a whole file in the target's place.
 //
 // A target that exists but is not a regular file (a folder, a device), or
 // that this process may not write (runtime::may_write: a read-only file, or
@@ -56,6 +57,7 @@ public:
 
 private:
     std::string target_;  // the file itself, after following links
+    std::string tag_;  // what makes the work file's name, and its kept copy's, its own
     std::string work_name_;
     std::FILE* stream_ = nullptr;
 };

@@ -114,12 +114,15 @@ protected:
         return names;
     }
 
-    // The earlier content is whole: in the target, or in a copy kept beside it.
-    bool earlier_kept(const std::string& earlier) const
+    // Both contents whole beside a target left cut: the earlier one kept, the new one in its work file.
+    bool both_kept(const std::string& earlier, const std::string& fresh) const
     {
-        const auto kept = names_starting("x.ini.old~");
-        return read_bytes(target_) == earlier ||
-               std::any_of(kept.begin(), kept.end(), [&](const std::string& name) { return read_bytes(name) == earlier; });
+        const auto holds = [this](const std::string& head, const std::string& bytes) {
+            const auto names = names_starting(head);
+            return std::any_of(names.begin(), names.end(),
+                               [&](const std::string& name) { return read_bytes(name) == bytes; });
+        };
+        return holds("x.ini.old~", earlier) && holds("x.ini.new~", fresh);
     }
 
     // No file of the user's went, and the files of an owner that cannot be given kept theirs.
@@ -135,14 +138,15 @@ protected:
         }
     }
 
-    // What later saves find: one given up clears nothing the earlier content may still need; one that
+    // What later saves find: one given up clears nothing a target left cut may still need; one that
     // succeeds leaves the whole file and the user's files only.
-    void expect_later_saves(const Way& way, const std::string& earlier, const std::string& where) const
+    void expect_later_saves(const Way& way, const std::string& earlier, const std::string& fresh,
+                            const std::string& where) const
     {
-        const bool kept_only_beside = read_bytes(target_) != earlier && !names_starting("x.ini.old~").empty();
+        const bool cut = held(read_bytes(target_), earlier, fresh).starts_with("neither");
         EXPECT_TRUE(run_as_saver(way, save("given up", false))) << where;
-        if (kept_only_beside) {
-            EXPECT_TRUE(earlier_kept(earlier)) << where;
+        if (cut) {
+            EXPECT_TRUE(both_kept(earlier, fresh)) << where;
         }
         const std::string later = content("later", 5000);
         EXPECT_TRUE(run_as_saver(way, save(later, true))) << where;
@@ -171,11 +175,12 @@ TEST_F(SaveSteps, KilledAtAnyStepTheEarlierContentStaysWhole)
             if (!outcome)
                 GTEST_SKIP() << "this machine cannot trace a process to stop it at each step";
             const std::string where = std::string(way.what) + ", killed at step " + std::to_string(step);
-            const std::string now = held(read_bytes(target_), earlier, fresh);
-            cut = cut || now.starts_with("neither");
-            EXPECT_TRUE(now == "the new content" || earlier_kept(earlier)) << where << ": " << now;
+            if (held(read_bytes(target_), earlier, fresh).starts_with("neither")) {
+                cut = true;
+                EXPECT_TRUE(both_kept(earlier, fresh)) << where;
+            }
             expect_users_files(way, where);
-            expect_later_saves(way, earlier, where);
+            expect_later_saves(way, earlier, fresh, where);
             if (!outcome->reached) {
                 EXPECT_TRUE(outcome->returned) << way.what;
                 break;
@@ -212,7 +217,7 @@ TEST_F(SaveSteps, AStepThatFailsIsReportedAndTheFileStaysWhole)
                 EXPECT_EQ(now, "the earlier content") << where;
             }
             expect_users_files(way, where);
-            expect_later_saves(way, earlier, where);
+            expect_later_saves(way, earlier, fresh, where);
             if (!outcome->reached)
                 break;
         }
@@ -237,11 +242,11 @@ TEST_F(SaveSteps, WhenEveryStepFromOneOnFailsTheEarlierContentStaysWhole)
             const std::string now = held(read_bytes(target_), earlier, fresh);
             if (outcome->returned) {
                 EXPECT_EQ(now, "the new content") << where;
-            } else {
-                EXPECT_TRUE(now == "the new content" || earlier_kept(earlier)) << where << ": " << now;
+            } else if (now.starts_with("neither")) {
+                EXPECT_TRUE(both_kept(earlier, fresh)) << where;
             }
             expect_users_files(way, where);
-            expect_later_saves(way, earlier, where);
+            expect_later_saves(way, earlier, fresh, where);
             if (!outcome->reached)
                 break;
         }
