@@ -279,10 +279,10 @@ bool ReplacementFile::commit()
         renamed = done = std::rename(work_name_.c_str(), target_.c_str()) == 0;
     } else if (done && S_ISREG(info.st_mode) && may_write(target_)) {
         // The owner first: a change of owner may clear the set-id bits that the mode then puts back.
-        if (given_owner(fd, info))
+        if (given_owner(fd, info)) {
             renamed = done = ::fchmod(fd, info.st_mode & 07777) == 0 &&
                              std::rename(work_name_.c_str(), target_.c_str()) == 0;
-        else {
+        } else {
             const InPlace result = rewrite_in_place(fd, target_, tag_, info);
             done = result == InPlace::Rewritten;
             cut = result == InPlace::Cut;
