@@ -267,16 +267,33 @@ TEST_F(Driver, AFileInTheSourcesPlaceThatCannotBeReadIsRefusedNotTakenAsTheTarge
     EXPECT_EQ(test_support::read_bytes(folder.file("secret.vmr")), "[ABC]\n");
 }
 
-TEST_F(Driver, ATargetThatCannotBeRemovedIsRefused)
+TEST_F(Driver, ATargetThatCannotBeWrittenIsRefused)
 {
-    // A folder with a file in it stands for a target nobody may replace (root ignores file modes).
+    // A read-only file (no write bit, which holds for root too) is no possible target, so the current driver
+    // finds a file argument missing; a folder with a file in it passes for one but cannot be replaced.
+    test_support::write_bytes(folder.file("readonly.dat"), "kept");
+    std::filesystem::permissions(folder.file("readonly.dat"), std::filesystem::perms::owner_read |
+                                                                  std::filesystem::perms::group_read |
+                                                                  std::filesystem::perms::others_read);
     std::filesystem::create_directory("locked.dat");
     test_support::write_bytes(folder.file("locked.dat/keep"), "x");
-    EXPECT_EQ(Run(false, 0, {"in.ini", "locked.dat"}), 1);
-    EXPECT_EQ(printed, "\nError [!!!] Unable to write on target file : locked.dat (Ref. 115).\n");
-    EXPECT_FALSE(lastCall.has_value());
-    EXPECT_EQ(Run(true, 2, {"in.ini", "locked.dat"}), 1);
-    EXPECT_EQ(printed, "\nError [!!!] Wrong target file. You asked:locked.dat (Ref. 34).\n\nError [!!!]   usage\n\n");
+    const struct {
+        std::string target;
+        std::string refusal;
+    } cases[] = {
+        {"readonly.dat", "(in module MOULINEX): Too many not-file arguments. (Ref. 107)."},
+        {"locked.dat", "Unable to write on target file : locked.dat (Ref. 115)."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(false, 0, {"in.ini", c.target}), 1);
+        EXPECT_EQ(printed, "\nError [!!!] " + c.refusal + "\n");
+        EXPECT_FALSE(lastCall.has_value());
+        EXPECT_EQ(Run(true, 2, {"in.ini", c.target}), 1);
+        EXPECT_EQ(printed,
+                  "\nError [!!!] Wrong target file. You asked:" + c.target + " (Ref. 34).\n\nError [!!!]   usage\n\n");
+        EXPECT_FALSE(lastCall.has_value());
+    }
+    EXPECT_EQ(test_support::read_bytes("readonly.dat"), "kept");
 }
 
 TEST_F(Driver, ATargetThatIsOneOfTheInputsIsRefusedAndKept)

@@ -435,6 +435,25 @@ TEST_F(Wvorn, AReportThatCannotBeWrittenIsAFailure)
         << e.erreurs;
 }
 
+TEST_F(Wvorn, AReadOnlyReportIsLeftAsItWasAndWritingToItIsAFailure)
+{
+    Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
+    Ini({"[options]", "ruban=0", "sauvegarde automatique=0"});
+    ASSERT_EQ(Lance({"a1n01x21.img", "/cp=661,603", "/dc+"}).status, 0);
+    const std::string rapport = Lit(folder.file("report.txt"));
+    ASSERT_FALSE(rapport.empty());
+    // The last run's report made read-only: the new run neither deletes it nor writes to it.
+    ASSERT_EQ(::chmod(folder.file("report.txt").c_str(), 0444), 0);
+    const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+    EXPECT_EQ(e.status, 1) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("Erreur sur \xC3\xA9" "criture du rapport : report.txt (Ref. 1317)."), std::string::npos)
+        << e.erreurs;
+    EXPECT_EQ(Lit(folder.file("report.txt")), rapport);
+    struct stat info;
+    ASSERT_EQ(::stat(folder.file("report.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+}
+
 TEST_F(Wvorn, OptionsThatCannotBeSavedAreAFailure)
 {
     std::vector<unsigned char> plane(65536, 90);
