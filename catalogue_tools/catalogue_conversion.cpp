@@ -48,6 +48,15 @@ void ModuleTrace(const CatalogueConversion& run, const char* text, std::uint16_t
     ModuleStringMerge(run.module, text, ref, Trace);
 }
 
+// A file as a message names it: one that neither the command line nor the
+// settings name is shown by where it was looked for.
+std::string Shown(const CatalogueConversion& run, const char* name)
+{
+    if (*name != '\0')
+        return name;
+    return std::string("(none named in ") + (run.ini != nullptr ? run.ini : "") + ")";
+}
+
 bool LineLengthAccepted(const CatalogueConversion& run, std::uint32_t longest)
 {
     if (longest <= run.longestLine)
@@ -155,10 +164,7 @@ std::uint16_t ConvertCatalogue(const CatalogueConversion& run)
     std::uint32_t lines = 0;
     std::uint32_t longest = 0;
     if (!StatFile(run.source, &characters, &lines, &longest)) {
-        // A source that neither the command line nor the settings name is shown by where it was looked for.
-        const std::string shown =
-            *run.source != '\0' ? run.source : std::string("(none named in ") + (run.ini ? run.ini : "") + ")";
-        Erreur("Unable to processtat on source file ", shown.c_str(), 59);
+        Erreur("Unable to processtat on source file ", Shown(run, run.source).c_str(), 59);
         return 0;
     }
     ModuleTrace(run, "Done stat", 70);
@@ -178,8 +184,14 @@ std::uint16_t ConvertCatalogue(const CatalogueConversion& run)
         return 0;
     ModuleTrace(run, "Splitted", 92);
 
-    // A part that is missing or holds no item gives an empty list, so an empty result.
-    ExtractAllHeaders(part.c_str(), headers.c_str());
+    // A part that is missing or holds no item gives an empty list, so an empty
+    // result. Without a new list there is no result: the earlier one stays.
+    HeadersList list = HeadersList::not_created;
+    ExtractAllHeaders(part.c_str(), headers.c_str(), &list);
+    if (list == HeadersList::not_created)
+        Erreur("Unable to create the headers list ", Shown(run, run.headersFile).c_str(), 118);
+    if (list != HeadersList::written)
+        return 0;
 
     // Written beside the earlier result and put in its place once whole.
     runtime::ResultFile target(run.target);
@@ -200,8 +212,7 @@ std::uint16_t ConvertCatalogue(const CatalogueConversion& run)
     if (!diagnosed)
         Erreur((std::string("Unable to write the diagnostics in ") + run.seriesFile).c_str());
     if (!target.commit()) {
-        // No earlier result stays behind to pass for this run's.
-        dos_remove(run.target);
+        // The earlier result stays as it was.
         Erreur("Unable to write result file ", run.target, 117);
         return 0;
     }

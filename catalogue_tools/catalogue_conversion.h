@@ -24,8 +24,10 @@ struct CatalogueConversion {
     bool lineLengthNamed = true;       // the "Lines too long" message gives the length
 };
 
-// 1 when every listed item was converted, 0 after an error message (the
-// articles written before a formatter's error stay in the target).
+// 1 when every listed item was converted, 0 after an error message. The
+// result takes the target's place once complete, the articles written before
+// a formatter's error included; a run that stops before leaves the earlier
+// target as it was.
 std::uint16_t ConvertCatalogue(const CatalogueConversion& run);
 
 // The part number of "/split=" and the switch "/trace+" or "/trace-" (both blanked).

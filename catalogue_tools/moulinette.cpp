@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -80,56 +79,19 @@ bool Replaceable(const char* path)
     return !error && ::access(file.parent_path().c_str(), W_OK | X_OK) == 0;
 }
 
-// The result a run finds at its target. It stays while the new one is
-// written, so a killed run leaves it whole; a run that fails without
-// putting a result in its place removes it, so no earlier result passes for
-// the failed run's.
-class EarlierResult {
-public:
-    explicit EarlierResult(const char* path) : path_(path), identity_(Identity(path)) {}
-
-    void RemoveUnlessReplaced() const
-    {
-        if (identity_.exists && Identity(path_) == identity_ && dos_access(path_, 2) == 0 && dos_is_regular(path_))
-            dos_remove(path_);
-    }
-
-private:
-    struct FileIdentity {
-        bool exists = false;
-        dev_t device = 0;
-        ino_t inode = 0;
-        bool operator==(const FileIdentity&) const = default;
-    };
-
-    static FileIdentity Identity(const char* path)
-    {
-        struct stat info;
-        if (::stat(runtime::resolve_path(path).c_str(), &info) != 0)
-            return {};
-        return {true, info.st_dev, info.st_ino};
-    }
-
-    const char* path_;
-    FileIdentity identity_;
-};
-
-// Runs the routine on a target it replaces; a failed run leaves no earlier result.
-int RunReplacing(ToolRoutine routine, const char* source, const char* target, int argc, char** argv)
-{
-    const EarlierResult earlier(target);
-    const int status = RunRoutine(routine, source, target, argc, argv);
-    if (status != 0)
-        earlier.RemoveUnlessReplaced();
-    return status;
-}
-
 // A word that names a file where a tool that replaces its target, given no
 // file it can use, would fall back on its default one: a file it can neither
 // read nor write must then be refused.
 bool NamesAFileToRefuse(const char* path, std::uint16_t flags)
 {
     return (flags & mfKeepTarget) == 0 && (flags & mfLooseArguments) != 0 && IsDosFileName(path);
+}
+
+// A file that is there but cannot be read, named in the source's place: it
+// is the user's, and taken as the target it would be replaced by a result.
+bool IsUnreadableFile(const char* path)
+{
+    return IsDosFileName(path) && dos_is_regular(path) && dos_access(path, 4) != 0;
 }
 
 // True, after the message, when the target is one of the files the run reads.
@@ -224,7 +186,7 @@ int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, 
                 Erreur("Wrong target file. You asked : ", argv[2], 34);
                 return Refused();
             }
-        } else if ((flags & mfOptionalSource) == 0) {
+        } else if ((flags & mfOptionalSource) == 0 || IsUnreadableFile(first)) {
             Erreur("Wrong source file. You asked : ", first, 28);
             return Refused();
         } else if (IsPossibleTarget(first)) {
@@ -241,13 +203,13 @@ int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, 
     // Checked before anything is written, whatever the tool does with its target.
     if (*target != '\0' && TargetIsAnInput(target, source, argc, argv, inputs))
         return Refused();
-    if (*target == '\0' || (flags & mfKeepTarget) != 0)
-        return RunRoutine(routine, source, target, argc, argv);
-    if (!Replaceable(target)) {
+    // The earlier target is not removed here: the routine's result takes its
+    // place once complete, and a run that fails or is refused leaves it as it was.
+    if (*target != '\0' && (flags & mfKeepTarget) == 0 && !Replaceable(target)) {
         Erreur("Unable to write on target file : ", target, 115);
         return Refused();
     }
-    return RunReplacing(routine, source, target, argc, argv);
+    return RunRoutine(routine, source, target, argc, argv);
 }
 
 namespace {
@@ -287,7 +249,5 @@ int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t
         Erreur(usage);
         return Refused();
     }
-    if ((flags & mfKeepTarget) != 0)
-        return RunRoutine(routine, argv[1], argv[2], argc, argv);
-    return RunReplacing(routine, argv[1], argv[2], argc, argv);
+    return RunRoutine(routine, argv[1], argv[2], argc, argv);
 }

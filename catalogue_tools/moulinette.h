@@ -22,11 +22,12 @@ enum MoulinetteFlag : std::uint16_t {
 using SettingInputs = std::vector<std::string> (*)(const char* ini);
 
 // The conversion driver: classifies the command line, refuses what it cannot
-// use, prints the usage text when arguments are missing, prepares the target
-// and runs the routine. Returns the program's exit status: 0 when the routine
-// did its work, 1 on a refusal or a failure. A target that is the same file
-// as the source, the INI file or one of `inputs` is refused before anything
-// is removed.
+// use, prints the usage text when arguments are missing, checks that the
+// target can be replaced and runs the routine. Returns the program's exit
+// status: 0 when the routine did its work, 1 on a refusal or a failure. An
+// existing target stays until the routine's complete result takes its place:
+// a refused or failed run leaves it as it was. A target that is the same file
+// as the source, the INI file or one of `inputs` is refused.
 int Moulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t flags, const char* usage,
                SettingInputs inputs = nullptr);
 
@@ -36,7 +37,7 @@ int AncienneMoulinette(int argc, char** argv, ToolRoutine routine, std::uint16_t
                        SettingInputs inputs = nullptr);
 
 // Whether a command-line word may name a file at all. Switches ("/split=2",
-// "/trace-") and words with characters DOS never allowed in a file name are
+// "/trace-") and words with characters DOS never allows in a file name are
 // not files, so they are never probed, created or read as one.
 bool IsDosFileName(const char* path);
 

@@ -14,7 +14,13 @@ const char kUsage[] = "  Welkarno.EXE is create a file out of the list of header
 
 std::uint16_t welkarno(const char* source, const char* target, const char*)
 {
-    return static_cast<std::uint16_t>(ExtractAllHeaders(source, target));
+    HeadersList list = HeadersList::written;
+    const int result = ExtractAllHeaders(source, target, &list);
+    // A list whose file cannot be made beside the target (a name too long
+    // for it) is reported; the empty target names no file to report.
+    if (list == HeadersList::not_created && *target != '\0')
+        Erreur("Unable to create the headers list ", target, 118);
+    return static_cast<std::uint16_t>(result);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ if(SUITE_SANITIZE)
   # A sanitizer report must fail the run, so nothing recovers.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
+  # The standard library checks its calls' preconditions too (std::clamp's bounds, indexes, empty containers),
+  # which are undefined behaviour that the sanitizers do not see.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
   # The leak check stays on; only the system libraries' own leaks (cmake/lsan.supp) are not reported. Every
   # executable links the suppressions, pulled from their library by the undefined symbol.

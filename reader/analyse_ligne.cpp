@@ -59,7 +59,7 @@ TAnalyseLigne::TAnalyseLigne(TWindow* parent, TLigne line)
     pEquation = new TStatic(this, 0, "Eq2 :", x, h, w, h);
     pOrientation = new TStatic(this, 0, "Ori :", x, 2 * h, w / 2, h);
     pLongueurPx = new TStatic(this, 0, "", x + w / 2, 2 * h, w - w / 2, h);
-    // Wider than the period's 110 pixels, so that values of six digits show whole.
+    // 18 characters of the system font, at least 110 pixels, so that values of six digits show whole.
     const int column = std::max(110, 18 * static_cast<int>(uLargeurCar));
     const int x0 = sMarges.x, y0 = rBlocCoordonnees[3] + uDLE;
     for (int i = 0; i < 9; ++i) {

@@ -71,7 +71,7 @@ TAnalyseQuad::TAnalyseQuad(TWindow* parent) : TPickupQuad(parent, SECTION, 1)
     new TStatic(this, 0, "Rech. Coupe", x, my + uDLE, 12 * c, h);
     peCoupe = new TEditNumCR(this, CM_RECHERCHE_COUPE, fValeurVide, x + 12 * c, my, 5 * c, e, 5);
     const int yParite = my + e + 3 * my / 2;
-    // Two characters more than the period's font needed: the system font is wider.
+    // 19.5 characters: "Parité inconnue" and the list's button fit in the system font.
     pcmbParite = new TComboBoxItems(this, ID_PARITE, x, yParite, 39 * c / 2, 4 * e, CBS_DROPDOWNLIST, 128);
     pchk2eDirection = new TCheckBox(this, ID_2E_DIRECTION, "2e direction", x, yParite + e, 14 * c, h);
 }

@@ -641,7 +641,7 @@ void TDetectLignes::Paint(TDC& dc, bool erase, TRect& rect)
     dc.SelectStockBrush(NULL_BRUSH);
     dc.Rectangle(rTexte);
     dc.SetBkMode(TRANSPARENT);
-    // The system font is wider than the one the texts were written for: a long line stops at the frame.
+    // A line that the system font makes longer than the frame stops at the frame.
     const int sauve = dc.SaveDC();
     IntersectClipRect(dc, rTexte.left + 1, rTexte.top + 1, rTexte.right - 1, rTexte.bottom - 1);
     const int h = uHauteurLigne, dle = (uHauteurEdit - uHauteurLigne) / 2;

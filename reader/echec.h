@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-// Set by the first failure reported: the program's exit status is 1.
+// Set by any failure of the job, also one said no further (an image that no reader took):
+// the program's exit status is 1.
 extern bool fEchecTache;
 
 // "texte nom (Ref. reference)." in an error box, shown whatever wMessOK says. Returns 0.

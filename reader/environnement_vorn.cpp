@@ -85,7 +85,11 @@ void TFenVorn::EditeRapport()
 
 namespace {
 
-// What stands under the report's name, a refused name reported.
+// The report name refused in this run. The name is looked at when the run starts and again before each
+// line; its fault is said the first time only.
+std::string rapportRefuse;
+
+// What stands under the report's name, a refused name reported once.
 NatureRapport NatureSignalee(std::initializer_list<const char*> entrees)
 {
     const std::string ini = IniSourcePath(szINIFileName);
@@ -94,9 +98,14 @@ NatureRapport NatureSignalee(std::initializer_list<const char*> entrees)
     for (const char* entree : entrees)
         if (nature != NatureRapport::Absent && dos_same_file(szFichierRapport, entree))
             nature = NatureRapport::Entree;
+    if (nature != NatureRapport::Entree && nature != NatureRapport::Autre)
+        return nature;
+    if (rapportRefuse == szFichierRapport)
+        return nature;
+    rapportRefuse = szFichierRapport;
     if (nature == NatureRapport::Entree)
         SignaleEchec("Output file is also an input file : ", szFichierRapport, 116);
-    else if (nature == NatureRapport::Autre)
+    else
         SignaleEchec("Fichier de rapport incorrect : ", szFichierRapport, 1316);
     return nature;
 }
@@ -125,6 +134,7 @@ bool RapportAccepte(std::initializer_list<const char*> entrees)
 // Each run starts a new report: the last run's goes, any other file stays.
 void TFenVorn::NouveauRapport()
 {
+    rapportRefuse.clear();
     if (NatureSignalee({}) == NatureRapport::Rapport)
         dos_remove(szFichierRapport);
 }
@@ -152,6 +162,10 @@ void TFenVorn::Demarrage()
     wMessOK = 0;
     const char* image = ImageNommee();
     if (image && dos_access(image, 4) == 0 && dos_is_regular(image)) {
+        // A file that no reader took (refused, said at loading, or of an extension none reads): the job
+        // still runs and reports its empty reading, but it never had its image.
+        if (!fImageDepartLue)
+            fEchecTache = true;
         if (fDemarrageCommande)
             SendMessage(WM_COMMAND, CM_COMMANDE_PREDEFINIE);
     } else {

@@ -64,6 +64,7 @@ void TFenVorn::SetupWindow()
 
 void TFenVorn::DemarrageProgramme()
 {
+    SignaleIniRefusee();
     ChargeOptions();
     if (fTracage && !SortieLibre(szNomTraceur))
         fTracage = 0;

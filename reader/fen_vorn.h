@@ -95,6 +95,9 @@ private:
     int SauvegardeTalpon();
     // SauvegardeOptions, a failure reported.
     void EnregistreOptions();
+    // An INI file that is no file (a folder, a device, a pipe) reads as missing and is never written:
+    // the options keep their defaults, and the program says it could not read it.
+    void SignaleIniRefusee() const;
 
     // A replay runs: replaying again from inside it would never end.
     bool rejeu_en_cours_ = false;

@@ -5,10 +5,13 @@
 #include <string>
 
 #include "platform/runtime/dir.h"
+#include "platform/runtime/dos_file.h"
+#include "reader/echec.h"
 #include "reader/fen_vorn.h"
 #include "reader/fichiers.h"
 #include "source/erreur.h"
 #include "source/profile.h"
+#include "source/profile_path.h"
 #include "source/ruban.h"
 #include "source/strutil.h"
 #include "source/trace.h"
@@ -71,6 +74,13 @@ int EcritRepertoire(const char* key, const char* drive, const char* dir)
 }
 
 }  // namespace
+
+void TFenVorn::SignaleIniRefusee() const
+{
+    const std::string ini = IniSourcePath(szINIFileName);
+    if (dos_access(ini.c_str(), 0) == 0 && !dos_is_regular(ini.c_str()))
+        SignaleEchec("Impossible d'ouvrir en lecture : ", ini.c_str(), 1319);
+}
 
 void LitOptionTexte(const char* section, const char* key, const char* fallback, char* out, std::size_t size)
 {

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,40 +91,54 @@ private:
     std::FILE* stream_ = nullptr;
 };
 
-// One part file being written beside the earlier part and put in its place
-// once whole. A part whose writing fails is removed, so that no earlier or
-// half-written part passes for this split's.
+// One part file, written beside the earlier part.
 class Part {
 public:
-    Part(const char* name, unsigned k) : name_(part_name(name, k)), file_(name_.c_str())
+    Part(const char* name, unsigned k) : file_(part_name(name, k).c_str())
     {
         if (file_.stream() == nullptr)
             report("Cannot create a part file", 570);
     }
-    ~Part()
-    {
-        if (created() && !closed_)
-            dos_remove(name_.c_str());
-    }
-    Part(const Part&) = delete;
-    Part& operator=(const Part&) = delete;
 
     bool created() const { return file_.stream() != nullptr; }
     void write(const char* line) { std::fprintf(file_.stream(), "%s\r\n", line); }
-    // 1 when every line reached the file; else reported, removed, 0.
-    int close()
+    // Whether every line written so far reached the file.
+    bool whole() const { return std::fflush(file_.stream()) == 0 && std::ferror(file_.stream()) == 0; }
+    bool commit() { return file_.commit(); }
+
+private:
+    runtime::ResultFile file_;
+};
+
+// The parts of one split. They are put in the places of the earlier parts
+// together, once every one was written whole: a split that fails or is cut
+// short by a full disk leaves every earlier part as it was.
+class Parts {
+public:
+    explicit Parts(const char* name) : name_(name) {}
+
+    // The next part, null after a report when it cannot be created.
+    Part* next()
     {
-        closed_ = true;
-        if (file_.commit())
-            return 1;
-        dos_remove(name_.c_str());
-        return report("Cannot write a part file", 571);
+        parts_.push_back(std::make_unique<Part>(name_, static_cast<unsigned>(parts_.size() + 1)));
+        return parts_.back()->created() ? parts_.back().get() : nullptr;
+    }
+    unsigned count() const { return static_cast<unsigned>(parts_.size()); }
+    // 1 when every part is in its place; else reported, 0.
+    int commit()
+    {
+        for (const std::unique_ptr<Part>& part : parts_)
+            if (!part->whole())
+                return report("Cannot write a part file", 571);
+        for (const std::unique_ptr<Part>& part : parts_)
+            if (!part->commit())
+                return report("Cannot write a part file", 571);
+        return 1;
     }
 
 private:
-    std::string name_;
-    runtime::ResultFile file_;
-    bool closed_ = false;
+    const char* name_;
+    std::vector<std::unique_ptr<Part>> parts_;
 };
 
 }  // namespace
@@ -142,28 +157,26 @@ int SplitTextFile(const char* name, unsigned parts, std::uint32_t* longest)
     Source source(name, parts, 566, 568);
     if (!source.open())
         return 0;
-    int result = 1;
-    for (unsigned k = 1; k <= parts && result; ++k) {
-        Part part(name, k);
-        if (!part.created()) {
-            result = 0;
-            break;
-        }
+    Parts written(name);
+    for (unsigned k = 1; k <= parts; ++k) {
+        Part* part = written.next();
+        if (part == nullptr)
+            return 0;
         for (std::uint32_t copied = 0; k == parts || copied < source.quota; ++copied) {
             const char* line = source.next();
             if (line == nullptr) {
                 if (k != parts)
-                    result = report("Disfunction in splitting", 563);
+                    return report("Disfunction in splitting", 563);
                 break;
             }
-            part.write(line);
+            part->write(line);
         }
-        if (result)
-            result = part.close();
     }
-    if (result && longest != nullptr)
+    if (!written.commit())
+        return 0;
+    if (longest != nullptr)
         *longest = source.measured.longest;
-    return result;
+    return 1;
 }
 
 int SplitINITextFile(const char* name, unsigned parts)
@@ -171,18 +184,17 @@ int SplitINITextFile(const char* name, unsigned parts)
     Source source(name, parts, 616, 618);
     if (!source.open())
         return 0;
+    Parts written(name);
     std::string carried;
     bool has_carried = false;
     bool ended = false;
     std::uint32_t read = 0;
-    unsigned last = 0;
     for (unsigned i = 1; !ended; ++i) {
-        Part part(name, i);
-        if (!part.created())
+        Part* part = written.next();
+        if (part == nullptr)
             return 0;
-        last = i;
         if (has_carried)
-            part.write(carried.c_str());
+            part->write(carried.c_str());
         has_carried = false;
         while (read < i * source.quota || i >= parts) {
             const char* line = source.next();
@@ -191,7 +203,7 @@ int SplitINITextFile(const char* name, unsigned parts)
                 break;
             }
             ++read;
-            part.write(line);
+            part->write(line);
         }
         // Past the quota, go on to the next header so that no section is cut.
         while (!ended) {
@@ -206,14 +218,14 @@ int SplitINITextFile(const char* name, unsigned parts)
                 has_carried = true;
                 break;
             }
-            part.write(line);
+            part->write(line);
         }
-        if (!part.close())
-            return 0;
     }
+    if (!written.commit())
+        return 0;
     // Parts of an earlier split into more parts, up to this split's count only:
     // any other file with a part's name is not ours to remove.
-    for (unsigned k = last + 1; k <= parts; ++k) {
+    for (unsigned k = written.count() + 1; k <= parts; ++k) {
         std::string stale = part_name(name, k);
         if (dos_access(stale.c_str(), 6) == 0)
             dos_remove(stale.c_str());

@@ -10,8 +10,10 @@
 // no extension -> .1).
 char* SplitTextFileTellFileName(const char* name, unsigned k, char* out);
 // 1 on success; *longest receives the longest-line measure when not null.
-// A source named like one of its parts is refused before any part is made; a
-// part that cannot be written whole is reported and removed.
+// A source named like one of its parts is refused before any part is made.
+// The parts take the places of the earlier ones together, once all were
+// written whole: a split that fails (reported) leaves the earlier parts as
+// they were.
 int SplitTextFile(const char* name, unsigned parts, std::uint32_t* longest);
 // Cuts only in front of a section header; parts of an earlier split, from the
 // first not written up to the count asked for, are removed.

@@ -209,8 +209,11 @@ int ExistSection(const char* section, const char* file)
     return found;
 }
 
-int ExtractAllHeaders(const char* file, const char* listFile)
+int ExtractAllHeaders(const char* file, const char* listFile, HeadersList* outcome)
 {
+    HeadersList unasked = HeadersList::not_created;
+    HeadersList& state = outcome != nullptr ? *outcome : unasked;
+    state = HeadersList::not_created;
     // Written beside the earlier list and put in its place once whole.
     runtime::ResultFile list(listFile);
     if (list.stream() == nullptr)
@@ -221,10 +224,10 @@ int ExtractAllHeaders(const char* file, const char* listFile)
     };
     int result =
         ScanWindowProfileFile(file, list.stream(), write_header, ScanWPFSayYes, ScanWPFSayYes, "Extracting headers");
-    if (list.commit())
+    state = list.commit() ? HeadersList::written : HeadersList::cut_short;
+    if (state == HeadersList::written)
         return result;
-    // A list cut short by a full disk would pass for the whole list.
-    dos_remove(listFile);
+    // The earlier list stays as it was, and is no list of this file.
     return ModuleStringMerge("STRUTIL", "Unable to write the headers list", 480, Erreur);
 }
 

@@ -36,9 +36,14 @@ int IsAnySection(const char* line, char* name, unsigned size);
 // Value copied with leading blanks skipped and trailing blanks cut.
 int IsEntry(const char* line, const char* key, char* value, unsigned size);
 int ExistSection(const char* section, const char* file);
-// One "[%s]" line per section occurrence, in file order; 0 when the list cannot
-// be created, and 0 after a report (the list removed) when it cannot be written whole.
-int ExtractAllHeaders(const char* file, const char* listFile);
+// What became of a headers list.
+enum class HeadersList { written, not_created, cut_short };
+// One "[%s]" line per section occurrence, in file order (an empty list when the
+// file cannot be read), written beside the earlier list and put in its place
+// once whole. The scan's result; 0 when the list cannot be created, and 0
+// after a report when it cannot be written whole: the earlier list then stays
+// as it was. `list`, when given, tells which.
+int ExtractAllHeaders(const char* file, const char* listFile, HeadersList* list = nullptr);
 
 void Dos_GetPrivateString(const char* section, const char* key, const char* fallback, char* output, int size,
                           const char* file);

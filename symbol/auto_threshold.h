@@ -2,7 +2,7 @@
 
 // Automatic binarisation threshold (module LSEUBIN): the histogram of a window of a
 // plane and a threshold between its two main modes, negated when the valley between
-// them is too shallow. Counts are 16-bit, as the tables were.
+// them is too shallow. Counts are 16-bit, the width of its tables.
 
 #include <cstdint>
 

@@ -23,8 +23,8 @@ constexpr int kNbCoupesMax = 256;
 // runs through pixels alternately inside and outside the symbol and shows a very regular
 // run every pixel or two: such a frequency is the pixel grid, never a clock track.
 constexpr int kFrequenceMaxSymbole = 55;
-// A profile inside a 256 x 256 plane has at most 256 samples; the tables keep the
-// room the callers were written for.
+// A profile inside a 256 x 256 plane has at most 256 samples; the work tables are one
+// longer than the callers' tables of centres (kTailleTableCentres).
 constexpr int kTailleProfil = kTailleTableCentres + 1;
 
 int Signale(const char* texte, unsigned reference)

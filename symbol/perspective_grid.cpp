@@ -29,6 +29,38 @@ bool Indefini(TVecteur v)
     return v.x == kFlottantIndefini || v.y == kFlottantIndefini;
 }
 
+// The one construction of the grid from the corners; poser receives every module centre.
+template <class Poser>
+int ConstruitGrille(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA, TVecteur Pf_AB, TVecteur Pf_AD,
+                    unsigned n, char AB_converge, char AD_converge, Poser poser)
+{
+    if (sizeof(TDroite) * n >= kTailleMaxTable)
+        return Signale("Allocation impossible", 1092);
+    std::vector<float> t1(n), t2(n);
+    std::vector<TDroite> L(n);
+    if (!Decoupage_axe_fuyant(A, B, AB, Pf_AB, t1.data(), AB_converge, n) ||
+        !Decoupage_axe_fuyant(A, D, DA, Pf_AD, t2.data(), AD_converge, n))
+        return Signale("Echec au découpage de l'axe.", 1085);
+    for (unsigned j = 0; j < n; ++j) {
+        L[j] = LigneDeFaisceau(A + (D - A) * t2[j], Pf_AB, AB_converge);
+        if (!L[j].Existe())
+            return Signale("Echec au calcul du faisceau de droites.", 1110);
+    }
+    for (unsigned i = 0; i < n; ++i) {
+        const TDroite M = LigneDeFaisceau(A + (B - A) * t1[i], Pf_AD, AD_converge);
+        if (!M.Existe())
+            return AD_converge ? Signale("Echec au calcul du second faisceau de droites.", 1123)
+                               : Signale("Echec au calcul du faisceau de droites.", 1110);
+        for (unsigned j = 0; j < n; ++j) {
+            const TVecteur X = M.Intersection(L[j]);
+            if (Indefini(X))
+                return Signale("Echec au calcul des intersection de faisceaux.", 1133);
+            poser(X, i, j);
+        }
+    }
+    return 1;
+}
+
 }  // namespace
 
 int DroitesPorteuses(const TQuadrilatere& q, TDroite* AB, TDroite* BC, TDroite* CD, TDroite* DA)
@@ -87,31 +119,8 @@ int Decoupage_axe_fuyant(TVecteur P0, TVecteur P1, TDroite axe, TVecteur Pf, flo
 int DegrillageSymbole(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA, TVecteur Pf_AB, TVecteur Pf_AD,
                       unsigned n, char AB_converge, char AD_converge, void* contexte, RappelGrille rappel)
 {
-    if (sizeof(TDroite) * n >= kTailleMaxTable)
-        return Signale("Allocation impossible", 1092);
-    std::vector<float> t1(n), t2(n);
-    std::vector<TDroite> L(n);
-    if (!Decoupage_axe_fuyant(A, B, AB, Pf_AB, t1.data(), AB_converge, n) ||
-        !Decoupage_axe_fuyant(A, D, DA, Pf_AD, t2.data(), AD_converge, n))
-        return Signale("Echec au découpage de l'axe.", 1085);
-    for (unsigned j = 0; j < n; ++j) {
-        L[j] = LigneDeFaisceau(A + (D - A) * t2[j], Pf_AB, AB_converge);
-        if (!L[j].Existe())
-            return Signale("Echec au calcul du faisceau de droites.", 1110);
-    }
-    for (unsigned i = 0; i < n; ++i) {
-        const TDroite M = LigneDeFaisceau(A + (B - A) * t1[i], Pf_AD, AD_converge);
-        if (!M.Existe())
-            return AD_converge ? Signale("Echec au calcul du second faisceau de droites.", 1123)
-                               : Signale("Echec au calcul du faisceau de droites.", 1110);
-        for (unsigned j = 0; j < n; ++j) {
-            const TVecteur X = M.Intersection(L[j]);
-            if (Indefini(X))
-                return Signale("Echec au calcul des intersection de faisceaux.", 1133);
-            rappel(X, i, j, contexte);
-        }
-    }
-    return 1;
+    return ConstruitGrille(A, B, D, AB, DA, Pf_AB, Pf_AD, n, AB_converge, AD_converge,
+                           [&](TVecteur X, unsigned i, unsigned j) { rappel(X, i, j, contexte); });
 }
 
 int DegrilleurEchantillonneur(TVecteur position, unsigned i, unsigned j, void* echantillonneur)
@@ -129,6 +138,14 @@ int Degrillage_symbole(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite D
 {
     return DegrillageSymbole(A, B, D, AB, DA, Pf_AB, Pf_AD, n, AB_converge, AD_converge, echantillonneur,
                              DegrilleurEchantillonneur);
+}
+
+int Degrillage_symbole_old(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA, TVecteur Pf_AB, TVecteur Pf_AD,
+                           unsigned n, char AB_converge, char AD_converge, ECHANTILLONNEUR* echantillonneur)
+{
+    return ConstruitGrille(
+        A, B, D, AB, DA, Pf_AB, Pf_AD, n, AB_converge, AD_converge,
+        [&](TVecteur X, unsigned i, unsigned j) { DegrilleurEchantillonneur(X, i, j, echantillonneur); });
 }
 
 int Degrillage_symbole(TVecteur, TVecteur, TBipoint axe1, TBipoint axe2, TVecteur Pf_AB, TVecteur Pf_AD, unsigned n,

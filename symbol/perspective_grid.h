@@ -26,6 +26,10 @@ int DegrillageSymbole(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA
 // The same, writing the positions into the sampler's cells.
 int Degrillage_symbole(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA, TVecteur Pf_AB, TVecteur Pf_AD,
                        unsigned n, char AB_converge, char AD_converge, ECHANTILLONNEUR* echantillonneur);
+// The older form of the same: the same construction and reports, each cell written directly
+// as its centre is found rather than through a callback. The reader uses Degrillage_symbole.
+int Degrillage_symbole_old(TVecteur A, TVecteur B, TVecteur D, TDroite AB, TDroite DA, TVecteur Pf_AB, TVecteur Pf_AD,
+                           unsigned n, char AB_converge, char AD_converge, ECHANTILLONNEUR* echantillonneur);
 // The grid on the measured axes and their tables of fractions (A and B unused).
 int Degrillage_symbole(TVecteur A, TVecteur B, TBipoint axe1, TBipoint axe2, TVecteur Pf_AB, TVecteur Pf_AD, unsigned n,
                        char AB_converge, char AD_converge, ECHANTILLONNEUR* echantillonneur, const float* table1,

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numeric>
 
+#include "symbol/curves.h"
 #include "symbol/report.h"
 #include "symbol/scaltool.h"
 
@@ -15,18 +17,43 @@ constexpr float VN_pof = 0.25f, K_pof = 1.0f;
 constexpr float VN_etn = 0.1f, K_etn = 1.0f;
 constexpr float VN_nfs = 0.5f, K_nfs = 1.0f;
 
+int Signale(const char* texte)
+{
+    return symbol_report::SignaleErreur(kModule, texte, 0);
+}
+
+bool NombreAttenduValide(int n)
+{
+    return n > 2 && n % 2 == 1;
+}
+
+int RefuseListe()
+{
+    return Signale("Liste de plages non conforme.");
+}
+
 bool RunsValides(const std::vector<unsigned char>& runs, int n)
 {
-    if (n <= 2 || n % 2 == 0 || runs.size() <= 2) {
-        symbol_report::SignaleErreur(kModule, "Liste de plages non conforme.", 0);
-        return false;
-    }
+    if (!NombreAttenduValide(n) || runs.size() <= 2)
+        return RefuseListe();
     return true;
 }
 
 float LongueurAttendue(const std::vector<unsigned char>& runs, int n)
 {
     return static_cast<float>(std::accumulate(runs.begin(), runs.end(), 0)) / n;
+}
+
+// The run lengths of a change list: run k ends at the k-th position, the last at L - 1.
+std::vector<unsigned char> LongueursPlages(const std::vector<unsigned char>& liste)
+{
+    std::vector<unsigned char> plages;
+    int precedente = -1;
+    for (std::size_t k = 2; k < liste.size(); ++k) {
+        plages.push_back(static_cast<unsigned char>(liste[k] - precedente));
+        precedente = liste[k];
+    }
+    return plages;
 }
 
 }  // namespace
@@ -57,7 +84,7 @@ std::vector<unsigned char> SeuilleCoupe(const unsigned char* profil, float seuil
 int AlSeuilleCoupe(const unsigned char* profil, float seuil, int L, unsigned char* liste)
 {
     if (!liste)
-        return symbol_report::SignaleErreur(kModule, "Liste non allouée.", 0);
+        return Signale("Liste non allouée.");
     const std::vector<unsigned char> l = SeuilleCoupe(profil, seuil, L);
     std::copy(l.begin(), l.end(), liste);
     return 1;
@@ -108,6 +135,36 @@ int hachage_long(std::vector<unsigned char>& runs, int n)
         faits.erase(faits.begin() + static_cast<long>(choisi));
         faits.insert(faits.begin() + static_cast<long>(choisi), morceaux.size(), true);
     }
+}
+
+int AnalFreqCoupe(const unsigned char* profil, int L, float seuil, int n, TAnalyseCoupe* resultat)
+{
+    if (!profil || !resultat)
+        return Signale("Coupe non allouée.");
+    if (L < 1 || L > 255)
+        return Signale("Longueur de coupe hors champ.");
+    if (!NombreAttenduValide(n))
+        return RefuseListe();
+    const std::vector<unsigned char> liste = SeuilleCoupe(profil, seuil, L);
+    TAnalyseCoupe analyse{LongueursPlages(liste), liste[1], 1};
+    std::vector<unsigned char>& plages = analyse.plages;
+    // Bridging never leaves fewer than three of an odd count, so a cut left with one or two
+    // runs is even and would be rejected whatever the splitting did.
+    const int lues = static_cast<int>(plages.size());
+    if (lues > 2)
+        pontage_long(plages, n);
+    const int apresPontage = static_cast<int>(plages.size());
+    if (apresPontage > 2) {
+        hachage_long(plages, n);
+        const int f = static_cast<int>(plages.size());
+        const float attendue = static_cast<float>(L) / n;
+        const int conformes = static_cast<int>(std::count_if(
+            plages.begin(), plages.end(), [&](unsigned char p) { return std::fabs(p - attendue) <= attendue / 3; }));
+        const STATISTIQUES s = Statistiques_courbe(plages.data(), f);
+        analyse.critere = Critere_frequence(f, conformes, s.moy, s.ecart_type, lues - apresPontage, f - apresPontage);
+    }
+    *resultat = analyse;
+    return 1;
 }
 
 float Critere_frequence(int f, int b, float c, float d, int e, int g)

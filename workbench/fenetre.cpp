@@ -107,8 +107,9 @@ void TFen::SetupWindow()
     FileData.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_FILEMUSTEXIST;
     CmModenb();
     nAcquisition = 0;
+    fImageDepartLue = false;
     if (argc_ > 1 && argv_ && argv_[1] && dos_access(argv_[1], 4) == 0 && dos_is_regular(argv_[1])) {
-        Charge_image(argv_[1]);
+        fImageDepartLue = Charge_image(argv_[1]);
     } else {
         Eff(source);
         Montre();
@@ -249,7 +250,7 @@ void TFen::Visim(TWindow* parent, int slot, unsigned char* plane)
     relance_en_cours_ = false;
 }
 
-void TFen::Charge_image(const char* name)
+bool TFen::Charge_image(const char* name)
 {
     switch (TypeCharge(name)) {
     case TypeFichier::Img: CmModenb(); break;
@@ -257,10 +258,10 @@ void TFen::Charge_image(const char* name)
     case TypeFichier::Seq:
     case TypeFichier::Snb: CmSequence(); break;
     case TypeFichier::Bmp: break;
-    case TypeFichier::Aucun: return;
+    case TypeFichier::Aucun: return false;
     }
     DonneNomFichier(name);
-    OpenFile();
+    return OpenFile();
 }
 
 void DonneNom(TOpenSaveDialog::TData& data, const char* name)
@@ -294,33 +295,34 @@ bool TFen::NomTropLong(const char* name)
     return true;
 }
 
-void TFen::OpenFile()
+bool TFen::OpenFile()
 {
     const char* name = FileData.FileName;
     if (NomTropLong(name))
-        return;
+        return false;
     std::FILE* test = dos_fopen(name, "rb");
     if (!test) {
         Boite("Impossible d'ouvrir en lecture :", name);
-        return;
+        return false;
     }
     std::fclose(test);
     GardeRepertoire(name);
     if (modseq) {
         OuvreSequence(name);
-        return;
+        return true;
     }
     const bool bmp = EstBmp(name);
     FileData.FilterIndex = bmp ? 2 : 1;
     if (!(bmp ? Lec_bmp(name, destin) : RMN(name, destin))) {
         Boite("Erreur sur lecture fichier :", name);
-        return;
+        return false;
     }
     if (!modcoul) {
         Calsuiv();
         strNcpy(TableFich[plan], name, sizeof TableFich[plan]);
     }
     Montre();
+    return true;
 }
 
 void TFen::SaveFile()

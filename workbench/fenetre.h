@@ -33,10 +33,11 @@ public:
     bool Find(TEventInfo& info) override;
 
     void Visim(TWindow* parent, int slot, unsigned char* plane);
-    // Loads an image or sequence file chosen by its extension (command line, dropped file).
-    void Charge_image(const char* name);
-    // Read or write the file named in `FileData`.
-    void OpenFile();
+    // Loads an image or sequence file chosen by its extension (command line, dropped file). False when
+    // nothing was loaded: a file refused (said in a box) or of an extension no reader takes (said nowhere).
+    bool Charge_image(const char* name);
+    // Read or write the file named in `FileData`; reading gives false when the file was refused.
+    bool OpenFile();
     void SaveFile();
     void Efface_TableFich();
     int CmHelp(int topic);
@@ -104,6 +105,8 @@ public:
     // short would name another file.
     std::string szRepertoire;
     std::int16_t fModeAuto = 0;
+    // Whether the image named on the command line, when there is one, was loaded at start.
+    bool fImageDepartLue = false;
 
 protected:
     // A box on this window: the message in the caption, the text empty or a file name.

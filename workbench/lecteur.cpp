@@ -63,7 +63,7 @@ void TLecteurSeq::SetupWindow()
 {
     TFrameWindow::SetupWindow();
     // In the system font "17/12/2025", "17:36:54" or "V:24.98" would be cut by their boxes,
-    // 50 to 70 pixels wide; the small face of the period's dialogs holds them whole.
+    // 50 to 70 pixels wide; the small dialog face (Helv, 13 pixels) holds them whole.
     police_ = CreateFont(13, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
     for (TStatic* texte : {pNumero, pVitesse, pPas, apDroite[0], apDroite[1], apDroite[2], apDroite[3]})
         texte->SendMessage(WM_SETFONT, static_cast<WPARAM>(handle_number(police_)), 0);

@@ -7,6 +7,11 @@
 // with the count given, the median time of the chain, and where the others failed: no
 // contour, no L, a wrong L, corners off, the count not measured or measured wrong, or wrong
 // modules from a right count.
+//
+// For measuring what a setting changes: CORPUS_IMAGES=n images per condition instead of 12,
+// CORPUS_SAMPLES=s sub-samples per pixel side instead of 8, and CORPUS_SETTINGS a list such
+// as "join_distance=2,zc_threshold=3" of the line finder's and the reader's settings, given
+// to both readings (the names are those of LineFinderSettings and ReaderSettings).
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +21,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "symbol/locate_read.h"
@@ -57,7 +65,57 @@ constexpr Condition kConditions[] = {
     {"net_180", 5, 0, 0, 0, 0, 0, 255, 180, true},
     {"net_tourne", 180, 0, 0, 0, 0, 0, 255, 0, true},
 };
-constexpr int kImagesPerCondition = 12;
+
+int EnvInt(const char* name, int fallback)
+{
+    const char* text = std::getenv(name);
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : fallback;
+}
+
+const int kImagesPerCondition = std::min(EnvInt("CORPUS_IMAGES", 12), 999);
+const int kSamples = EnvInt("CORPUS_SAMPLES", 0);  // 0: the scene's own
+
+// The settings CORPUS_SETTINGS names, over the programs' defaults; an unknown name ends the run.
+LocateReadSettings Settings()
+{
+    using Setter = std::function<void(LocateReadSettings&, double)>;
+    const std::pair<const char*, Setter> kSetters[] = {
+        {"laplacian", [](LocateReadSettings& s, double v) { s.lines.laplacian = static_cast<std::uint8_t>(v); }},
+        {"zc_threshold", [](LocateReadSettings& s, double v) { s.lines.zc_threshold = static_cast<std::uint8_t>(v); }},
+        {"partitions", [](LocateReadSettings& s, double v) { s.lines.partitions = static_cast<std::int16_t>(v); }},
+        {"corner_threshold",
+         [](LocateReadSettings& s, double v) { s.lines.corner_threshold = static_cast<std::int16_t>(v); }},
+        {"corner_kernel", [](LocateReadSettings& s, double v) { s.lines.corner_kernel = static_cast<std::uint8_t>(v); }},
+        {"refit", [](LocateReadSettings& s, double v) { s.lines.refit = static_cast<std::int16_t>(v); }},
+        {"texture_validation", [](LocateReadSettings& s, double v) { s.lines.texture_validation = v != 0; }},
+        {"parallel_join_degrees",
+         [](LocateReadSettings& s, double v) { s.lines.parallel_join_degrees = static_cast<float>(v); }},
+        {"l_join_degrees", [](LocateReadSettings& s, double v) { s.lines.l_join_degrees = static_cast<float>(v); }},
+        {"join_distance", [](LocateReadSettings& s, double v) { s.lines.join_distance = static_cast<std::uint8_t>(v); }},
+        {"min_leg", [](LocateReadSettings& s, double v) { s.lines.min_leg = static_cast<std::uint16_t>(v); }},
+        {"max_leg_ratio", [](LocateReadSettings& s, double v) { s.lines.max_leg_ratio = static_cast<float>(v); }},
+        {"min_chain", [](LocateReadSettings& s, double v) { s.lines.min_chain = static_cast<std::uint16_t>(v); }},
+        {"clock_support", [](LocateReadSettings& s, double v) { s.reader.clock_support = v != 0; }},
+        {"properties", [](LocateReadSettings& s, double v) { s.reader.properties = static_cast<std::uint16_t>(v); }},
+    };
+    LocateReadSettings settings;
+    const char* list = std::getenv("CORPUS_SETTINGS");
+    std::string rest = list != nullptr ? list : "";
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string item = rest.substr(0, comma);
+        rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+        const std::size_t equals = item.find('=');
+        const auto found = std::find_if(std::begin(kSetters), std::end(kSetters),
+                                        [&](const auto& s) { return item.substr(0, equals) == s.first; });
+        if (equals == std::string::npos || found == std::end(kSetters)) {
+            std::fprintf(stderr, "CORPUS_SETTINGS: unknown setting \"%s\"\n", item.c_str());
+            std::exit(2);
+        }
+        found->second(settings, std::atof(item.c_str() + equals + 1));
+    }
+    return settings;
+}
 
 // Numerical Recipes' generator, so the corpus is the same on every machine.
 struct Random {
@@ -149,6 +207,7 @@ void BM_Corpus(benchmark::State& state, int index)
 {
     const Condition& c = kConditions[index];
     symbol_test::PrepareReading();
+    const LocateReadSettings settings = Settings();
     std::vector<double> times;
     int measured = 0, given = 0;
     std::array<int, kFailures> failures{};
@@ -159,18 +218,20 @@ void BM_Corpus(benchmark::State& state, int index)
         const symbol_test::CameraConditions camera = Image(c, k++, seed);
         TDataMatrix symbol, read;
         symbol_test::MakeSymbol(symbol, camera.n, seed);
-        const symbol_test::RenderConditions scene = symbol_test::CameraScene(camera);
+        symbol_test::RenderConditions scene = symbol_test::CameraScene(camera);
+        if (kSamples > 0)
+            scene.supersampling = kSamples;
         symbol_test::Render(symbol, scene);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        const LocateReadResult result = LocateAndReadSymbol(symbol_test::ImagePlane(), {}, &read);
+        const LocateReadResult result = LocateAndReadSymbol(symbol_test::ImagePlane(), settings, &read);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         const bool exact = SameMatrix(read, symbol);
         measured += exact;
         const Failure failure = Diagnose(result, exact, camera.n, scene.corners);
         ++failures[failure];
-        LocateReadSettings with_count;
+        LocateReadSettings with_count = settings;
         with_count.reader.count = camera.n;
         symbol_test::Render(symbol, scene);
         LocateAndReadSymbol(symbol_test::ImagePlane(), with_count, &read);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Port I/O as the programs did it, reaching the simulated frame-grabber.
+// Port I/O as the programs do it, reaching the simulated frame-grabber.
 // Ports that no device answers read 0xFF, as an empty bus does.
 
 namespace board {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The graphics library the DOS programs drew with: start-up on the VGA's 640 x
+// The graphics library the DOS programs draw with: start-up on the VGA's 640 x
 // 480 16-colour mode, viewports, colours and the palette, pixels, lines with
 // their styles, rectangles, and text in the 8 x 8 font at sizes 1 and up.
 // Coordinates are relative to the viewport; with clipping on nothing is drawn

@@ -5,14 +5,14 @@
 // map the other letters. Each drive keeps its current directory; the current
 // directory of the current drive is the process's own, so that files opened
 // by a bare name land there. Only 8.3 names are seen, case ignored, and a
-// path deeper than DOS allowed (62 characters) is refused.
+// path deeper than DOS allows (62 characters) is refused.
 
 #include <string>
 #include <vector>
 
 namespace dos {
 
-constexpr int kMaxDirectory = 66;  // a directory path with its zero, as DOS gave it
+constexpr int kMaxDirectory = 66;  // a directory path with its zero, as DOS gives it
 
 // Maps a drive letter to a folder (tests); every drive keeps its root as current directory.
 void map_drive(char letter, const std::string& folder);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Directory searches as the run-time gave them: findfirst and findnext over a
+// Directory searches as the run-time gives them: findfirst and findnext over a
 // pattern with wildcards, one entry per call into a `ffblk`. Only 8.3 names
 // are found, in upper case, "." and ".." first in a subdirectory, then in
 // name order. Directories come only when asked for, with exactly the

@@ -2,8 +2,8 @@
 
 // Interrupt vectors and the timer tick (vector 1Ch), with no real interrupt:
 // the tick is a callback run while the program waits, every so many looks at
-// the keyboard or reads of the board's ports, 18.2 times a second of a busy
-// 1990s PC, always at the same points so that runs repeat exactly.
+// the keyboard or reads of the board's ports, standing for the 18.2 ticks a
+// second of a busy program, always at the same points so that runs repeat exactly.
 
 namespace dos {
 

@@ -28,7 +28,7 @@ void TCheckBox::DrawMark(TDC& dc, const TRect& box, bool checked)
     dc.FrameRect(box, TBrush(GetSysColor(COLOR_WINDOWFRAME)));
     if (!checked)
         return;
-    // A cross from corner to corner inside the frame, as Windows 3.1 marked a checked box.
+    // A cross from corner to corner inside the frame: the Windows 3.1 look of a checked box.
     TPen cross(GetSysColor(COLOR_WINDOWFRAME));
     dc.SelectObject(cross);
     dc.MoveTo(box.left + 1, box.top + 1);
@@ -106,8 +106,17 @@ TRadioButton::TRadioButton(TWindow* parent, int id, const char* title, int x, in
 void TRadioButton::SetCheck(UINT state)
 {
     TCheckBox::SetCheck(state);
-    if (state != BF_CHECKED || GetParentO() == nullptr)
+    if (state != BF_CHECKED)
         return;
+    for (TRadioButton* radio : Group())
+        if (radio != this)
+            radio->TCheckBox::SetCheck(BF_UNCHECKED);
+}
+
+std::vector<TRadioButton*> TRadioButton::Group() const
+{
+    if (GetParentO() == nullptr)
+        return {const_cast<TRadioButton*>(this)};
     // The group: from a control with WS_GROUP up to the next one, in creation order.
     int group = 0, mine = -1;
     std::vector<std::pair<TRadioButton*, int>> radios;
@@ -116,17 +125,19 @@ void TRadioButton::SetCheck(UINT state)
             ++group;
         if (sibling == this)
             mine = group;
-        if (auto* radio = dynamic_cast<TRadioButton*>(sibling); radio != nullptr && radio != this)
+        if (auto* radio = dynamic_cast<TRadioButton*>(sibling); radio != nullptr)
             radios.emplace_back(radio, group);
     }
+    std::vector<TRadioButton*> members;
     for (auto [radio, its_group] : radios)
         if (its_group == mine)
-            radio->TCheckBox::SetCheck(BF_UNCHECKED);
+            members.push_back(radio);
+    return members;
 }
 
 void TRadioButton::DrawMark(TDC& dc, const TRect& box, bool checked)
 {
-    // Round, with a dot when checked, as Windows 3.1 drew its radio buttons.
+    // Round, with a dot when checked: the Windows 3.1 look of a radio button.
     TPen outline(GetSysColor(COLOR_WINDOWFRAME));
     TBrush inside(GetSysColor(COLOR_WINDOW)), dot(GetSysColor(COLOR_WINDOWFRAME));
     dc.SelectObject(outline);

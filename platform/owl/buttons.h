@@ -6,6 +6,8 @@
 
 #include "platform/owl/controls.h"
 
+#include <vector>
+
 constexpr UINT BF_UNCHECKED = 0;
 constexpr UINT BF_CHECKED = 1;
 
@@ -40,6 +42,8 @@ class TRadioButton : public TCheckBox {
 public:
     TRadioButton(TWindow* parent, int id, const char* title, int x, int y, int w, int h, TModule* module = nullptr);
     void SetCheck(UINT state) override;
+    // The radio buttons of its group, itself included, in the order they were made.
+    std::vector<TRadioButton*> Group() const;
     UINT EvGetDlgCode(const MSG* msg) override;
 
 protected:

@@ -15,7 +15,8 @@ constexpr int kChamp = 24;  // height of the closed field
 TComboBox::TComboBox(TWindow* parent, int id, int x, int y, int w, int h, DWORD style, unsigned, TModule* module)
     : TControl(parent, id, nullptr, x, y, w, kChamp, module), lines_(std::max(1, (h - kChamp) / 16))
 {
-    Attr.Style |= WS_TABSTOP | WS_BORDER | style;
+    // A scroll bar in the style is the dropped list's, which always has one: the closed box shows none.
+    Attr.Style |= WS_TABSTOP | WS_BORDER | (style & ~(WS_VSCROLL | WS_HSCROLL));
 }
 
 TComboBox::~TComboBox()
@@ -161,6 +162,8 @@ void TComboBox::EvKeyDown(UINT key, UINT repeatCount, UINT flags)
     switch (key) {
     case VK_UP:
     case VK_DOWN: {
+        if (GetCount() == 0)
+            return;
         const int next = std::clamp(shown + (key == VK_UP ? -1 : 1), 0, GetCount() - 1);
         if (open)
             list_->SetSelIndex(next);
@@ -168,12 +171,7 @@ void TComboBox::EvKeyDown(UINT key, UINT repeatCount, UINT flags)
             Choose(next);
         return;
     }
-    case VK_F4:
-        if (open)
-            CloseList();
-        else
-            OpenList();
-        return;
+    case VK_F4: ToggleList(); return;
     case VK_RETURN:
         if (open) {
             Choose(shown);
@@ -189,6 +187,23 @@ void TComboBox::EvKeyDown(UINT key, UINT repeatCount, UINT flags)
     default: break;
     }
     TControl::EvKeyDown(key, repeatCount, flags);
+}
+
+void TComboBox::EvSysKeyDown(UINT key, UINT repeatCount, UINT flags)
+{
+    // Alt+Up and Alt+Down open and close the list as F4 does; the key still goes on to the system, so the
+    // Alt released after it opens no menu.
+    if ((key == VK_UP || key == VK_DOWN) && ::GetKeyState(VK_MENU) < 0)
+        ToggleList();
+    TControl::EvSysKeyDown(key, repeatCount, flags);
+}
+
+void TComboBox::ToggleList()
+{
+    if (list_ != nullptr)
+        CloseList();
+    else
+        OpenList();
 }
 
 void TComboBox::EvSetFocus(HWND lost)

@@ -1,11 +1,13 @@
 #pragma once
 
 // A drop-down combo box: a field showing the selected item, its arrow button at
-// the right, and, on a click or F4, a list to choose from (CBN_SELCHANGE to the
-// parent). While the list is open the box keeps the focus and the mouse: Up and
-// Down move in the list, Return or a click on an item chooses, Escape or a click
-// elsewhere closes it unchanged. Closed, Up and Down choose the item above or
-// below. Items carry a 32-bit item data; with CBS_SORT they are kept in
+// the right, and, on a click, F4, Alt+Down or Alt+Up, a list to choose from
+// (CBN_SELCHANGE to the parent). The list has the scroll bar, shown when its
+// items do not all fit; the closed box has none, whatever its style says. While
+// the list is open the box keeps the focus and the mouse: Up and Down move in
+// the list, Return or a click on an item chooses, Escape, a click elsewhere, F4,
+// Alt+Down or Alt+Up closes it unchanged. Closed, Up and Down choose the item
+// above or below. Items carry a 32-bit item data; with CBS_SORT they are kept in
 // alphabetical order.
 
 #include "platform/owl/list_box.h"
@@ -42,6 +44,7 @@ public:
     // A second click soon after the first is a click too.
     void EvLButtonDblClk(UINT modKeys, TPoint& point) override { EvLButtonDown(modKeys, point); }
     void EvKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+    void EvSysKeyDown(UINT key, UINT repeatCount, UINT flags) override;
     void EvSetFocus(HWND lost) override;
     void EvKillFocus(HWND gained) override;
     UINT EvGetDlgCode(const MSG* msg) override;
@@ -49,6 +52,7 @@ public:
 private:
     void OpenList();
     void CloseList();
+    void ToggleList();
     // Shows an item as chosen and tells the parent when the choice changed.
     void Choose(int index);
 

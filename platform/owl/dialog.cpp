@@ -60,14 +60,16 @@ bool TDialog::Find(TEventInfo& info)
     return table.Find(*this, info) || TWindow::Find(info);
 }
 
-void TDialog::SetupWindow()
+bool TDialog::Create()
 {
-    TWindow::SetupWindow();
-    for (TWindow* child : Children())
-        if (child->HWindow != nullptr && (child->Attr.Style & WS_TABSTOP) != 0) {
-            FocusDialogControl(child->HWindow);
-            break;
-        }
+    const bool made = HWindow == nullptr;
+    if (!TWindow::Create())
+        return false;
+    // The focus is given once the dialog has set itself up (SetupWindow), so it sees the radio buttons checked,
+    // unless the dialog gave it to one of its controls itself.
+    if (made && HWindow != nullptr && !::IsChild(HWindow, ::GetFocus()))
+        FocusFirstDialogControl(*this);
+    return true;
 }
 
 int TDialog::Execute()

@@ -32,7 +32,9 @@ public:
     void CloseWindow(int retVal = IDCANCEL) override;
     bool IsModal() const { return modal_; }
 
-    void SetupWindow() override;
+    // Creates the dialog and its controls, then gives the focus to its first control with a tab stop, unless
+    // SetupWindow gave it to a control.
+    bool Create() override;
     bool WantsDialogKeys() const override { return true; }
     bool Find(TEventInfo& info) override;
     void EvClose() override;

@@ -1,8 +1,10 @@
 #include "platform/owl/dialog_keys.h"
 
+#include "platform/owl/buttons.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/window.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -30,6 +32,29 @@ void collect_tab_stops(const TWindow& parent, std::vector<HWND>& out)
     }
 }
 
+// The radio buttons of the control's group when it is a radio button; none otherwise.
+std::vector<TRadioButton*> radio_group_of(HWND control)
+{
+    auto* radio = dynamic_cast<TRadioButton*>(TWindow::FromHandle(control));
+    return radio != nullptr ? radio->Group() : std::vector<TRadioButton*>{};
+}
+
+bool usable(HWND control)
+{
+    return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+// Where the focus lands when Tab, or the dialog's start, reaches a control: a radio button's group is
+// entered at its checked member, if it has one.
+HWND landing_of(HWND control)
+{
+    for (const TRadioButton* member : radio_group_of(control))
+        if (member->GetCheck() == BF_CHECKED && member->HWindow != nullptr && IsWindowEnabled(member->HWindow))
+            return member->HWindow;
+    return control;
+}
+
+// Tab leaves a group of radio buttons whole: their one stop is where the group is entered.
 void move_focus(const TWindow& container, HWND focus, bool backwards)
 {
     std::vector<HWND> stops;
@@ -40,12 +65,47 @@ void move_focus(const TWindow& container, HWND focus, bool backwards)
     for (std::size_t i = 0; i < stops.size(); ++i)
         if (stops[i] == focus || IsChild(stops[i], focus))
             at = i;
-    std::size_t next;
-    if (at == stops.size())
-        next = backwards ? stops.size() - 1 : 0;
-    else
-        next = backwards ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
-    FocusDialogControl(stops[next]);
+    const std::vector<TRadioButton*> group = radio_group_of(focus);
+    auto in_group = [&](HWND stop) {
+        return std::any_of(group.begin(), group.end(), [&](const TRadioButton* r) { return r->HWindow == stop; });
+    };
+    std::size_t next = at;
+    for (std::size_t step = 0; step < stops.size(); ++step) {
+        if (next == stops.size())
+            next = backwards ? stops.size() - 1 : 0;
+        else
+            next = backwards ? (next + stops.size() - 1) % stops.size() : (next + 1) % stops.size();
+        if (!in_group(stops[next]))
+            break;
+    }
+    FocusDialogControl(landing_of(stops[next]));
+}
+
+// A click on a control, from the keyboard: it has the focus, then the mouse's press and release.
+void focus_and_click(HWND control)
+{
+    FocusDialogControl(control);
+    SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessage(control, WM_LBUTTONUP, 0, 0);
+}
+
+// The arrows move within a group of radio buttons, round from one end to the other, and check the one reached.
+void move_in_radio_group(HWND focus, bool backwards)
+{
+    const std::vector<TRadioButton*> group = radio_group_of(focus);
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    const auto at =
+        std::find_if(group.begin(), group.end(), [&](const TRadioButton* r) { return r->HWindow == focus; });
+    if (at == group.end())
+        return;
+    std::ptrdiff_t i = at - group.begin();
+    for (std::ptrdiff_t step = 1; step < n; ++step) {
+        HWND next = group[static_cast<std::size_t>(((backwards ? i - step : i + step) % n + n) % n)]->HWindow;
+        if (usable(next)) {
+            focus_and_click(next);
+            return;
+        }
+    }
 }
 
 // Every visible, enabled control of the container, in the order they were made.
@@ -100,9 +160,7 @@ bool choose_by_mnemonic(const TWindow& dialog, HWND focus, UINT character)
             SendMessage(GetParent(control), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(control)),
                         MAKELPARAM(static_cast<WORD>(handle_number(control)), BN_CLICKED));
         } else if ((code & DLGC_BUTTON) != 0) {
-            FocusDialogControl(control);
-            SendMessage(control, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-            SendMessage(control, WM_LBUTTONUP, 0, 0);
+            focus_and_click(control);
         } else if ((code & DLGC_STATIC) != 0) {
             for (std::size_t next = at + 1; next < controls.size(); ++next)
                 if ((static_cast<DWORD>(GetWindowLong(controls[next], GWL_STYLE)) & WS_TABSTOP) != 0) {
@@ -139,6 +197,15 @@ void FocusDialogControl(HWND control)
         SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
 }
 
+void FocusFirstDialogControl(const TWindow& container)
+{
+    for (const TWindow* child : container.Children())
+        if (child->HWindow != nullptr && (child->Attr.Style & WS_TABSTOP) != 0) {
+            FocusDialogControl(landing_of(child->HWindow));
+            return;
+        }
+}
+
 bool ProcessDialogKey(MSG& msg)
 {
     if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR)
@@ -146,7 +213,8 @@ bool ProcessDialogKey(MSG& msg)
     if (msg.message != WM_KEYDOWN)
         return false;
     UINT key = static_cast<UINT>(msg.wParam);
-    if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE)
+    const bool arrow = key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
+    if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE && !arrow)
         return false;
     TWindow* container = key_container(msg.hwnd);
     if (container == nullptr)
@@ -157,6 +225,12 @@ bool ProcessDialogKey(MSG& msg)
         code = static_cast<UINT>(SendMessage(focus, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg)));
         if ((code & DLGC_WANTALLKEYS) != 0 || (key == VK_TAB && (code & DLGC_WANTTAB) != 0))
             return false;
+    }
+    if (arrow) {
+        if ((code & (DLGC_RADIOBUTTON | DLGC_WANTARROWS)) != DLGC_RADIOBUTTON)
+            return false;
+        move_in_radio_group(focus, key == VK_LEFT || key == VK_UP);
+        return true;
     }
     if (key == VK_TAB) {
         move_focus(*container, focus, GetKeyState(VK_SHIFT) < 0);

@@ -1,5 +1,7 @@
 #include "platform/owl/file_dialog.h"
 
+#include "platform/owl/dialog_keys.h"
+
 #include "platform/runtime/dos_path.h"
 #include "platform/runtime/file_names.h"
 
@@ -47,7 +49,7 @@ bool matches(const std::string& patterns, const std::string& name)
     return false;
 }
 
-// A folder, named as the program names it, shown whole from the root, as Windows showed "c:\vorn", not
+// A folder, named as the program names it, shown whole from the root, as Windows shows "c:\vorn", not
 // as "." or a relative path.
 std::string whole_folder(const std::string& folder)
 {
@@ -92,7 +94,8 @@ void TOpenSaveDialog::SetupWindow()
 {
     TDialog::SetupWindow();
     Fill();
-    name_->SetFocus();
+    // The name field starts with the focus and its text selected whole, so a name typed replaces it.
+    FocusDialogControl(name_->HWindow);
 }
 
 bool TOpenSaveDialog::Find(TEventInfo& info)

@@ -4,6 +4,7 @@
 #include "platform/runtime/dos_path.h"
 #include "platform/runtime/file_names.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,9 +45,16 @@ std::vector<Destination> all_destinations()
     return all;
 }
 
-int pixels(double points)
+// The page in screen pixels: the screen fitted to the paper. A printout that maps the screen's picture onto
+// the page then maps one logical unit to one device unit, so what the painting code places in device units
+// (a viewport origin) lands where it does on the screen, and lines and text keep the screen's proportions.
+// The document scales the page's picture to the paper.
+TSize page_pixels(const Destination& destination)
 {
-    return static_cast<int>(std::lround(points / 72.0 * TPrinter::kDotsPerInch));
+    const double points_per_pixel = std::min(destination.width_pt() / GetSystemMetrics(SM_CXSCREEN),
+                                             destination.height_pt() / GetSystemMetrics(SM_CYSCREEN));
+    return TSize(static_cast<int>(std::lround(destination.width_pt() / points_per_pixel)),
+                 static_cast<int>(std::lround(destination.height_pt() / points_per_pixel)));
 }
 
 // Each page drawn on a white bitmap of the paper's size.
@@ -264,8 +272,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt)
     std::vector<Destination> destinations = all_destinations();
     Destination destination = destinations[chosen_index(destinations, settings_)];
     destination.landscape = settings_.Landscape;
-    std::vector<platform::Surface> pages =
-        draw_pages(printout, TSize(pixels(destination.width_pt()), pixels(destination.height_pt())));
+    std::vector<platform::Surface> pages = draw_pages(printout, page_pixels(destination));
     std::string error;
     bool done;
     std::string text;

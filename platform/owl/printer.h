@@ -1,11 +1,12 @@
 #pragma once
 
-// Printing: a printout draws each page on a memory context the size of the
-// paper at 150 dots per inch; the pages go, as one PDF document, to a print
-// destination of the system (CUPS) or into a PDF file, both chosen in the print
-// dialog. The set-up dialog chooses the destination and shows its paper and
-// orientation. With no printer configured the file is the destination, and the
-// dialogs say so.
+// Printing: a printout draws each page on a memory context whose pixel is a
+// screen pixel, as many as the paper holds with the screen fitted to it, so
+// that painting code written for the screen prints as the screen shows it. The
+// pages go, as one PDF document, to a print destination of the system (CUPS)
+// or into a PDF file, both chosen in the print dialog. The set-up dialog
+// chooses the destination and shows its paper and orientation. With no printer
+// configured the file is the destination, and the dialogs say so.
 
 #include "platform/owl/buttons.h"
 #include "platform/owl/combo_box.h"
@@ -111,8 +112,6 @@ public:
     // The printer set-up: the destination and the orientation.
     void Setup(TWindow* parent);
     TPrintSettings& GetData() { return settings_; }
-
-    static constexpr int kDotsPerInch = 150;
 
 private:
     TPrintSettings settings_;

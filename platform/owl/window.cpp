@@ -461,6 +461,7 @@ LRESULT TWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHAR: EvChar(word, low, high); return 0;
     case WM_KEYDOWN: EvKeyDown(word, low, high); return 0;
     case WM_KEYUP: EvKeyUp(word, low, high); return 0;
+    case WM_SYSKEYDOWN: EvSysKeyDown(word, low, high); return 0;
     case WM_GETDLGCODE: return static_cast<LRESULT>(EvGetDlgCode(reinterpret_cast<const MSG*>(lParam)));
     case WM_SIZE: {
         if (Scroller != nullptr && word != SIZE_MINIMIZED) {
@@ -534,6 +535,10 @@ void TWindow::EvKeyDown(UINT, UINT, UINT)
     DefaultProcessing();
 }
 void TWindow::EvKeyUp(UINT, UINT, UINT)
+{
+    DefaultProcessing();
+}
+void TWindow::EvSysKeyDown(UINT, UINT, UINT)
 {
     DefaultProcessing();
 }

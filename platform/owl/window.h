@@ -140,6 +140,8 @@ public:
     virtual void EvChar(UINT key, UINT repeatCount, UINT flags);
     virtual void EvKeyDown(UINT key, UINT repeatCount, UINT flags);
     virtual void EvKeyUp(UINT key, UINT repeatCount, UINT flags);
+    // A key pressed with Alt held (or F10): the system's menu keys unless the window takes it.
+    virtual void EvSysKeyDown(UINT key, UINT repeatCount, UINT flags);
     virtual UINT EvGetDlgCode(const MSG* msg);
     virtual void EvSize(UINT sizeType, TSize& size);
     virtual void EvSysCommand(UINT cmdType, TPoint& point);

@@ -11,7 +11,7 @@ namespace platform::print {
 
 namespace {
 
-// One page: the picture scaled to fit, centred.
+// One page: the picture scaled to fit, centred, each of its pixels a sharp square as on the screen.
 void draw_page(cairo_t* cr, const Surface& picture, double width_pt, double height_pt)
 {
     cairo_surface_t* image = cairo_picture(picture);
@@ -20,6 +20,7 @@ void draw_page(cairo_t* cr, const Surface& picture, double width_pt, double heig
     cairo_translate(cr, (width_pt - picture.width() * scale) / 2, (height_pt - picture.height() * scale) / 2);
     cairo_scale(cr, scale, scale);
     cairo_set_source_surface(cr, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_restore(cr);
     cairo_show_page(cr);

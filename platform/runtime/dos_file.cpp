@@ -1,6 +1,7 @@
 #include "platform/runtime/dos_file.h"
 
 #include "platform/runtime/dos_path.h"
+#include "platform/runtime/write_rights.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -173,16 +174,19 @@ int open_flags(const std::string& mode)
 // Opens without waiting, then looks at what was opened: a pipe would keep a
 // reader waiting for ever for a writer, and a writer for a reader. A folder
 // is no file; nor, to read, is anything but a regular file: a device such as
-// /dev/zero never ends. -1 with errno set when refused.
+// /dev/zero never ends. A read-only file is not written, root's process
+// included, so it is emptied only once it is known not to be one. -1 with
+// errno set when refused.
 int open_file(const std::string& path, int flags, struct stat& info)
 {
     int fd;
     do
-        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+        fd = ::open(path.c_str(), (flags & ~O_TRUNC) | O_NONBLOCK | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return -1;
     const bool reading = (flags & O_CREAT) == 0;
+    const bool writing = (flags & (O_WRONLY | O_RDWR)) != 0;
     const int status = ::fcntl(fd, F_GETFL);
     int refusal = 0;
     if (::fstat(fd, &info) != 0 || status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)
@@ -191,6 +195,10 @@ int open_file(const std::string& path, int flags, struct stat& info)
         refusal = EISDIR;
     else if (reading && !S_ISREG(info.st_mode))
         refusal = ENODEV;
+    else if (writing && runtime::read_only(info))
+        refusal = EACCES;
+    else if ((flags & O_TRUNC) != 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) != 0)
+        refusal = errno;
     if (refusal == 0)
         return fd;
     ::close(fd);
@@ -245,19 +253,18 @@ int dos_access(const char* path, int mode)
 {
     if (path == nullptr)
         return -1;
-    int wanted = F_OK;
-    if (mode & 2)
-        wanted |= W_OK;
-    if (mode & 4)
-        wanted |= R_OK;
-    return ::access(runtime::resolve_path(path).c_str(), wanted) == 0 ? 0 : -1;
+    const std::string resolved = runtime::resolve_path(path);
+    if (::access(resolved.c_str(), (mode & 4) != 0 ? R_OK : F_OK) != 0)
+        return -1;
+    return (mode & 2) == 0 || runtime::may_write(resolved) ? 0 : -1;
 }
 
 int dos_remove(const char* path)
 {
     if (path == nullptr)
         return -1;
-    // As DOS: a file only, never a folder or a device (a link goes, not what it points to).
+    // As DOS: a file only, never a folder or a device (a link goes, not what it points to), and never a
+    // read-only one.
     std::string resolved = runtime::resolve_path(path);
     struct stat info;
     if (::lstat(resolved.c_str(), &info) != 0)
@@ -266,6 +273,8 @@ int dos_remove(const char* path)
         errno = EPERM;
         return -1;
     }
+    if (S_ISREG(info.st_mode) && !runtime::may_write(resolved))
+        return -1;
     return ::unlink(resolved.c_str());
 }
 

@@ -20,8 +20,11 @@ std::FILE* dos_fopen(const char* path, const char* mode);
 int dos_fileno(std::FILE* stream);
 
 // access() modes: 0 exists, 2 write, 4 read, 6 read and write. 0 when allowed, -1 otherwise.
+// A read-only file (runtime::may_write) is never writable, and dos_fopen
+// refuses to write it, root's process included.
 int dos_access(const char* path, int mode);
-int dos_remove(const char* path);  // a file or a link, never a folder or a device
+// A file or a link, never a folder, a device or a read-only file.
+int dos_remove(const char* path);
 int dos_rename(const char* from, const char* to);
 
 // True when the path names an existing folder.

@@ -1,8 +1,8 @@
 #pragma once
 
-// Paths as the programs wrote them, made Linux paths: a backslash is a
+// Paths as the programs write them, made Linux paths: a backslash is a
 // separator, a drive letter is ignored, and an existing file is found
-// whatever the case of its name (the DOS file system ignored case). Names
+// whatever the case of its name (the DOS file system ignores case). Names
 // are the programs' single-byte text (file_names.h); the file system's are
 // UTF-8.
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The string extras of the compiler run-time. Letter case is ASCII only, as
-// the run-time's was in the C locale.
+// The string extras of the compiler run-time. Letter case is ASCII only: the
+// run-time works in the C locale.
 
 #include <cstddef>
 

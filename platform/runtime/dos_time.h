@@ -1,7 +1,7 @@
 #pragma once
 
 // The run-time's date and time of day, in its records. `struct date` and
-// `struct time` are named with their tag, as the run-time's callers did
+// `struct time` are named with their tag, as the run-time's callers do
 // (`time` is also the C library's function).
 
 #include <cstdint>

@@ -45,7 +45,7 @@ bool match(const std::string& name, const std::string& pattern)
 
 bool matches_pattern(const std::string& name, const std::string& pattern)
 {
-    // "*.*" takes names without an extension too, as the run-time's walk did.
+    // "*.*" takes names without an extension too, as the run-time's walk does.
     if (pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0 &&
         name.find('.') == std::string::npos && match(name, pattern.substr(0, pattern.size() - 2)))
         return true;

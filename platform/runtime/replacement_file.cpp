@@ -1,7 +1,9 @@
 #include "platform/runtime/replacement_file.h"
 
-#include <cctype>
+#include "platform/runtime/write_rights.h"
+
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -16,7 +18,12 @@ namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel's own limit on a chain of links
 constexpr std::size_t kTagLength = 6;
-const char kWorkSuffix[] = ".pre";
+const char kTagLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+// What marks the routine's own files beside a target: "<name>" + mark + tag + ".pre".
+const char kNewMark[] = ".new~";  // a work file of new content
+const char kOldMark[] = ".old~";  // the earlier content, kept while the target is rewritten in place from
+                                  // the work file of the same tag
+const char kSuffix[] = ".pre";
 
 std::string folder_of(const std::string& path)
 {
@@ -43,20 +50,24 @@ std::string followed(const std::string& path)
     return {};
 }
 
-// "<name>.XXXXXX.pre" with six letters or digits: a work file of this target.
-bool is_work_file_of(const std::string& entry, const std::string& name)
+std::string own_name(const std::string& target, const char* mark, const std::string& tag)
 {
-    const std::size_t suffix = sizeof kWorkSuffix - 1;
-    if (entry.size() != name.size() + 1 + kTagLength + suffix || entry.compare(0, name.size(), name) != 0 ||
-        entry[name.size()] != '.' || entry.compare(entry.size() - suffix, suffix, kWorkSuffix) != 0)
-        return false;
-    for (std::size_t i = name.size() + 1; i < name.size() + 1 + kTagLength; ++i)
-        if (!std::isalnum(static_cast<unsigned char>(entry[i])))
-            return false;
-    return true;
+    return target + mark + tag + kSuffix;
 }
 
-// A work file's writer holds a lock on it for as long as it lives: one that can be locked has no writer.
+// The tag of "<name><mark>XXXXXX.pre", the tag's letters as random_tag() makes them; empty for any other name.
+std::string own_tag(const std::string& entry, const std::string& name, const char* mark)
+{
+    const std::string head = name + mark;
+    const std::size_t suffix = std::strlen(kSuffix);
+    if (entry.size() != head.size() + kTagLength + suffix || entry.compare(0, head.size(), head) != 0 ||
+        entry.compare(entry.size() - suffix, suffix, kSuffix) != 0)
+        return {};
+    const std::string tag = entry.substr(head.size(), kTagLength);
+    return tag.find_first_not_of(kTagLetters) == std::string::npos ? tag : std::string();
+}
+
+// An own file's writer holds a lock on it for as long as it works: one that can be locked has no writer.
 // One that cannot be locked (a writer at work, or no locks on this file system) stays.
 void remove_if_abandoned(const std::string& path)
 {
@@ -68,18 +79,36 @@ void remove_if_abandoned(const std::string& path)
     ::close(fd);
 }
 
-// Work files of this target that a killed program left behind; those of writers at work stay.
-void remove_stale_work_files(const std::string& target)
+// The target's own files that nobody works on. Before the target is whole again, a rewrite in place that
+// stopped half-way keeps both its files, the earlier content and the new one, for the user; other work
+// files go, their earlier content whole in the target. Once a save has made the target whole, all go.
+void remove_abandoned(const std::string& target, bool target_whole)
 {
     const std::string folder = folder_of(target);
     const std::string name = target.substr(folder.size());
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr)
         return;
-    while (dirent* entry = ::readdir(dir))
-        if (is_work_file_of(entry->d_name, name))
+    while (dirent* entry = ::readdir(dir)) {
+        const std::string work = own_tag(entry->d_name, name, kNewMark);
+        struct stat kept;
+        if (!work.empty() && (target_whole || ::lstat(own_name(target, kOldMark, work).c_str(), &kept) != 0))
             remove_if_abandoned(folder + entry->d_name);
+        if (target_whole && !own_tag(entry->d_name, name, kOldMark).empty())
+            remove_if_abandoned(folder + entry->d_name);
+    }
     ::closedir(dir);
+}
+
+// The target's folder synced, so that a name just given or made in it survives a power cut.
+bool sync_folder(const std::string& target)
+{
+    const std::string folder = folder_of(target);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
 }
 
 // The open file still has this name: no clean-up took it between its creation and its lock.
@@ -93,49 +122,112 @@ bool still_named(int fd, const std::string& name)
 
 std::string random_tag()
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937 generator{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kTagLetters - 2);
     std::string tag;
     for (std::size_t i = 0; i < kTagLength; ++i)
-        tag += kLetters[pick(generator)];
+        tag += kTagLetters[pick(generator)];
     return tag;
 }
 
-bool write_all(int fd, const char* bytes, std::size_t count)
+// A new file of this name, to read and write, locked; -1 (errno EEXIST for a name taken) when it cannot be made.
+int create_locked(const std::string& name, mode_t mode)
+{
+    const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
+    if (fd < 0)
+        return -1;
+    // Where the file system keeps no locks, no clean-up can take the lock either, so the file stays.
+    ::flock(fd, LOCK_EX);
+    if (still_named(fd, name))
+        return fd;
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+}
+
+bool write_all(int fd, const char* bytes, std::size_t count, off_t at)
 {
     while (count > 0) {
-        ssize_t written = ::write(fd, bytes, count);
+        const ssize_t written = ::pwrite(fd, bytes, count, at);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             return false;
         bytes += written;
         count -= static_cast<std::size_t>(written);
+        at += written;
     }
     return true;
 }
 
-// Copies the complete work file over the target's own bytes, for a target
-// whose owner a new file could not be given.
-bool copy_in_place(const std::string& work, const std::string& target)
+// Every byte of `from` written over the start of `to`, which is not cut: its size, or -1 on a failure.
+off_t copy_over(int from, int to)
 {
-    int from = ::open(work.c_str(), O_RDONLY);
-    if (from < 0)
-        return false;
-    int to = ::open(target.c_str(), O_WRONLY | O_TRUNC);
-    bool copied = to >= 0;
     char buffer[8192];
-    while (copied) {
-        ssize_t got = ::read(from, buffer, sizeof buffer);
+    off_t at = 0;
+    for (;;) {
+        const ssize_t got = ::pread(from, buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
         if (got == 0)
-            break;
-        copied = got > 0 && write_all(to, buffer, static_cast<std::size_t>(got));
+            return at;
+        if (!write_all(to, buffer, static_cast<std::size_t>(got), at))
+            return -1;
+        at += got;
     }
-    ::close(from);
-    if (to >= 0)
-        copied = ::fsync(to) == 0 && ::close(to) == 0 && copied;
-    return copied;
+}
+
+// The first `size` bytes copied over are all `to` holds, on the disk.
+bool ends_at(int to, off_t size)
+{
+    return size >= 0 && ::ftruncate(to, size) == 0 && ::fsync(to) == 0;
+}
+
+// The work file given the target's owner and group, where this process may give them.
+bool given_owner(int fd, const struct stat& target)
+{
+    struct stat work;
+    return ::fstat(fd, &work) == 0 &&
+           ((work.st_uid == target.st_uid && work.st_gid == target.st_gid) ||
+            ::fchown(fd, target.st_uid, target.st_gid) == 0);
+}
+
+enum class InPlace { Rewritten, Unchanged, Cut };
+
+// The complete work file copied over the target itself, which keeps its owner, group and mode. Its earlier
+// content is first kept whole, synced, in "<name>.old~TAG.pre", TAG the work file's, until the target is
+// whole again: with the new content, or, when that could not be written, with the earlier one put back.
+// When neither can be, the target is cut and both files stay. A target that cannot be read cannot be kept:
+// it is not rewritten.
+InPlace rewrite_in_place(int work, const std::string& target, const std::string& tag, const struct stat& info)
+{
+    const int to = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (to < 0)
+        return InPlace::Unchanged;
+    const std::string kept_name = own_name(target, kOldMark, tag);
+    struct stat opened;
+    const int kept = ::fstat(to, &opened) == 0 && opened.st_dev == info.st_dev && opened.st_ino == info.st_ino
+                         ? create_locked(kept_name, S_IRUSR | S_IWUSR)
+                         : -1;
+    const off_t earlier = kept >= 0 ? copy_over(to, kept) : -1;
+    if (!ends_at(kept, earlier) || !sync_folder(target)) {
+        if (kept >= 0) {
+            ::unlink(kept_name.c_str());
+            ::close(kept);
+        }
+        ::close(to);
+        return InPlace::Unchanged;
+    }
+    InPlace result = InPlace::Rewritten;
+    if (!ends_at(to, copy_over(work, to)))
+        result = ends_at(to, copy_over(kept, to)) ? InPlace::Unchanged : InPlace::Cut;
+    if (result != InPlace::Cut)
+        ::unlink(kept_name.c_str());
+    ::close(to);
+    ::close(kept);
+    return result;
 }
 
 }  // namespace
@@ -143,27 +235,23 @@ bool copy_in_place(const std::string& work, const std::string& target)
 ReplacementFile::ReplacementFile(const std::string& target) : target_(followed(target))
 {
     struct stat info;
-    if (target_.empty() || (::stat(target_.c_str(), &info) == 0 && !S_ISREG(info.st_mode)))
+    const bool exists = !target_.empty() && ::stat(target_.c_str(), &info) == 0;
+    if (target_.empty() || (exists && (!S_ISREG(info.st_mode) || !may_write(target_))))
         return;
-    remove_stale_work_files(target_);
+    remove_abandoned(target_, false);
     for (int attempt = 0; attempt < 100 && stream_ == nullptr; ++attempt) {
-        std::string name = target_ + "." + random_tag() + kWorkSuffix;
-        int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        tag_ = random_tag();
+        const std::string name = own_name(target_, kNewMark, tag_);
+        const int fd = create_locked(name, exists ? S_IRUSR | S_IWUSR : 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
             return;
         }
-        // Where the file system keeps no locks, no clean-up can take the lock either, so the file stays.
-        ::flock(fd, LOCK_EX);
-        if (!still_named(fd, name)) {
-            ::close(fd);
-            continue;
-        }
         stream_ = ::fdopen(fd, "wb");
         if (stream_ == nullptr) {
-            ::close(fd);
             ::unlink(name.c_str());
+            ::close(fd);
             return;
         }
         work_name_ = name;
@@ -183,31 +271,35 @@ bool ReplacementFile::commit()
     if (stream_ == nullptr)
         return false;
     const int fd = ::fileno(stream_);
-    bool written = std::fflush(stream_) == 0 && !std::ferror(stream_) && ::fsync(fd) == 0;
-    bool in_place = false;
+    bool done = std::fflush(stream_) == 0 && !std::ferror(stream_) && ::fsync(fd) == 0;
+    bool renamed = false;
+    bool cut = false;  // the target left cut: the work file holds the one whole copy of the new content
     struct stat info;
-    struct stat work;
-    if (written && ::stat(target_.c_str(), &info) == 0 && ::fstat(fd, &work) == 0) {
+    if (done && ::stat(target_.c_str(), &info) != 0) {
+        renamed = done = std::rename(work_name_.c_str(), target_.c_str()) == 0;
+    } else if (done && S_ISREG(info.st_mode) && may_write(target_)) {
         // The owner first: a change of owner may clear the set-id bits that the mode then puts back.
-        if ((work.st_uid != info.st_uid || work.st_gid != info.st_gid) && ::fchown(fd, info.st_uid, info.st_gid) != 0)
-            in_place = true;
-        ::fchmod(fd, info.st_mode & 07777);
-    }
-    // The work file stays open, so locked, until it has taken the target's place or been removed.
-    bool done = false;
-    if (written && in_place) {
-        // On a failed copy the work file stays: it holds the whole new content.
-        done = copy_in_place(work_name_, target_);
-        if (done)
-            ::unlink(work_name_.c_str());
+        if (given_owner(fd, info)) {
+            renamed = done = ::fchmod(fd, info.st_mode & 07777) == 0 &&
+                             std::rename(work_name_.c_str(), target_.c_str()) == 0;
+        } else {
+            const InPlace result = rewrite_in_place(fd, target_, tag_, info);
+            done = result == InPlace::Rewritten;
+            cut = result == InPlace::Cut;
+        }
     } else {
-        done = written && std::rename(work_name_.c_str(), target_.c_str()) == 0;
-        if (!done)
-            ::unlink(work_name_.c_str());
+        done = false;
     }
+    done = done && (!renamed || sync_folder(target_));
+    // The work file stays open, so locked, until it has taken the target's place or been removed.
+    if (!renamed && !cut)
+        ::unlink(work_name_.c_str());
     // Flushed and synced already: the close has nothing left to lose.
     std::fclose(stream_);
     stream_ = nullptr;
+    // The target is whole: what stopped saves kept beside it is no longer the only copy of anything.
+    if (done)
+        remove_abandoned(target_, true);
     return done;
 }
 

@@ -1,20 +1,35 @@
 #pragma once
 
 // Safe replacement of a file: the new content is written to a fresh work file
-// in the same folder ("<name>.XXXXXX.pre", created exclusively, so no other
-// file is ever overwritten), then renamed over the target in one step. Until
+// in the same folder ("<name>.new~XXXXXX.pre", created exclusively, so no
+// other file is ever overwritten), then renamed over the target in one step
+// and the folder synced, so that the new name survives a power cut. Until
 // commit() succeeds the target is untouched; a work file that is not
 // committed is removed, and work files left by an earlier crash are removed
 // before a new one is made, so they never pile up or block a rewrite. Each
 // writer's work file is its own: it holds a lock on it until it is renamed
 // or removed, and a clean-up removes only work files nobody holds, so two
-// programs rewriting the same file at once never take each other's.
+// programs rewriting the same file at once never take each other's. Only
+// names of this exact form are the routine's: six letters or digits after
+// "new~" or "old~"; any other file beside the target stays.
 //
 // A symbolic link is followed: the file it points to is rewritten and the
-// link stays. The target keeps its permissions and, where they cannot be
-// given to a new file, its owner and group (it is then rewritten in place
-// from the complete work file). A target that exists but is not a regular
-// file (a folder, a device) is refused.
+// link stays. The target keeps its permissions and its owner and group. When
+// a new file cannot be given them (a file of another user in a shared
+// folder, a group that is not one of the user's), the target is rewritten in
+// place instead: its earlier content is first copied to "<name>.old~XXXXXX.pre"
+// beside it (the work file's tag) and synced, then the complete work file is
+// copied over the target. A failed copy puts the earlier content back and
+// removes the kept copy; a copy that cannot be put back, or a program killed
+// half-way, leaves the target cut and both files where they are, the one
+// whole copy each of the earlier and of the new content: no clean-up removes
+// them until a later commit has put a whole file in the target's place.
+//
+// A target that exists but is not a regular file (a folder, a device), or
+// that this process may not write (runtime::may_write: a read-only file, or
+// another user's file it may not write), is refused. The work file can be
+// read only by its writer until it takes the target's mode; for a new target
+// it is made with the usual mode.
 
 #include <cstdio>
 #include <string>
@@ -33,13 +48,16 @@ public:
     std::FILE* stream() const { return stream_; }
     const std::string& work_name() const { return work_name_; }
 
-    // Flushes, closes and puts the work file in the target's place, keeping
-    // the target's permissions and owner. False (and the target untouched)
-    // on any failure.
+    // Flushes, syncs and closes the work file and puts it in the target's
+    // place, keeping the target's permissions and owner. False on any
+    // failure: the target then holds its earlier content whole (or that
+    // content is kept beside it, see above), or the new content whole when
+    // only the folder's sync failed, so that the save may not last.
     bool commit();
 
 private:
     std::string target_;  // the file itself, after following links
+    std::string tag_;  // what makes the work file's name, and its kept copy's, its own
     std::string work_name_;
     std::FILE* stream_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-// A table of objects reached by handle. Numbers are 16-bit, as handles were,
+// A table of objects reached by handle. Numbers are 16-bit, the width of a handle,
 // and a freed number is not given out again until the counter wraps, so a
 // stale handle finds nothing rather than a newer object.
 

@@ -143,8 +143,8 @@ std::vector<std::string> split_command_line(const std::string& line)
 
 }  // namespace platform
 
-// A 16-bit program saw at most the memory of a PC of its time; the machine's available memory is shown up to
-// that, so the figure is one a Windows 3.1 user would recognise and keeps its size on the screen.
+// The machine's available memory, up to 16 MB, so that the figure the programs show keeps its size
+// (eight digits at most) on the screen.
 DWORD GetFreeSpace(UINT)
 {
     constexpr unsigned long long pc_memory = 16ull * 1024 * 1024;
@@ -173,7 +173,7 @@ BOOL WinHelp(HWND window, LPCSTR help_file, UINT command, DWORD data)
     platform::logs().help.push_back(platform::HelpRecord{file, command, data});
     if (platform::logs().logged_only || command == HELP_QUIT)
         return TRUE;
-    // There is no help viewer of the period: an installed help file goes to the desktop's viewer.
+    // The system has no help viewer of its own: an installed help file goes to the desktop's viewer.
     const std::string found = platform::find_help_file(file);
     const char* failure = found.empty()                                   ? "Fichier d'aide introuvable."
                           : !runtime::start_detached({"xdg-open", found}) ? "Le fichier d'aide ne peut pas être ouvert."

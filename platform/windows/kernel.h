@@ -37,7 +37,7 @@ struct HelpRecord {
 };
 
 // Where a help file named by a program is installed: the name as given (from the current folder), else a
-// bare name in the Windows directory or beside the program; case is ignored, as on the period's disks.
+// bare name in the Windows directory or beside the program; case is ignored, as the DOS file system ignores it.
 // Empty when there is none.
 std::string find_help_file(const std::string& name);
 // While on, WinExec and WinHelp only log (headless runs and tests); off, they start programs.
@@ -45,7 +45,7 @@ void set_outside_programs_logged_only(bool on);
 const std::vector<ExecRecord>& exec_log();
 const std::vector<HelpRecord>& help_log();
 int beep_count();
-// A fixed free-memory figure for tests; 0 reads the machine's (at most 16 MB, as a Windows 3.1 PC had).
+// A fixed free-memory figure for tests; 0 reads the machine's (at most 16 MB, see GetFreeSpace).
 void set_free_space(DWORD bytes);
 // Starts a program from its arguments as they stand (a file name may hold blanks); WinExec splits its
 // command line and comes here. The same log and results as WinExec: above 31 started, 2 not found.

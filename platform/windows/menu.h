@@ -61,7 +61,7 @@ void DrawMenuBar(HWND window);
 HMENU GetSystemMenu(HWND window, BOOL revert);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 
-// A popup handle travels in the UINT id of AppendMenu and friends, as it did.
+// A popup handle travels in the UINT id of AppendMenu and friends (MF_POPUP).
 inline UINT menu_id(HMENU popup)
 {
     return static_cast<UINT>(handle_number(popup));

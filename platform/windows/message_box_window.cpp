@@ -45,7 +45,7 @@ struct BoxState {
     std::vector<Button> buttons;
     std::vector<RECT> button_rects;  // client coordinates
     RECT text_rect{};
-    int default_index = 0;
+    int focused = 0;  // the button with the focus, the default one while it has it
     int pressed = -1;
     int answer = 0;
 };
@@ -80,8 +80,10 @@ void draw_icon(HDC dc, UINT style, int x, int y)
     DrawText(dc, mark, 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void draw_button(HDC dc, const RECT& r, const char* label, bool is_default, bool pressed)
+// The focused button is the default one: a thick border, and its label framed by the dotted focus mark.
+void draw_button(HDC dc, const RECT& r, const char* label, bool focused, bool pressed)
 {
+    const bool is_default = focused;
     HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     FillRect(dc, &r, face);
     DeleteObject(face);
@@ -106,10 +108,17 @@ void draw_button(HDC dc, const RECT& r, const char* label, bool is_default, bool
     SelectObject(dc, old);
     DeleteObject(light);
     DeleteObject(dark);
-    RECT text = pressed ? r.OffsetBy(1, 1) : r;
+    RECT extent{};
+    DrawText(dc, label, -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+    const int x = r.left + (r.Width() - extent.Width()) / 2, y = r.top + (r.Height() - extent.Height()) / 2;
+    RECT text = RECT{x, y, x + extent.Width(), y + extent.Height()}.OffsetBy(pressed ? 1 : 0, pressed ? 1 : 0);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-    DrawText(dc, label, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawText(dc, label, -1, &text, DT_LEFT | DT_SINGLELINE);
+    if (focused) {
+        const RECT mark = text.InflatedBy(2, 0);
+        DrawFocusRect(dc, &mark);
+    }
 }
 
 int button_at(const BoxState& s, POINT client)
@@ -136,7 +145,7 @@ LRESULT box_proc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
         RECT text = s->text_rect;
         DrawText(dc, s->box->text.c_str(), -1, &text, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
         for (std::size_t i = 0; i < s->buttons.size(); ++i)
-            draw_button(dc, s->button_rects[i], s->buttons[i].label, static_cast<int>(i) == s->default_index,
+            draw_button(dc, s->button_rects[i], s->buttons[i].label, static_cast<int>(i) == s->focused,
                         static_cast<int>(i) == s->pressed);
         EndPaint(w, &ps);
         return 0;
@@ -157,7 +166,7 @@ LRESULT box_proc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_KEYDOWN:
         if (wParam == VK_RETURN || wParam == VK_SPACE) {
-            s->answer = s->buttons[s->default_index].answer;
+            s->answer = s->buttons[s->focused].answer;
         } else if (wParam == VK_ESCAPE) {
             // Escape means Cancel: the box's Cancel, or OK when that is the only button.
             for (const Button& b : s->buttons)
@@ -165,9 +174,13 @@ LRESULT box_proc(HWND w, UINT message, WPARAM wParam, LPARAM lParam)
                     s->answer = IDCANCEL;
             if (s->buttons.size() == 1)
                 s->answer = s->buttons[0].answer;
-        } else if (wParam == VK_TAB || wParam == VK_RIGHT || wParam == VK_LEFT) {
+        } else if (wParam == VK_TAB || wParam == VK_RIGHT || wParam == VK_LEFT || wParam == VK_DOWN ||
+                   wParam == VK_UP) {
+            // The focus goes round the buttons as in a dialog: Tab, Right and Down to the next one, Shift+Tab,
+            // Left and Up to the one before.
+            const bool back = wParam == VK_LEFT || wParam == VK_UP || (wParam == VK_TAB && GetKeyState(VK_SHIFT) < 0);
             int n = static_cast<int>(s->buttons.size());
-            s->default_index = (s->default_index + (wParam == VK_LEFT ? n - 1 : 1)) % n;
+            s->focused = (s->focused + (back ? n - 1 : 1)) % n;
             InvalidateRect(w, nullptr, FALSE);
         }
         return 0;
@@ -216,8 +229,7 @@ int run_message_box_window(const windows::MessageBoxRecord& box)
     BoxState s;
     s.box = &box;
     s.buttons = buttons_of(box.style);
-    s.default_index =
-        std::min<int>(static_cast<int>((box.style & MB_DEFMASK) >> 8), static_cast<int>(s.buttons.size()) - 1);
+    s.focused = std::min<int>(static_cast<int>((box.style & MB_DEFMASK) >> 8), static_cast<int>(s.buttons.size()) - 1);
 
     const int char_width = system_font().width(), line = system_font().height();
     int text_left = margin + ((box.style & MB_ICONMASK) ? icon_size + margin : 0);

@@ -1,9 +1,11 @@
 #pragma once
 
 // The message box drawn on the screen: a modal window with the caption, an
-// icon, the text and the buttons, run by its own message loop. Enter takes
-// the default button, Escape means Cancel; when nobody can answer (no
-// input can come) it takes the scripted answer or the default button.
+// icon, the text and the buttons, run by its own message loop. The focused
+// button is the default one and shows the focus mark; Tab and Shift+Tab (and
+// the arrows) move the focus round the buttons. Enter takes the focused button,
+// Escape means Cancel; when nobody can answer (no input can come) it takes the
+// scripted answer or the default button.
 
 #include "platform/windows/message_box.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// System metrics of a Windows 3.1 VGA screen, the layout the programs were
-// written for. The values come from one fixed table; only the screen size
-// may be changed (a setting may enlarge the screen).
+// System metrics of a Windows 3.1 VGA screen, the layout the programs place
+// their windows and controls for. The values come from one fixed table; only
+// the screen size may be changed (a setting may enlarge the screen).
 
 #include "platform/windows/types.h"
 

@@ -225,10 +225,7 @@ void track_move_or_size(HWND handle, int hit, POINT start)
     if (w == nullptr || (hit != HTCAPTION && (hit < HTLEFT || hit > HTBOTTOMRIGHT)) || (w->style & WS_MAXIMIZE))
         return;
     RECT original = w->rect;
-    MINMAXINFO mmi{};
-    mmi.ptMinTrackSize = POINT{100, caption_height() + 2 * frame_border(*w)};
-    mmi.ptMaxTrackSize = POINT{screen_width() + 8, screen_height() + 8};
-    send(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    const MINMAXINFO mmi = min_max_info(handle);
     follow_mouse(handle, [&](const MSG& m) {
         if (m.message == WM_KEYDOWN) {
             if (m.wParam != 0x1B)

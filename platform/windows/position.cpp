@@ -237,8 +237,6 @@ void frame_changed(HWND handle)
     send_size(handle, (w->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : SIZE_RESTORED);
 }
 
-namespace {
-
 MINMAXINFO min_max_info(HWND handle)
 {
     Window* w = find_window(handle);
@@ -249,8 +247,13 @@ MINMAXINFO min_max_info(HWND handle)
     mmi.ptMinTrackSize = POINT{100, caption_height() + 2 * b};
     mmi.ptMaxTrackSize = POINT{screen_width() + 2 * b, screen_height() + 2 * b};
     send(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mmi));
+    // A window that asks for a largest size below its smallest one gets its smallest one.
+    mmi.ptMaxTrackSize.x = std::max(mmi.ptMaxTrackSize.x, mmi.ptMinTrackSize.x);
+    mmi.ptMaxTrackSize.y = std::max(mmi.ptMaxTrackSize.y, mmi.ptMinTrackSize.y);
     return mmi;
 }
+
+namespace {
 
 // Icons line up along the bottom of the screen, or of the parent's client area for a child window, in the
 // coordinates of the window's rectangle.

@@ -1,9 +1,9 @@
 #pragma once
 
 // The basic types and handles of the window system, with the widths the
-// programs were written for. Handles are opaque: the window system looks them
+// programs rely on. Handles are opaque: the window system looks them
 // up in its own tables and never trusts one as a pointer. Their values are
-// small numbers, so a handle fits a 16-bit message parameter as it did.
+// small numbers, so a handle fits a 16-bit message parameter.
 
 #include <cstdint>
 

@@ -224,7 +224,7 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style
         if (w->menu == nullptr && !wc.menu_name.empty())
             w->menu = wc.menu_by_id ? LoadMenu(instance, MAKEINTRESOURCE(static_cast<UINT>(std::stoul(wc.menu_name))))
                                     : LoadMenu(instance, wc.menu_name.c_str());
-        // A default position cascades down the screen, as Windows 3.1 placed new frames.
+        // A default position cascades down the screen, as Windows 3.1 places new frames.
         if (x == CW_USEDEFAULT) {
             x = 20 * (platform::default_position_counter % 8);
             y = x;

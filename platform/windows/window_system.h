@@ -92,6 +92,9 @@ RECT vertical_bar_area(const Window& w);
 RECT horizontal_bar_area(const Window& w);
 RECT bars_corner(const Window& w);
 int hit_test(const Window& w, POINT screen_point);
+// The window's maximised place and its smallest and largest sizes as WM_GETMINMAXINFO leaves them; the largest
+// is never below the smallest.
+MINMAXINFO min_max_info(HWND window);
 void paint_frame(Window& w);
 
 // A scroll bar's parts along its length (0 at its top or left end), for painting and hitting.

@@ -4,17 +4,18 @@
 #include "run_tool.h"
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 namespace {
 
+using catalogue_test::EndsWith;
 using catalogue_test::Error;
 using catalogue_test::Exists;
 using catalogue_test::RunTool;
@@ -179,13 +180,13 @@ TEST_F(BadInput, AnUndecipherableItemStopsTheConversionWithAFailure)
     }
 }
 
-TEST_F(BadInput, MissingVelmoraIniLeavesNoHeadersFileToWrite)
+TEST_F(BadInput, WithoutVelmoraIniNoHeadersListIsNamedAndNoResultWritten)
 {
     Write("catalogue.vmr", "[12-3]\n");
     const ToolRun run = RunTool("kamblorf", {"catalogue.vmr", "out.dat", "nosuch.ini", "/vmr=rec"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "");
-    EXPECT_EQ(read_bytes("out.dat"), "");
+    EXPECT_EQ(run.output, Error("Unable to create the headers list (none named in nosuch.ini) (Ref. 118)."));
+    EXPECT_FALSE(Exists("out.dat"));
 }
 
 TEST_F(BadInput, SplittingOutsideOneToNineIsRefusedBeforeAnyPartIsWritten)
@@ -261,17 +262,34 @@ TEST_F(BadInput, HeadersListReadFromWhereItWasWritten)
     EXPECT_EQ(read_bytes("out.dat").substr(0, 5), "12\t3\t");
 }
 
-TEST_F(BadInput, ArticlesThatCannotBeWrittenLeaveNoResult)
+TEST_F(BadInput, ArticlesThatCannotBeWrittenAreReportedAndTheEarlierResultKept)
 {
+    // Three-letter items: their articles are longer than the part and the
+    // headers list, so a disk that takes those two is full for the articles.
+    std::string catalogue;
+    for (int i = 0; i < 100; ++i)
+        catalogue += "[ABC]\n";
+    Write("catalogue.vmr", catalogue);
+    Write("out.dat", "earlier result\r\n");
+    const std::string message = Error("Unable to write result file out.dat (Ref. 117).");
+    {
+        const test_support::FileSizeLimit fullDisk(800);
+        const ToolRun run = Kamblorf("/vmr=vid");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(EndsWith(run.output, message)) << run.output;
+    }
+    EXPECT_EQ(read_bytes("out.dat"), "earlier result\r\n");
+    EXPECT_EQ(read_bytes("videons.hdr").size(), 700u);
+
+    // A device is written where it is; the user's link to it stays.
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full to stand for a full disk";
-    Write("catalogue.vmr", "[12-3]\nO=Disque\n");
+    std::filesystem::remove("out.dat");
     std::filesystem::create_symlink("/dev/full", "out.dat");
-    const ToolRun run = Kamblorf("/vmr=rec");
+    const ToolRun run = Kamblorf("/vmr=vid");
     EXPECT_EQ(run.status, 1);
-    const std::string message = Error("Unable to write result file out.dat (Ref. 117).");
-    EXPECT_EQ(run.output.substr(run.output.size() - std::min(run.output.size(), message.size())), message);
-    EXPECT_FALSE(std::filesystem::is_symlink("out.dat"));
+    EXPECT_TRUE(EndsWith(run.output, message)) << run.output;
+    EXPECT_TRUE(std::filesystem::is_symlink("out.dat"));
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 

@@ -216,6 +216,60 @@ TEST_F(Reformat, VideonChecksAreWrittenToTheSeriesList)
     EXPECT_EQ(Entry("Abuse NumN", "eps|Daily#?-x~Two|1996", "series.lst"), "x");
 }
 
+// Whether every line of `before` is in `after`, byte for byte and in the same order.
+bool KeepsEveryLine(const std::string& before, const std::string& after)
+{
+    std::size_t from = 0;
+    for (std::size_t start = 0; start < before.size();) {
+        const std::size_t end = std::min(before.find('\n', start), before.size() - 1) + 1;
+        const std::string line = before.substr(start, end - start);
+        const std::size_t found = after.find(line, from);
+        if (found == std::string::npos || (found > 0 && after[found - 1] != '\n'))
+            return false;
+        from = found + line.size();
+        start = end;
+    }
+    return true;
+}
+
+TEST_F(Reformat, DiagnosticsJoinTheSeriesListAndKeepItsItemsWhole)
+{
+    // Lists as a user keeps them: a comment, CR LF and LF lines, a
+    // diagnostic section left before the items; then a line longer than the
+    // parser reads, which makes every diagnostic rewrite the file itself.
+    const std::string kept = "; series of the collection\r\n[Abuse PN]\r\nkept=1\r\n" + std::string(kSeries);
+    struct Case {
+        std::string list;
+        int items;
+    } const cases[] = {{kept, 300}, {kept + "note=" + std::string(1500, 'n') + "\r\n", 6}};
+    for (const Case& c : cases) {
+        Write("series.lst", c.list);
+        std::string catalogue;
+        for (int i = 0; i < c.items / 3; ++i) {
+            const std::string n = std::to_string(i);
+            catalogue += "[eps|Series#" + n + "~T|1995]\nPN=" + std::to_string(i + 1) + "\nd=1/1/1990\n" +
+                         "[eps|Lost#p" + n + "|1997]\n[eps|Saga#x" + n + "~T|1996]\n";
+        }
+        Write("many.vmr", catalogue);
+        ToolRun run = RunTool("kamblorf", {"many.vmr", "out.dat", "velmora.ini", "/vmr=vid"});
+        EXPECT_EQ(run.status, 0) << run.output;
+        const std::string articles = read_bytes("out.dat");
+        const std::string diagnosed = read_bytes("series.lst");
+        EXPECT_TRUE(KeepsEveryLine(c.list, diagnosed)) << diagnosed;
+        EXPECT_EQ(Entry("Abuse PN", "kept", "series.lst"), "1");
+        EXPECT_EQ(Entry("Abuse PN", "eps|Series#1~T|1995", "series.lst"), "2");
+        EXPECT_EQ(Entry("Unknown numbering", "eps|Lost#p1|1997", "series.lst"), "p1");
+        EXPECT_EQ(Entry("Abuse OpN", "eps|Saga#x1~T|1996", "series.lst"), "x1");
+        EXPECT_EQ(Entry("Date incoherences", "Series", "series.lst"), std::to_string(c.items / 3 - 1));
+
+        // Each diagnostic replaces its value: the same run again changes nothing.
+        run = RunTool("kamblorf", {"many.vmr", "out.dat", "velmora.ini", "/vmr=vid"});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(read_bytes("series.lst"), diagnosed);
+        EXPECT_EQ(read_bytes("out.dat"), articles);
+    }
+}
+
 TEST_F(Reformat, KamblorfConvertsALargeCataloguePartByPart)
 {
     std::string settings = kVelmoraIni;

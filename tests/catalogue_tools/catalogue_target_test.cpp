@@ -39,6 +39,14 @@ const char kVelmoraIni[] = "[files]\n"
 const char kRecords[] = "[12-3]\nO=Disque\n[12-4]\nO=Bande\n";
 const char kArticles[] = "12\t3\tDisque\t\t\t\t\r\n12\t4\tBande\t\t\t\t\r\n";
 
+std::string Repeated(const std::string& text, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
 class Targets : public ::testing::Test {
 protected:
     void SetUp() override
@@ -117,13 +125,59 @@ TEST_F(Targets, AKilledConversionLeavesTheEarlierResultWhole)
     EXPECT_EQ(read_bytes("out.dat"), kArticles);
 }
 
-TEST_F(Targets, AFailedRunLeavesNoEarlierResult)
+TEST_F(Targets, ARefusedOrFailedRunSaysWhyAndLeavesTheEarlierResult)
 {
-    Write("out.dat", "earlier result\r\n");
-    Write("catalogue.vmr", "[12-3]\nN=" + std::string(1998, 'n') + "\n");
-    const ToolRun run = RunTool("kamblorf", {"catalogue.vmr", "out.dat", "velmora.ini", "/vmr=rec"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_FALSE(Exists("out.dat"));
+    std::filesystem::create_directory("my catalogue");
+    Write("plain.txt", "a file, no folder\n");
+    struct Case {
+        const char* tool;
+        std::vector<std::string> switches;
+        const char* setting;  // replaces the line that begins the same way
+        std::string catalogue;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"kamblorf", {"/vmr=rec"}, "Record headers file=plain.txt/records.hdr", kRecords,
+         "Unable to create the headers list plain.txt/records.hdr (Ref. 118)."},
+        {"kamblorf", {"/vmr=rec", "/split=12"}, nullptr, kRecords, "Part number must be from 1 to 9 : 12 (Ref. 90)."},
+        {"kamblorf", {"/vmr=rec"}, nullptr, "[12-3]\nN=" + std::string(70000, 'n') + "\n",
+         "Lines too long : 70003 (Ref. 58)."},
+        {"kamblorf", {"/vmr=rec"}, nullptr, "[12-3]\n" + Repeated("N=n\n", 65536),
+         "(in module FILUTIL): File too long (split more may cure) (Ref. 616)."},
+        {"pendrusk", {}, "Splitting=12", kRecords, "Splitting must be from 1 to 9 : 12 (Ref. 91)."},
+    };
+    for (const Case& c : cases) {
+        std::string settings = kVelmoraIni;
+        if (c.setting != nullptr) {
+            const std::string key = std::string(c.setting).substr(0, std::string(c.setting).find('='));
+            const std::size_t at = settings.find("\n" + key + "=") + 1;
+            settings.replace(at, settings.find('\n', at) - at, c.setting);
+        }
+        Write("velmora.ini", settings);
+        Write("my catalogue/catalogue.vmr", c.catalogue);
+        Write("my catalogue/videons.dat", "earlier result\r\n");
+        std::vector<std::string> arguments{"my catalogue/catalogue.vmr", "my catalogue/videons.dat", "velmora.ini"};
+        arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
+        const ToolRun run = RunTool(c.tool, arguments);
+        EXPECT_EQ(run.status, 1) << c.message;
+        EXPECT_NE(run.output.find(Error(c.message)), std::string::npos) << run.output;
+        const char* earlier = "my catalogue/videons.dat";
+        EXPECT_EQ(Exists(earlier) ? read_bytes(earlier) : "(removed)", "earlier result\r\n") << c.message;
+    }
+}
+
+TEST_F(Targets, ANameInTheSourcesPlaceThatNamesNoFileIsTheTarget)
+{
+    // The source then comes from the settings; the second file is no
+    // target, and is left as it was.
+    std::filesystem::create_directory("my catalogue");
+    Write("velmora.ini", std::string(kVelmoraIni) + "[files]\nrecords=catalogue.vmr\n");
+    Write("my catalogue/res.dat", "earlier result\r\n");
+    const ToolRun run =
+        RunTool("kamblorf", {"my catalogue/missng.vmr", "my catalogue/res.dat", "velmora.ini", "/vmr=rec"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(read_bytes("my catalogue/missng.vmr"), kArticles);
+    EXPECT_EQ(read_bytes("my catalogue/res.dat"), "earlier result\r\n");
 }
 
 TEST_F(Targets, ListsAndSourcesThatAreNoPlainFilesAreRefused)

@@ -3,16 +3,17 @@
 #include "run_tool.h"
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 
 namespace {
 
+using catalogue_test::EndsWith;
 using catalogue_test::Error;
 using catalogue_test::Exists;
 using catalogue_test::RunTool;
@@ -102,16 +103,32 @@ TEST_F(IniTools, TrabiskoKeepsASecondFileItDoesNotWrite)
     EXPECT_EQ(read_bytes("file.in1"), kFile);
 }
 
-TEST_F(IniTools, APartThatCannotBeWrittenWholeIsRemovedAndReported)
+TEST_F(IniTools, ASplitCutShortByAFullDiskSaysSoAndLeavesTheEarlierParts)
 {
+    const char* const parts[] = {"file.in1", "file.in2", "file.in3"};
+    for (const char* part : parts)
+        Write(part, "[Old]\r\n");
+    const std::string message = Error("(in module FILUTIL): Cannot write a part file (Ref. 571).");
+    {
+        const test_support::FileSizeLimit fullDisk(20);  // part 1 holds 29 bytes
+        const ToolRun run = RunTool("trabisko", {"file.ini", "/split=3"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, message);
+    }
+    for (const char* part : parts)
+        EXPECT_EQ(read_bytes(part), "[Old]\r\n") << part;
+
+    // A part that links to a device is written there; the user's link stays.
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    std::filesystem::remove("file.in2");
     std::filesystem::create_symlink("/dev/full", "file.in2");
     const ToolRun run = RunTool("trabisko", {"file.ini", "/split=3"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, Error("(in module FILUTIL): Cannot write a part file (Ref. 571)."));
-    EXPECT_FALSE(std::filesystem::is_symlink("file.in2"));
-    EXPECT_FALSE(Exists("file.in3"));
+    EXPECT_EQ(run.output, message);
+    EXPECT_TRUE(std::filesystem::is_symlink("file.in2"));
+    EXPECT_EQ(read_bytes("file.in1"), "[Old]\r\n");
+    EXPECT_EQ(read_bytes("file.in3"), "[Old]\r\n");
     EXPECT_EQ(read_bytes("file.ini"), kFile);
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
@@ -172,6 +189,18 @@ TEST_F(IniTools, WelkarnoWithoutTargetFailsWithoutAMessage)
     EXPECT_EQ(run.output, "");
 }
 
+TEST_F(IniTools, WelkarnoSaysSoWhenItsListCannotBeMadeBesideTheTarget)
+{
+    // A name the folder takes, but with no room left for the file written beside it.
+    std::filesystem::create_directory("my lists");
+    const std::string target = "my lists/" + std::string(250, 'h') + ".lst";
+    Write(target.c_str(), "[Earlier]\r\n");
+    const ToolRun run = RunTool("welkarno", {"file.ini", target});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, Error("Unable to create the headers list " + target + " (Ref. 118)."));
+    EXPECT_EQ(read_bytes(target), "[Earlier]\r\n");
+}
+
 TEST_F(IniTools, WelkarnoNeverWritesOverItsSource)
 {
     for (const char* target : {"file.ini", "FILE.INI", "./File.ini"}) {
@@ -211,16 +240,27 @@ TEST_F(IniTools, WelkarnoTakesAccentedAndForeignNamesFromTheCommandLine)
     EXPECT_EQ(refused.output, Error("Output file is also an input file : ./" + source + " (Ref. 116)."));
 }
 
-TEST_F(IniTools, WelkarnoOnAFullDiskLeavesNoListThatLooksWhole)
+TEST_F(IniTools, WelkarnoOnAFullDiskSaysSoAndLeavesTheEarlierList)
 {
+    Write("headers.lst", "[Earlier]\r\n");
+    const std::string message = Error("(in module STRUTIL): Unable to write the headers list (Ref. 480).");
+    {
+        const test_support::FileSizeLimit fullDisk(10);  // the list holds 15 bytes
+        const ToolRun run = RunTool("welkarno", {"file.ini", "headers.lst"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(EndsWith(run.output, message)) << run.output;
+    }
+    EXPECT_EQ(read_bytes("headers.lst"), "[Earlier]\r\n");
+
+    // A list that links to a device is written there; the user's link stays.
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full to stand for a full disk";
+    std::filesystem::remove("headers.lst");
     std::filesystem::create_symlink("/dev/full", "headers.lst");
     const ToolRun run = RunTool("welkarno", {"file.ini", "headers.lst"});
     EXPECT_EQ(run.status, 1);
-    const std::string message = Error("(in module STRUTIL): Unable to write the headers list (Ref. 480).");
-    EXPECT_EQ(run.output.substr(run.output.size() - std::min(run.output.size(), message.size())), message);
-    EXPECT_FALSE(std::filesystem::is_symlink("headers.lst"));
+    EXPECT_TRUE(EndsWith(run.output, message)) << run.output;
+    EXPECT_TRUE(std::filesystem::is_symlink("headers.lst"));
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
 }
 

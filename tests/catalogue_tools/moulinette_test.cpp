@@ -1,8 +1,9 @@
 #include "catalogue_tools/moulinette.h"
 
 #include "platform/runtime/keyboard.h"
-#include "temp_folder.h"
 #include "file_bytes.h"
+#include "temp_folder.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,15 @@ TEST_F(Driver, ClassifiesTheCommandLine)
          "out.dat",
          "v.ini",
          0},
+        {"a first name that names no file is the target",
+         false,
+         14,
+         {"missng.vmr", "res.dat", "v.ini", "/vmr=vid"},
+         true,
+         "",
+         "missng.vmr",
+         "v.ini",
+         0},
         {"a switch standing third is no INI",
          false,
          14,
@@ -221,40 +231,69 @@ TEST_F(Driver, RefusalsNameTheArgument)
     }
 }
 
-TEST_F(Driver, AnEarlierResultStaysUntilReplacedAndGoesWhenTheRunFails)
+TEST_F(Driver, AnEarlierResultStaysUntilTheRoutinesResultTakesItsPlace)
 {
     // The routine writes its result beside the earlier one and renames it
-    // over it: killed meanwhile, the earlier result stays whole.
+    // over it: killed meanwhile, failed or refused, the earlier result stays whole.
     test_support::write_bytes(folder.file("out.dat"), "old");
     EXPECT_EQ(Run(false, 0, {"in.ini", "out.dat", "extra"}), 1);
-    EXPECT_TRUE(std::filesystem::exists("out.dat"));
+    EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
     for (bool older : {false, true}) {
-        test_support::write_bytes(folder.file("out.dat"), "old");
         EXPECT_EQ(Run(older, 2, {"in.ini", "out.dat"}), 0);
         EXPECT_TRUE(lastCall->targetExisted);
         EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
-        // A failed run leaves no earlier result to pass for its own.
         routineResult = 0;
         EXPECT_EQ(Run(older, 2, {"in.ini", "out.dat"}), 1);
-        EXPECT_FALSE(std::filesystem::exists("out.dat"));
+        EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
         routineResult = 1;
     }
-    test_support::write_bytes(folder.file("out.dat"), "old");
-    routineResult = 0;
-    EXPECT_EQ(Run(false, mfKeepTarget | mfLooseArguments, {"in.ini", "out.dat"}), 1);
-    EXPECT_EQ(test_support::read_bytes("out.dat"), "old");
 }
 
-TEST_F(Driver, ATargetThatCannotBeRemovedIsRefused)
+TEST_F(Driver, AFileInTheSourcesPlaceThatCannotBeReadIsRefusedNotTakenAsTheTarget)
 {
-    // A folder with a file in it stands for a target nobody may replace (root ignores file modes).
+    // A name that names no file yet is the target, the source then coming
+    // from the settings; a file that is there but cannot be read is the
+    // user's, and is refused rather than replaced by a result.
+    test_support::write_bytes(folder.file("secret.vmr"), "[ABC]\n");
+    std::filesystem::permissions(folder.file("secret.vmr"), std::filesystem::perms::owner_write);
+    const std::vector<std::string> owned{folder.path().string(), folder.file("secret.vmr")};
+    EXPECT_TRUE(test_support::run_unprivileged(owned, [this] {
+        const int status = Run(false, 14, {"secret.vmr", "res.dat", "v.ini", "/vmr=vid"});
+        return status == 1 && !lastCall.has_value() &&
+               printed == "\nError [!!!] Wrong source file. You asked : secret.vmr (Ref. 28).\n";
+    }));
+    std::filesystem::permissions(folder.file("secret.vmr"), std::filesystem::perms::owner_read,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(test_support::read_bytes(folder.file("secret.vmr")), "[ABC]\n");
+}
+
+TEST_F(Driver, ATargetThatCannotBeWrittenIsRefused)
+{
+    // A read-only file (no write bit, which holds for root too) is no possible target, so the current driver
+    // finds a file argument missing; a folder with a file in it passes for one but cannot be replaced.
+    test_support::write_bytes(folder.file("readonly.dat"), "kept");
+    std::filesystem::permissions(folder.file("readonly.dat"), std::filesystem::perms::owner_read |
+                                                                  std::filesystem::perms::group_read |
+                                                                  std::filesystem::perms::others_read);
     std::filesystem::create_directory("locked.dat");
     test_support::write_bytes(folder.file("locked.dat/keep"), "x");
-    EXPECT_EQ(Run(false, 0, {"in.ini", "locked.dat"}), 1);
-    EXPECT_EQ(printed, "\nError [!!!] Unable to write on target file : locked.dat (Ref. 115).\n");
-    EXPECT_FALSE(lastCall.has_value());
-    EXPECT_EQ(Run(true, 2, {"in.ini", "locked.dat"}), 1);
-    EXPECT_EQ(printed, "\nError [!!!] Wrong target file. You asked:locked.dat (Ref. 34).\n\nError [!!!]   usage\n\n");
+    const struct {
+        std::string target;
+        std::string refusal;
+    } cases[] = {
+        {"readonly.dat", "(in module MOULINEX): Too many not-file arguments. (Ref. 107)."},
+        {"locked.dat", "Unable to write on target file : locked.dat (Ref. 115)."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(false, 0, {"in.ini", c.target}), 1);
+        EXPECT_EQ(printed, "\nError [!!!] " + c.refusal + "\n");
+        EXPECT_FALSE(lastCall.has_value());
+        EXPECT_EQ(Run(true, 2, {"in.ini", c.target}), 1);
+        EXPECT_EQ(printed,
+                  "\nError [!!!] Wrong target file. You asked:" + c.target + " (Ref. 34).\n\nError [!!!]   usage\n\n");
+        EXPECT_FALSE(lastCall.has_value());
+    }
+    EXPECT_EQ(test_support::read_bytes("readonly.dat"), "kept");
 }
 
 TEST_F(Driver, ATargetThatIsOneOfTheInputsIsRefusedAndKept)

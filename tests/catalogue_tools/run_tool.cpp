@@ -141,4 +141,9 @@ std::string Error(const std::string& text)
     return "\nError [!!!] " + text + "\n";
 }
 
+bool EndsWith(const std::string& output, const std::string& text)
+{
+    return output.size() >= text.size() && output.compare(output.size() - text.size(), text.size(), text) == 0;
+}
+
 }  // namespace catalogue_test

@@ -42,5 +42,7 @@ bool Exists(const char* name);
 
 // An error report as the tools print it on the console.
 std::string Error(const std::string& text);
+// Whether the output ends with the text (a report printed after the progress tape).
+bool EndsWith(const std::string& output, const std::string& text);
 
 }  // namespace catalogue_test

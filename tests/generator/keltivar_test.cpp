@@ -15,6 +15,7 @@
 #include "imaging/planes.h"
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
+#include "printed_window.h"
 #include "programme_vorn.h"
 #include "screen_capture.h"
 #include "reader/commandes.h"
@@ -22,6 +23,7 @@
 #include "reader/detect_lignes.h"
 #include "reader/lecture_symbole.h"
 #include "reader/wvorn/support.h"
+#include "source/frame_print.h"
 #include "source/profile.h"
 #include "symbol/data_matrix.h"
 #include "symbol/line_table.h"
@@ -249,6 +251,21 @@ TEST_F(Keltivar, TwoQuickGenerationsDifferAndKeepTheSize)
     EXPECT_EQ(e.Symbole.uTaille, 24);
     EXPECT_STREQ(e.szSymboleAssocie, "«random»");
     EXPECT_NE(Texte(e.peNumSmb), premier);
+}
+
+// "Imprimer" of the symbol window's system menu: the matrix, whose drawing moves the context's origin to
+// its zone, prints where the screen shows it, as the labels and the frame do.
+TEST_F(Keltivar, APrintedSymbolWindowShowsEachThingWhereTheScreenDoes)
+{
+    start();
+    TLectureSymbole& e = Editeur();
+    Saisit(e.peFreq, "14");
+    ASSERT_EQ(e.Symbole.uTaille, 14);
+    const test_support::PrintedWindow page =
+        test_support::print_and_compare(screen, e.HWindow, kCommandeImprimer, "symbole imprime.pdf");
+    ASSERT_TRUE(page.printed);
+    EXPECT_GE(page.dark_blocks, 40);
+    EXPECT_TRUE(page.differences.empty()) << page.report();
 }
 
 TEST_F(Keltivar, ADoubleClickTogglesOneModuleAndTheViewsFollow)

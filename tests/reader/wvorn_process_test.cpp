@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -254,17 +255,70 @@ TEST_F(Wvorn, AReportNamedLikeAnInputIsRefusedAndTheInputStays)
     }
 }
 
-TEST_F(Wvorn, AMissingImageOrOneThatIsNoFileEndsTheJobWithAFailure)
+TEST_F(Wvorn, AnImageThatCannotBeReadEndsTheJobWithAFailure)
 {
+    Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
+    ASSERT_EQ(Ecr_bmp(folder.file("a1n01x21.bmp").c_str(), symbol_test::ImagePlane()), 1);
+    const std::string bmp = Lit(folder.file("a1n01x21.bmp"));
+    const std::string img = Lit(folder.file("a1n01x21.img"));
+    ASSERT_EQ(bmp.size(), 66614u);
+    const auto modifie = [&](std::size_t at, std::initializer_list<unsigned char> values) {
+        std::string bytes = bmp;
+        for (unsigned char v : values)
+            bytes[at++] = static_cast<char>(v);
+        return bytes;
+    };
     ASSERT_EQ(::mkfifo(folder.file("tube.img").c_str(), 0600), 0);
-    for (const char* image : {"absent.img", "tube.img"}) {
-        SCOPED_TRACE(image);
-        const Execution e = Lance({image, "/cp=661,603", "/dc+"}, {"SUITE_EXIT_WHEN_IDLE=1"});
-        EXPECT_EQ(e.status, 1) << e.erreurs;
-        EXPECT_NE(e.erreurs.find(std::string("Impossible d'ouvrir en lecture : ") + image + " (Ref. 1319)."),
-                  std::string::npos)
-            << e.erreurs;
-        EXPECT_FALSE(std::filesystem::exists(folder.file("report.txt")));
+    std::filesystem::create_directory(folder.file("dossier.img"));
+    std::filesystem::create_symlink("/dev/zero", folder.file("zero.img"));
+    const std::string refus = "box \"Erreur sur lecture fichier :\" \"";
+    // The plane holds no image: the line names none.
+    const std::string vide = " {9}XXXXXXXXXXXXXX smb\\. .*";
+    const struct {
+        std::string image;
+        std::optional<std::string> contenu;  // none: made above, or missing
+        int status;
+        std::string message;
+        std::optional<std::string> ligne;  // the report's line after "Img. "; none: no report
+    } cas[] = {
+        {"a1n01x21.bmp", bmp, 0, "", "a1n01x21  f= 21  t= .*Symboles identiques.*"},
+        // Refused by the BMP reader: the box says so, the reading of the empty plane is reported.
+        {"couleur.bmp", modifie(28, {24}), 1, refus + "couleur.bmp\"", vide},
+        {"petit.bmp", modifie(18, {128, 0, 0, 0, 128, 0, 0, 0}), 1, refus + "petit.bmp\"", vide},
+        {"renverse.bmp", modifie(22, {0x00, 0xFF, 0xFF, 0xFF}), 1, refus + "renverse.bmp\"", vide},
+        {"signe.bmp", modifie(0, {'M', 'B'}), 1, refus + "signe.bmp\"", vide},
+        {"coupe.bmp", bmp.substr(0, 40000), 1, refus + "coupe.bmp\"", vide},
+        {"entete.bmp", bmp.substr(0, 30), 1, refus + "entete.bmp\"", vide},
+        {"vide.bmp", "", 1, refus + "vide.bmp\"", vide},
+        // An extension that no reader takes is passed over without a word.
+        {"a1n01x21.png", img, 1, "", vide},
+        // A raw plane is read as far as it goes: what a short file leaves stays as it was, bytes past the
+        // plane are not read.
+        {"court.img", img.substr(0, 30000), 0, "", "court    .*"},
+        {"long.img", img + std::string(5000, '\x7F'), 0, "", "long      f= 21  t= .*"},
+        // No file to read: said, and the job does not run.
+        {"absent.img", std::nullopt, 1, "Impossible d'ouvrir en lecture : absent.img (Ref. 1319).", std::nullopt},
+        {"tube.img", std::nullopt, 1, "Impossible d'ouvrir en lecture : tube.img (Ref. 1319).", std::nullopt},
+        {"dossier.img", std::nullopt, 1, "Impossible d'ouvrir en lecture : dossier.img (Ref. 1319).", std::nullopt},
+        {"zero.img", std::nullopt, 1, "Impossible d'ouvrir en lecture : zero.img (Ref. 1319).", std::nullopt},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.image);
+        if (c.contenu)
+            std::ofstream(folder.file(c.image), std::ios::binary) << *c.contenu;
+        // Were the image gone, nothing would close the program: it ends once idle.
+        const Execution e = Lance({c.image, "/cp=661,603", "/dc+"}, {"SUITE_EXIT_WHEN_IDLE=1"});
+        EXPECT_EQ(e.status, c.status) << e.erreurs;
+        if (!c.message.empty()) {
+            EXPECT_NE(e.erreurs.find(c.message), std::string::npos) << e.erreurs;
+        }
+        if (!c.ligne) {
+            EXPECT_FALSE(std::filesystem::exists(folder.file("report.txt")));
+            continue;
+        }
+        const std::vector<std::string> rapport = Rapport();
+        ASSERT_EQ(rapport.size(), 4u) << e.erreurs;
+        EXPECT_TRUE(std::regex_match(rapport[3], std::regex("Img\\. " + *c.ligne))) << rapport[3];
     }
 }
 
@@ -293,14 +347,28 @@ TEST_F(Wvorn, AReferenceThatCannotBeReadGivesALineThatSaysSo)
     }
 }
 
-TEST_F(Wvorn, AnIniFileThatIsNoFileGivesTheDefaultsAndTheRunEnds)
+TEST_F(Wvorn, AnIniFileThatIsNoFileIsSaidTheDefaultsUsedAndTheLinkKept)
 {
     Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
-    std::filesystem::create_symlink("/dev/zero", folder.file("wvorn.ini"));
-    const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
-    EXPECT_EQ(e.status, 0) << e.erreurs;
-    EXPECT_EQ(Rapport().size(), 4u);
-    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("wvorn.ini")));
+    // With the second, the options are saved (646) before the reading: that fails, and the link stays.
+    const struct {
+        const char* appareil;
+        const char* commandes;
+    } cas[] = {{"/dev/zero", "/cp=661,603"}, {"/dev/null", "/cp=646,661,603"}};
+    for (const auto& [appareil, commandes] : cas) {
+        SCOPED_TRACE(appareil);
+        std::filesystem::remove(folder.file("wvorn.ini"));
+        std::filesystem::create_symlink(appareil, folder.file("wvorn.ini"));
+        const Execution e = Lance({"a1n01x21.img", commandes, "/dc+"});
+        EXPECT_EQ(e.status, 1) << e.erreurs;
+        EXPECT_NE(e.erreurs.find("Impossible d'ouvrir en lecture : " + folder.file("wvorn.ini") + " (Ref. 1319)."),
+                  std::string::npos)
+            << e.erreurs;
+        // The defaults: the report under its default name.
+        EXPECT_EQ(Rapport().size(), 4u);
+        ASSERT_TRUE(std::filesystem::is_symlink(folder.file("wvorn.ini")));
+        EXPECT_EQ(std::filesystem::read_symlink(folder.file("wvorn.ini")), appareil);
+    }
 }
 
 TEST_F(Wvorn, AnUnusableTraceNameIsRefusedAndTheJobGoesOn)
@@ -365,6 +433,25 @@ TEST_F(Wvorn, AReportThatCannotBeWrittenIsAFailure)
     EXPECT_NE(e.erreurs.find("Erreur sur \xC3\xA9" "criture du rapport : absent/report.txt (Ref. 1317)."),
               std::string::npos)
         << e.erreurs;
+}
+
+TEST_F(Wvorn, AReadOnlyReportIsLeftAsItWasAndWritingToItIsAFailure)
+{
+    Scene("a1n01x21.img", "a1n01x21.smb", 21, Etiquette());
+    Ini({"[options]", "ruban=0", "sauvegarde automatique=0"});
+    ASSERT_EQ(Lance({"a1n01x21.img", "/cp=661,603", "/dc+"}).status, 0);
+    const std::string rapport = Lit(folder.file("report.txt"));
+    ASSERT_FALSE(rapport.empty());
+    // The last run's report made read-only: the new run neither deletes it nor writes to it.
+    ASSERT_EQ(::chmod(folder.file("report.txt").c_str(), 0444), 0);
+    const Execution e = Lance({"a1n01x21.img", "/cp=661,603", "/dc+"});
+    EXPECT_EQ(e.status, 1) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("Erreur sur \xC3\xA9" "criture du rapport : report.txt (Ref. 1317)."), std::string::npos)
+        << e.erreurs;
+    EXPECT_EQ(Lit(folder.file("report.txt")), rapport);
+    struct stat info;
+    ASSERT_EQ(::stat(folder.file("report.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
 }
 
 TEST_F(Wvorn, OptionsThatCannotBeSavedAreAFailure)

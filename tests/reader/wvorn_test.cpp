@@ -21,6 +21,7 @@
 #include "reader/options_texture.h"
 #include "reader/parametres_texture.h"
 #include "reader/commandes.h"
+#include "reader/echec.h"
 #include "source/ruban.h"
 #include "source/trace.h"
 #include "source/wsysutil.h"
@@ -335,6 +336,22 @@ TEST_F(ProgrammeVorn, EachStartBeginsANewReportAndRemovesNothingElse)
     EXPECT_EQ(test_support::read_bytes(folder.file("report.txt")), "ancien");
     ASSERT_FALSE(screen.boxes().empty());
     EXPECT_EQ(screen.boxes().back().text, "Fichier de rapport incorrect : report.txt (Ref. 1316).");
+}
+
+TEST_F(ProgrammeVorn, AReportNameThatIsNoReportIsSaidOnceForTheRun)
+{
+    // Looked at when the run starts and before each line: one fault, one box, however many readings.
+    std::ofstream(folder.file("report.txt")) << "ancien";
+    start({std::string(SUITE_SAMPLES_DIR) + "/a1n06c23.img"});
+    command(CM_DETECTE_LIT_COMPARE);
+    command(CM_RAPPORT_COMPARAISON);
+    EXPECT_EQ(std::count_if(screen.boxes().begin(), screen.boxes().end(),
+                            [](const windows::MessageBoxRecord& box) {
+                                return box.text == "Fichier de rapport incorrect : report.txt (Ref. 1316).";
+                            }),
+              1);
+    EXPECT_EQ(test_support::read_bytes(folder.file("report.txt")), "ancien");
+    EXPECT_TRUE(fEchecTache);
 }
 
 TEST_F(ProgrammeVorn, SwitchingTracingOnRestartsTheTrace)

@@ -1,6 +1,7 @@
 #include "base_fixture.h"
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 
 #include "source/file_split.h"
 
@@ -80,3 +81,22 @@ TEST_F(FileSplitTest, ProfileSplitCutsOnlyInFrontOfHeadersAndRemovesOldParts)
 }
 
 }  // namespace
+
+TEST_F(FileSplitTest, ASplitCutShortByAFullDiskLeavesEveryEarlierPart)
+{
+    write_bytes("t.txt", numbered_lines(1, 10));
+    write_bytes("v.ini", "[A]\r\na1=1\r\na2=2\r\na3=3\r\n[B]\r\nb1=1\r\n[C]\r\nc1=1\r\n");
+    for (const char* part : {"t.tx1", "t.tx2", "t.tx3", "v.in1", "v.in2", "v.in3"})
+        write_bytes(part, "old part");
+    const Reports cut_short{report_of("(in module FILUTIL): Cannot write a part file (Ref. 571).")};
+    {
+        // The first part of each file needs more room than this.
+        const test_support::FileSizeLimit full_disk(20);
+        EXPECT_EQ(SplitTextFile("t.txt", 3, nullptr), 0);
+        EXPECT_EQ(reports(), cut_short);
+        EXPECT_EQ(SplitINITextFile("v.ini", 3), 0);
+        EXPECT_EQ(reports(), cut_short);
+    }
+    for (const char* part : {"t.tx1", "t.tx2", "t.tx3", "v.in1", "v.in2", "v.in3"})
+        EXPECT_EQ(read_bytes(part), "old part") << part;
+}

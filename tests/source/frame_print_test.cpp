@@ -1,6 +1,7 @@
 #include "base_fixture.h"
 #include "headless_screen.h"
 #include "pictures.h"
+#include "printed_window.h"
 #include "source/frame_print.h"
 
 #include <cstdlib>
@@ -15,16 +16,35 @@ public:
         Attr.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
         Attr.X = Attr.Y = 0;
         Attr.W = 300;
-        Attr.H = 200;
+        Attr.H = 380;
     }
     void Paint(TDC& dc, bool, TRect&) override
     {
         ++peintures;
-        dc.FillRect(TRect(0, 0, 300, 200), TBrush(RGB(255, 255, 255)));
+        dc.FillRect(TRect(0, 0, 300, 380), TBrush(RGB(255, 255, 255)));
         dc.FillRect(TRect(10, 10, 100, 60), TBrush(RGB(0, 0, 0)));
         dc.FillRect(TRect(120, 30, 200, 90), TBrush(RGB(255, 0, 0)));
     }
     int peintures = 0;
+};
+
+// Painting that moves the context's origin: a block drawn at the origin of the viewport moved to (150, 100),
+// another at the origin of the window moved to (-20, -300), and a frame round each at the places they land.
+class Decale : public Tableau {
+public:
+    void Paint(TDC& dc, bool erase, TRect& rect) override
+    {
+        Tableau::Paint(dc, erase, rect);
+        dc.SelectStockBrush(NULL_BRUSH);
+        dc.Rectangle(146, 96, 194, 134);
+        dc.Rectangle(16, 296, 44, 334);
+        const DWORD viewport = SetViewportOrg(dc, 150, 100);
+        dc.FillRect(TRect(0, 0, 40, 30), TBrush(RGB(0, 0, 0)));
+        SetViewportOrg(dc, static_cast<short>(LOWORD(viewport)), static_cast<short>(HIWORD(viewport)));
+        SetWindowOrg(dc, -20, -300);
+        dc.FillRect(TRect(0, 0, 20, 30), TBrush(RGB(0, 0, 0)));
+        SetWindowOrg(dc, 0, 0);
+    }
 };
 
 // No print service: the PDF file is the only destination.
@@ -77,6 +97,19 @@ TEST_F(FramePrintTest, ImprimerPrintsWhatTheWindowShowsScaledToThePaperIntoThePd
     screen.key(VK_ESCAPE);
     ::SendMessage(tableau.HWindow, WM_SYSCOMMAND, kCommandeImprimer, 0);
     EXPECT_EQ(tableau.peintures, avant + 1);  // cancelled: nothing printed
+}
+
+// The page's context has the screen's pixel: what the painting places in device units (a viewport origin) prints
+// where the screen shows it, as what it places in logical units (a window origin) does.
+TEST_F(FramePrintTest, PaintingThatMovesTheOriginPrintsWhereTheScreenShowsIt)
+{
+    Decale decale;
+    ASSERT_TRUE(decale.Create());
+    const test_support::PrintedWindow page =
+        test_support::print_and_compare(screen, decale.HWindow, kCommandeImprimer, "decale.pdf");
+    ASSERT_TRUE(page.printed);
+    EXPECT_GE(page.dark_blocks, 60);
+    EXPECT_TRUE(page.differences.empty()) << page.report();
 }
 
 TEST_F(FramePrintTest, ThePrintDialogSaysNoPrinterIsThereAndAFailedWriteIsReported)

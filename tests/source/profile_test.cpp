@@ -237,8 +237,13 @@ TEST_F(ProfileTest, ExistSectionAndTheHeaderList)
     EXPECT_EQ(ExistSection("a", "missing.ini"), 0);
     EXPECT_EQ(ExtractAllHeaders("p.ini", "list.txt"), 1);
     EXPECT_EQ(read_bytes("list.txt"), "[A]\r\n[B]\r\n[A]\r\n");
-    EXPECT_EQ(ExtractAllHeaders("p.ini", "no/such/list.txt"), 0);
-    EXPECT_EQ(ExtractAllHeaders("missing.ini", "list.txt"), 0);
+    HeadersList list = HeadersList::written;
+    EXPECT_EQ(ExtractAllHeaders("p.ini", "no/such/list.txt", &list), 0);
+    EXPECT_EQ(list, HeadersList::not_created);
+    // A file that cannot be read gives an empty list.
+    EXPECT_EQ(ExtractAllHeaders("missing.ini", "list.txt", &list), 0);
+    EXPECT_EQ(list, HeadersList::written);
+    EXPECT_EQ(read_bytes("list.txt"), "");
 }
 
 TEST_F(ProfileTest, ProfilesInFoldersPastAThousandCharactersAreReadAndRewritten)

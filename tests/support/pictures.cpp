@@ -32,7 +32,7 @@ platform::Surface read_png(const std::string& path)
     return picture;
 }
 
-platform::Surface pdf_page(const std::string& path, int page, int dots_per_inch)
+platform::Surface pdf_page(const std::string& path, int page, double dots_per_inch)
 {
     std::filesystem::path stem = std::filesystem::temp_directory_path() / ("page-" + std::to_string(::getpid()));
     std::string number = std::to_string(page);

@@ -13,6 +13,6 @@ namespace test_support {
 platform::Surface read_png(const std::string& path);
 
 // Page `page` (from 1) of a PDF document at `dots_per_inch`; empty when it cannot be rasterised.
-platform::Surface pdf_page(const std::string& path, int page, int dots_per_inch);
+platform::Surface pdf_page(const std::string& path, int page, double dots_per_inch);
 
 }  // namespace test_support

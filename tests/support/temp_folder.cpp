@@ -8,13 +8,8 @@ namespace test_support {
 
 namespace {
 
-std::filesystem::path make_unique_folder()
+std::filesystem::path make_unique_folder(const std::filesystem::path& base)
 {
-    std::filesystem::path base = std::filesystem::temp_directory_path();
-    if (const char* own = std::getenv("SUITE_TEST_TMP")) {
-        base = own;
-        std::filesystem::create_directories(base);
-    }
     std::string pattern = (base / "suite-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary folder in " + base.string());
@@ -23,7 +18,19 @@ std::filesystem::path make_unique_folder()
 
 }  // namespace
 
-TempFolder::TempFolder() : path_(make_unique_folder()), previous_cwd_(std::filesystem::current_path())
+std::filesystem::path temp_base()
+{
+    const char* own = std::getenv("SUITE_TEST_TMP");
+    if (own == nullptr)
+        return std::filesystem::temp_directory_path();
+    std::filesystem::create_directories(own);
+    return own;
+}
+
+TempFolder::TempFolder() : TempFolder(temp_base()) {}
+
+TempFolder::TempFolder(const std::filesystem::path& base)
+    : path_(make_unique_folder(base)), previous_cwd_(std::filesystem::current_path())
 {
     if (const char* windir = std::getenv("WINDIR")) {
         had_windir_ = true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,5 +18,19 @@ bool run_unprivileged(const std::vector<std::string>& owned, const std::function
 
 // True when this process may give files to another user (it runs as root).
 bool may_change_owners();
+
+// Gives the paths to the ordinary user (nothing to do when the tests do not run as root).
+bool give_to_unprivileged(const std::vector<std::string>& paths);
+
+// In a forked child: drops to the ordinary user's rights, when the tests run
+// as root. True when the rights were dropped and the current folder is still
+// within reach.
+bool become_unprivileged();
+
+// Where a test may make the folder of a job run as the ordinary user (a
+// TempFolder there): the tests' own temporary folder when that user can enter
+// it, else the system's, since a checkout may lie under a folder closed to
+// others. Nothing when the user can enter neither: the test is skipped.
+std::optional<std::filesystem::path> unprivileged_place();
 
 }  // namespace test_support

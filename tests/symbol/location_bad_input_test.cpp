@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <functional>
+#include <ostream>
 
 #include "imaging/planes.h"
 #include "location_pipeline.h"
@@ -26,6 +27,13 @@ struct BadPlane {
     std::function<void(unsigned char*)> fill;
     bool overflows;
 };
+
+// A case is listed by its name: printed byte by byte, the pointers it holds would make every build's
+// list of tests differ.
+void PrintTo(const BadPlane& plane, std::ostream* out)
+{
+    *out << plane.name;
+}
 
 class LocationBadInput : public ::testing::TestWithParam<BadPlane> {
 protected:

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/symbol/report_expect.h"
+
 namespace {
 
 using Octets = std::vector<unsigned char>;
@@ -43,6 +45,104 @@ TEST(SingleCut, FrequencyCriterion)
     const double attendu =
         2 / M_PI * std::atan(std::exp(-(2.0 / 5 - 0.25)) + std::exp(0.5 / 2.0 - 0.2) + std::exp(1.0 / 5 - 0.5));
     EXPECT_NEAR(Critere_frequence(5, 2, 2, 0.5f, 1, 0), attendu, 1e-6);
+}
+
+// A profile of the given run lengths, dark (40) and light (200) alternating from the first
+// level, to be cut at 120.
+Octets ProfilDePlages(const Octets& plages, int premier)
+{
+    Octets profil;
+    int niveau = premier;
+    for (unsigned char longueur : plages) {
+        profil.insert(profil.end(), longueur, niveau ? 200 : 40);
+        niveau = 1 - niveau;
+    }
+    return profil;
+}
+
+using SingleCutAnalysis = SymbolReports;
+
+TEST_F(SingleCutAnalysis, RunsKeptAndCriterionOfACut)
+{
+    struct Arguments {
+        int f, b;
+        float c, d;
+        int e, g;
+    };
+    struct Cas {
+        const char* nom;
+        Octets lues;
+        int premier, n;
+        Octets gardees;
+        Arguments critere;  // f of 0: rejected (criterion 1)
+    };
+    const Cas cas[] = {
+        {"regular cut", {10, 10, 10, 10, 10}, 0, 5, {10, 10, 10, 10, 10}, {5, 5, 10, 0, 0, 0}},
+        {"sliver bridged", {10, 4, 1, 4, 10, 11, 10}, 0, 5, {10, 9, 10, 11, 10}, {5, 5, 10, std::sqrt(0.4f), 2, 0}},
+        {"long run split", {10, 30, 10}, 1, 5, {10, 10, 10, 10, 10}, {5, 5, 10, 0, 0, 2}},
+        // Two runs a half off the expected 10: neither bridged nor split, not counted as near it.
+        {"runs off their length", {10, 10, 15, 10, 5}, 0, 5, {10, 10, 15, 10, 5}, {5, 3, 10, std::sqrt(10.f), 0, 0}},
+        {"even number of runs", {12, 12, 12, 14}, 0, 5, {12, 12, 12, 14}, {0, 0, 0, 0, 0, 0}},
+        {"bridged down to two runs", {5, 1, 5, 19}, 0, 3, {11, 19}, {0, 0, 0, 0, 0, 0}},
+        {"blank cut", {30}, 1, 5, {30}, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Octets profil = ProfilDePlages(c.lues, c.premier);
+        TAnalyseCoupe analyse;
+        ASSERT_EQ(AnalFreqCoupe(profil.data(), static_cast<int>(profil.size()), 120, c.n, &analyse), 1);
+        EXPECT_EQ(analyse.plages, c.gardees);
+        EXPECT_EQ(analyse.niveau, c.premier);
+        const Arguments& a = c.critere;
+        EXPECT_NEAR(analyse.critere, a.f ? Critere_frequence(a.f, a.b, a.c, a.d, a.e, a.g) : 1.0f, 1e-5);
+        EXPECT_EQ(Count(), 0u);
+    }
+}
+
+TEST_F(SingleCutAnalysis, ARegularCutRanksBeforeOneThatNeededMending)
+{
+    auto critere = [](const Octets& plages) {
+        const Octets profil = ProfilDePlages(plages, 0);
+        TAnalyseCoupe analyse;
+        EXPECT_EQ(AnalFreqCoupe(profil.data(), static_cast<int>(profil.size()), 120, 5, &analyse), 1);
+        return analyse.critere;
+    };
+    const float regulier = critere({10, 10, 10, 10, 10});
+    EXPECT_LT(regulier, critere({10, 30, 10}));
+    EXPECT_LT(regulier, critere({10, 4, 1, 4, 10, 11, 10}));
+    EXPECT_LT(regulier, 1.0f);
+}
+
+TEST_F(SingleCutAnalysis, RefusedArguments)
+{
+    const Octets profil = ProfilDePlages({10, 10, 10, 10, 10}, 0);
+    const Octets long_ = ProfilDePlages({100, 100, 56}, 0);
+    struct Cas {
+        const char* nom;
+        const unsigned char* profil;
+        int L, n;
+        bool resultat;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {"no profile", nullptr, 50, 5, true, "Coupe non allouée."},
+        {"no result", profil.data(), 50, 5, false, "Coupe non allouée."},
+        {"empty cut", profil.data(), 0, 5, true, "Longueur de coupe hors champ."},
+        {"256 samples", long_.data(), 256, 5, true, "Longueur de coupe hors champ."},
+        {"even count expected", profil.data(), 50, 4, true, "Liste de plages non conforme."},
+        {"one run expected", profil.data(), 50, 1, true, "Liste de plages non conforme."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        symbol_report::OublieSignalements();
+        TAnalyseCoupe analyse{{7}, 1, 0.5f};
+        EXPECT_EQ(AnalFreqCoupe(c.profil, c.L, 120, c.n, c.resultat ? &analyse : nullptr), 0);
+        EXPECT_EQ(Count(), 1u);
+        EXPECT_EQ(Last().module, "ANLFREQ");
+        EXPECT_EQ(Last().texte, c.texte);
+        EXPECT_EQ(analyse.plages, Octets{7});
+        EXPECT_EQ(analyse.critere, 0.5f);
+    }
 }
 
 }  // namespace

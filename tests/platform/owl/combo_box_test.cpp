@@ -120,4 +120,84 @@ TEST_F(ComboBoxTest, TheClosedBoxDrawsItsArrowButtonAndItsTextStopsBeforeIt)
     EXPECT_EQ(button_pixels(), empty) << "no letter over the button";
 }
 
+TEST_F(ComboBoxTest, AltDownAndAltUpOpenAndCloseTheListAsF4Does)
+{
+    box->SetFocus();
+    for (UINT key : {VK_DOWN, VK_UP}) {
+        screen.key(key, {VK_MENU});
+        screen.run_until_idle();
+        EXPECT_TRUE(box->IsDroppedDown()) << key;
+        screen.key(key == VK_DOWN ? VK_UP : VK_DOWN, {VK_MENU});
+        screen.run_until_idle();
+        EXPECT_FALSE(box->IsDroppedDown()) << key;
+    }
+    screen.key(VK_F4);
+    screen.run_until_idle();
+    EXPECT_TRUE(box->IsDroppedDown());
+    screen.key(VK_F4);
+    screen.run_until_idle();
+    EXPECT_FALSE(box->IsDroppedDown());
+    EXPECT_EQ(box->GetSelIndex(), 0) << "opening and closing chooses nothing";
+    EXPECT_EQ(holder.changes, 0);
+    EXPECT_EQ(GetFocus(), box->HWindow);
+}
+
+// A box made with WS_VSCROLL, as the programs make some: the scroll bar is the open list's, shown only when
+// the items do not all fit in its three lines, and the closed box keeps its whole width for its text.
+TEST_F(ComboBoxTest, TheScrollBarOfTheStyleIsTheOpenListsWhenItsItemsDoNotFit)
+{
+    struct Case {
+        DWORD style;
+        int items;
+        bool list_bar;
+    } cases[] = {
+        {CBS_DROPDOWNLIST | WS_VSCROLL, 3, false},
+        {CBS_DROPDOWNLIST | WS_VSCROLL, 5, true},
+        {CBS_DROPDOWNLIST, 5, true},
+    };
+    for (const Case& c : cases) {
+        auto* other = new TComboBox(&holder, 31, 200, 10, 150, 24 + 3 * 16, c.style, 0);
+        ASSERT_TRUE(other->Create());
+        for (int i = 0; i < c.items; ++i)
+            other->AddString(i == 0 ? "Voisinage sélectif" : "Recalage");
+        other->SetSelIndex(0);
+        screen.run_until_idle();
+        const DWORD closed = static_cast<DWORD>(GetWindowLong(other->HWindow, GWL_STYLE));
+        EXPECT_EQ(closed & (WS_VSCROLL | WS_HSCROLL), 0u) << c.style;
+        RECT client{};
+        GetClientRect(other->HWindow, &client);
+        EXPECT_EQ(client.right, 150 - 2) << "only the border is taken: " << c.style;
+
+        screen.click_client(other->HWindow, {20, 10});
+        screen.run_until_idle();
+        ASSERT_TRUE(other->IsDroppedDown());
+        RECT r{};
+        GetWindowRect(other->HWindow, &r);
+        HWND list = WindowFromPoint(POINT{r.left + 30, r.bottom + 8});
+        ASSERT_NE(list, other->HWindow);
+        ASSERT_NE(list, holder.HWindow);
+        const DWORD open = static_cast<DWORD>(GetWindowLong(list, GWL_STYLE));
+        EXPECT_EQ((open & WS_VSCROLL) != 0, c.list_bar) << c.style << " with " << c.items << " items";
+        screen.key(VK_ESCAPE);
+        screen.run_until_idle();
+        other->ShutDownWindow();
+    }
+}
+
+// Up and Down on a box with no items choose nothing, closed or open.
+TEST_F(ComboBoxTest, UpAndDownOnAnEmptyBoxChooseNothing)
+{
+    box->ClearList();
+    box->SetFocus();
+    for (bool open : {false, true}) {
+        if (open)
+            screen.key(VK_F4);
+        for (UINT key : {VK_DOWN, VK_UP})
+            screen.key(key);
+        screen.run_until_idle();
+        EXPECT_EQ(box->GetSelIndex(), CB_ERR) << open;
+        EXPECT_EQ(holder.changes, 0) << open;
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/owl/dialog.h"
 #include "platform/windows/message_box.h"
 #include "platform/owl/dialog_keys.h"
+#include "platform/owl/group_box.h"
 #include "platform/owl/list_box.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <string>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -184,6 +187,66 @@ TEST_F(OwlDialogTest, MnemonicsPressButtonsAndMoveTheFocus)
         EXPECT_EQ(dialog.trace->GetCheck(), c.checked) << c.keys;
         EXPECT_EQ(dialog.value->Text(), c.value) << c.keys;
     }
+}
+
+// Three radio buttons in a frame, the middle one checked by the dialog once it is set up, then a check box and
+// OK, as the magnifier's options are laid out.
+class RadioDialog : public TDialog {
+public:
+    RadioDialog() : TDialog(nullptr, TResId())
+    {
+        Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+        Attr.X = 100;
+        Attr.Y = 100;
+        Attr.W = 260;
+        Attr.H = 160;
+        SetCaption("Loupe");
+        new TGroupBox(this, 10, "Point d'action", 8, 4, 180, 80);
+        radios[0] = new TRadioButton(this, 11, "Supérieur gauche", 16, 22, 160, 18);
+        radios[1] = new TRadioButton(this, 12, "Centre", 16, 40, 160, 18);
+        radios[2] = new TRadioButton(this, 13, "Inférieur droit", 16, 58, 160, 18);
+        new TCheckBox(this, 20, "Viseur", 16, 90, 160, 18);
+        new TButton(this, IDOK, "OK", 16, 112, 80, 26, true);
+    }
+    void SetupWindow() override
+    {
+        TDialog::SetupWindow();
+        radios[1]->Check();
+    }
+    TRadioButton* radios[3] = {};
+};
+
+// The focus starts on the checked radio button of the first group; Tab and Shift+Tab take the group as one
+// stop, entered at its checked button; the arrows go round the group and check the button they reach.
+TEST_F(OwlDialogTest, ARadioGroupIsEnteredAtItsCheckedButtonAndTheArrowsMoveWithinIt)
+{
+    struct Step {
+        int focus;  // the id of the control with the focus
+        int checked;
+        UINT then;  // the key pressed next, 0 for none
+        std::vector<UINT> held;
+    } steps[] = {
+        {12, 12, VK_TAB, {}},  {20, 12, VK_TAB, {VK_SHIFT}}, {12, 12, VK_DOWN, {}},
+        {13, 13, VK_DOWN, {}}, {11, 11, VK_UP, {}},          {13, 13, VK_TAB, {}},
+        {20, 13, VK_TAB, {}},  {IDOK, 13, VK_TAB, {}},       {13, 13, 0, {}},
+    };
+    RadioDialog dialog;
+    std::vector<std::pair<int, int>> seen, expected;
+    for (const Step& s : steps) {
+        expected.emplace_back(s.focus, s.checked);
+        screen.answer_next_dialog([&, s](HWND) {
+            int checked = 0;
+            for (const TRadioButton* r : dialog.radios)
+                if (r->GetCheck() == BF_CHECKED)
+                    checked = r->Attr.Id;
+            seen.emplace_back(GetDlgCtrlID(GetFocus()), checked);
+            if (s.then != 0)
+                screen.key(s.then, s.held);
+        });
+    }
+    // With the script used up, the dialog ends as its default button would.
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

@@ -61,6 +61,21 @@ TEST(PdfDocument, APictureOfOtherProportionsIsCentredWhole)
     EXPECT_TRUE(near(page.at(100, 180), 0xFFFFFF));
 }
 
+// A page of screen pixels printed large keeps each pixel a sharp square: no blur across an edge.
+TEST(PdfDocument, APictureEnlargedOntoItsPageKeepsSharpPixels)
+{
+    test_support::TempFolder folder;
+    platform::Surface picture(20, 10, 0xFFFFFF);
+    picture.fill(RECT{0, 0, 10, 10}, 0x000000);
+    ASSERT_TRUE(platform::print::write_pdf(folder.file("agrandie.pdf"), {picture}, 160, 80));
+    platform::Surface page = test_support::pdf_page(folder.file("agrandie.pdf"), 1, 72);
+    ASSERT_EQ(page.width(), 160);
+    for (int x : {40, 77, 78, 79})
+        EXPECT_TRUE(near(page.at(x, 40), 0x000000)) << x << ": " << std::hex << page.at(x, 40);
+    for (int x : {80, 81, 82, 120})
+        EXPECT_TRUE(near(page.at(x, 40), 0xFFFFFF)) << x << ": " << std::hex << page.at(x, 40);
+}
+
 TEST(PdfDocument, AFileThatCannotBeWrittenWholeLeavesThePreviousOne)
 {
     test_support::TempFolder folder;

@@ -4,6 +4,7 @@
 
 #include "file_bytes.h"
 #include "temp_folder.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -108,9 +109,7 @@ TEST(DosPaths, AccessRemoveAndRenameResolveNames)
     EXPECT_EQ(dos_access("missing.txt", 0), -1);
     EXPECT_EQ(dos_access(nullptr, 0), -1);
     std::filesystem::permissions("Data.txt", std::filesystem::perms::owner_read);
-    if (::geteuid() != 0) {
-        EXPECT_EQ(dos_access("data.txt", 2), -1);
-    }
+    EXPECT_EQ(dos_access("data.txt", 2), -1);
     std::filesystem::permissions("Data.txt", std::filesystem::perms::owner_all);
     EXPECT_EQ(dos_rename("DATA.txt", "other.txt"), 0);
     EXPECT_TRUE(std::filesystem::exists("other.txt"));
@@ -118,6 +117,51 @@ TEST(DosPaths, AccessRemoveAndRenameResolveNames)
     EXPECT_FALSE(std::filesystem::exists("other.txt"));
     EXPECT_EQ(dos_fopen(nullptr, "rt"), nullptr);
     EXPECT_EQ(dos_fopen("missing.txt", "rt"), nullptr);
+}
+
+// A read-only file, one with no write bit for anyone, is neither written nor deleted, by root's process too;
+// a file the program made itself stays its own to delete.
+TEST(DosFiles, AReadOnlyFileIsNeitherWrittenNorDeleted)
+{
+    test_support::TempFolder folder;
+    using std::filesystem::perms;
+    write_bytes("Report.txt", "kept\r\n");
+    std::filesystem::permissions("Report.txt", perms::owner_read | perms::group_read | perms::others_read);
+    EXPECT_EQ(dos_access("report.txt", 4), 0);
+    EXPECT_EQ(dos_access("report.txt", 2), -1);
+    EXPECT_EQ(dos_access("report.txt", 6), -1);
+    for (const char* mode : {"w", "wb", "wt", "a", "at", "r+", "r+b", "w+"}) {
+        EXPECT_EQ(dos_fopen("report.txt", mode), nullptr) << mode;
+        EXPECT_EQ(errno, EACCES) << mode;
+    }
+    EXPECT_EQ(dos_remove("REPORT.TXT"), -1);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(read_bytes("Report.txt"), "kept\r\n");
+    std::filesystem::permissions("Report.txt", perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(dos_access("report.txt", 6), 0);
+    EXPECT_EQ(dos_remove("REPORT.TXT"), 0);
+    char* work = dos_tempnam(".", "work");
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(dos_remove(work), 0);
+    EXPECT_FALSE(std::filesystem::exists(work));
+    std::free(work);
+}
+
+// Another user's file that this one may not write is read-only to it, even in its own folder.
+TEST(DosFiles, AFileTheUserMayNotWriteIsNotDeleted)
+{
+    if (!test_support::may_change_owners())
+        GTEST_SKIP() << "a file of another user takes root's rights to make";
+    const auto place = test_support::unprivileged_place();
+    if (!place)
+        GTEST_SKIP() << "the ordinary user can enter neither the tests' temporary folder nor the system's";
+    test_support::TempFolder folder(*place);
+    write_bytes("root.txt", "root's");
+    ::chmod("root.txt", 0644);
+    EXPECT_TRUE(test_support::run_unprivileged({folder.path().string()}, [] {
+        return dos_access("root.txt", 4) == 0 && dos_access("root.txt", 2) != 0 && dos_remove("root.txt") != 0;
+    }));
+    EXPECT_EQ(read_bytes("root.txt"), "root's");
 }
 
 TEST(DosTemporaryNames, FreshNamesWithThePrefixNeverReused)

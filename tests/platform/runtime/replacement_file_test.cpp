@@ -189,7 +189,10 @@ TEST(ReplacementFile, AFileOfAnotherOwnerIsRewrittenInPlace)
 {
     if (!test_support::may_change_owners())
         GTEST_SKIP() << "a file of another user takes root's rights to make";
-    test_support::TempFolder folder;
+    const auto place = test_support::unprivileged_place();
+    if (!place)
+        GTEST_SKIP() << "the ordinary user can enter neither the tests' temporary folder nor the system's";
+    test_support::TempFolder folder(*place);
     // Root's file that everyone may write, in a folder of the user who rewrites it.
     write_bytes(folder.file("x.ini"), "old");
     std::filesystem::permissions(folder.file("x.ini"),
@@ -204,8 +207,101 @@ TEST(ReplacementFile, AFileOfAnotherOwnerIsRewrittenInPlace)
     struct stat info;
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
     EXPECT_EQ(read_bytes(target), "new");
     EXPECT_EQ(files_in(folder.path()), 1u);
+}
+
+TEST(ReplacementFile, OnlyTheRoutinesOwnFilesBesideTheTargetAreCleared)
+{
+    test_support::TempFolder folder;
+    write_bytes(folder.file("x.ini"), "old");
+    // A user's own files, in shapes near the routine's: none is its work.
+    const char* users[] = {"x.ini.backup.pre", "x.ini.AbCdEf.pre", "x.ini.new~AbCd.pre", "x.ini.new~AbC-Ef.pre",
+                           "x.ini.new~AbCdEfG.pre", "y.ini.new~AbCdEf.pre", "x.ini.new~AbCdEf.bak"};
+    for (const char* name : users)
+        write_bytes(folder.file(name), name);
+    // Left by killed writers: a work file goes; a rewrite in place stopped half-way keeps its earlier
+    // content and its new one until a save has made the file whole.
+    const char* kept[] = {"x.ini.old~Pp3Oo4.pre", "x.ini.new~Pp3Oo4.pre", "x.ini.old~Qq1Ww2.pre"};
+    write_bytes(folder.file("x.ini.new~Zz9Yy8.pre"), "half");
+    for (const char* name : kept)
+        write_bytes(folder.file(name), name);
+    {
+        runtime::ReplacementFile replacement(folder.file("x.ini"));
+        ASSERT_NE(replacement.stream(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(folder.file("x.ini.new~Zz9Yy8.pre")));
+        for (const char* name : kept)
+            EXPECT_EQ(read_bytes(folder.file(name)), name);
+        std::fputs("new", replacement.stream());
+        ASSERT_TRUE(replacement.commit());
+    }
+    EXPECT_EQ(read_bytes(folder.file("x.ini")), "new");
+    for (const char* name : kept)
+        EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
+    for (const char* name : users)
+        EXPECT_EQ(read_bytes(folder.file(name)), name) << name;
+    EXPECT_EQ(files_in(folder.path()), 1u + std::size(users));
+}
+
+// A file this process may not write is refused, untouched, by the rewrite as by a plain writer: one with no
+// write bit for anyone (for root too), or another user's that the ordinary user may not write.
+TEST(ReplacementFile, AFileThatMayNotBeWrittenIsRefused)
+{
+    const auto place = test_support::unprivileged_place();
+    if (!place)
+        GTEST_SKIP() << "the ordinary user can enter neither the tests' temporary folder nor the system's";
+    struct Case {
+        const char* what;
+        std::filesystem::perms mode;
+        bool unprivileged;  // rewritten by the ordinary user, the file root's unless `given`
+        bool given;         // the file the ordinary user's own
+    };
+    using std::filesystem::perms;
+    const Case cases[] = {
+        {"read-only, rewritten by this process", perms::owner_read | perms::group_read | perms::others_read, false, false},
+        {"the user's own, read-only", perms::owner_read | perms::group_read | perms::others_read, true, true},
+        {"root's, that others may only read", perms::owner_read | perms::owner_write | perms::others_read, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        if (c.unprivileged && !test_support::may_change_owners())
+            continue;
+        test_support::TempFolder folder(*place);
+        const std::string target = folder.file("x.ini");
+        write_bytes(target, "old");
+        std::filesystem::permissions(target, c.mode);
+        const auto refused = [&] {
+            runtime::ReplacementFile replacement(target);
+            return replacement.stream() == nullptr && !replacement.commit();
+        };
+        const std::vector<std::string> owned =
+            c.given ? std::vector<std::string>{folder.path().string(), target} : std::vector{folder.path().string()};
+        EXPECT_TRUE(c.unprivileged ? test_support::run_unprivileged(owned, refused) : refused()) << c.what;
+        EXPECT_EQ(read_bytes(target), "old") << c.what;
+        EXPECT_EQ(std::filesystem::status(target).permissions(), c.mode) << c.what;
+        EXPECT_EQ(files_in(folder.path()), 1u) << c.what;
+    }
+}
+
+TEST(ReplacementFile, TheNewContentIsOpenToNoMoreThanTheTargetWhileItIsWritten)
+{
+    test_support::TempFolder folder;
+    using std::filesystem::perms;
+    write_bytes(folder.file("secret.ini"), "old");
+    std::filesystem::permissions(folder.file("secret.ini"), perms::owner_read | perms::owner_write);
+    runtime::ReplacementFile secret(folder.file("secret.ini"));
+    ASSERT_NE(secret.stream(), nullptr);
+    EXPECT_EQ(std::filesystem::status(secret.work_name()).permissions() & (perms::group_all | perms::others_all),
+              perms::none);
+    // A new file is made as any other the program makes.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    runtime::ReplacementFile fresh(folder.file("new.ini"));
+    ASSERT_NE(fresh.stream(), nullptr);
+    EXPECT_EQ(static_cast<mode_t>(std::filesystem::status(fresh.work_name()).permissions()), 0666 & ~mask);
+    ASSERT_TRUE(fresh.commit());
+    EXPECT_EQ(static_cast<mode_t>(std::filesystem::status(folder.file("new.ini")).permissions()), 0666 & ~mask);
 }
 
 }  // namespace

@@ -79,6 +79,32 @@ TEST_F(WindowTest, DraggingTheCaptionMovesAndTheBorderSizes)
     EXPECT_EQ(r, (RECT{130, 140, 350, 290}));
 }
 
+// A window whose largest size is below its smallest one is sized to its smallest one, whichever way its border
+// is dragged.
+TEST_F(WindowTest, ALargestSizeBelowTheSmallestGivesTheSmallest)
+{
+    handler = [](HWND, UINT m, WPARAM, LPARAM l, LRESULT& r) {
+        if (m != WM_GETMINMAXINFO)
+            return false;
+        auto* mmi = reinterpret_cast<MINMAXINFO*>(l);
+        mmi->ptMaxTrackSize = POINT{60, 20};
+        r = 0;
+        return true;
+    };
+    HWND f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 300, 250});
+    screen.run_until_idle();
+    RECT r;
+    GetWindowRect(f, &r);
+    const int height = r.Height();
+    for (int dx : {20, -20}) {
+        screen.drag({r.right - 1, 175}, {r.right - 1 + dx, 175});
+        screen.run_until_idle();
+        GetWindowRect(f, &r);
+        EXPECT_EQ(r.Width(), 100) << dx;
+        EXPECT_EQ(r.Height(), height) << dx;
+    }
+}
+
 TEST_F(WindowTest, DoubleClickOnTheSystemBoxClosesTheWindow)
 {
     HWND f = frame(WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 300, 250});

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Kernel, FreeMemoryIsAFigureOfThePeriodOrTheOneATestSets)
+TEST(Kernel, FreeMemoryIsTheMachinesUpTo16MBOrTheOneATestSets)
 {
     platform::set_free_space(0);
     DWORD machine = GetFreeSpace(0);

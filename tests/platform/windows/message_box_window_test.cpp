@@ -86,3 +86,50 @@ TEST_F(WindowTest, TheBoxIsDrawnOnTheScreenAndAClickOnAButtonAnswersIt)
         IsWindow(WindowFromPoint({(box_rect.left + box_rect.right) / 2, (box_rect.top + box_rect.bottom) / 2})) &&
         WindowFromPoint({(box_rect.left + box_rect.right) / 2, (box_rect.top + box_rect.bottom) / 2}) != f);
 }
+
+// The focused button shows the dotted focus mark and is the default; Tab and Shift+Tab move it round the buttons.
+TEST_F(WindowTest, TabAndShiftTabMoveTheFocusMarkRoundTheBoxsButtons)
+{
+    HWND f = frame();
+    screen.run_until_idle();
+    const COLORREF mark = GetSysColor(COLOR_BTNFACE) ^ 0xFFFFFF;
+    // Which of the three buttons (72 x 24, 12 apart, centred, 12 above the bottom) show the mark's dots.
+    auto marked = [&](HWND box) {
+        RECT client;
+        GetClientRect(box, &client);
+        const int left = (client.right - (3 * 72 + 2 * 12)) / 2, top = client.bottom - 12 - 24;
+        std::vector<int> out;
+        for (int i = 0; i < 3; ++i) {
+            int dots = 0;
+            for (int y = top + 3; y < top + 24 - 3; ++y)
+                for (int x = left + i * 84 + 3; x < left + i * 84 + 72 - 3; ++x)
+                    dots += screen.client_pixel(box, x, y) == mark ? 1 : 0;
+            if (dots > 0)
+                out.push_back(i);
+        }
+        return out;
+    };
+    struct Step {
+        std::vector<UINT> held;
+        std::vector<int> marked;  // after the key
+    } steps[] = {{{}, {1}}, {{VK_SHIFT}, {0}}, {{VK_SHIFT}, {2}}, {{}, {0}}, {{}, {1}}};
+    std::vector<std::vector<int>> seen;
+    std::size_t next = 0;
+    handler = [&](HWND, UINT m, WPARAM w, LPARAM l, LRESULT&) {
+        if (m != WM_ENTERIDLE || w != MSGF_DIALOGBOX)
+            return false;
+        HWND box = handle_from_number<HWND>(LOWORD(static_cast<DWORD>(l)));
+        seen.push_back(marked(box));
+        if (next < std::size(steps))
+            screen.key(VK_TAB, steps[next++].held);
+        else
+            screen.key(VK_RETURN);
+        return false;
+    };
+    EXPECT_EQ(MessageBox(f, "Enregistrer les modifications ?", "Image", MB_YESNOCANCEL), IDNO)
+        << "Return answers the focused button";
+    std::vector<std::vector<int>> expected{{0}};
+    for (const Step& s : steps)
+        expected.push_back(s.marked);
+    EXPECT_EQ(seen, expected);
+}

@@ -207,7 +207,10 @@ TEST(ProfileWrite, MissingFileIsCreatedWithTheOneEntry)
 
 TEST(ProfileWrite, AReadOnlyFileOrFolderIsLeftAlone)
 {
-    test_support::TempFolder folder;
+    const auto place = test_support::unprivileged_place();
+    if (!place)
+        GTEST_SKIP() << "the ordinary user can enter neither the tests' temporary folder nor the system's";
+    test_support::TempFolder folder(*place);
     write_bytes("p.ini", "[s]\r\nk=1\r\n");
     const auto refused = [] {
         return ::access("p.ini", R_OK) == 0 && !WritePrivateProfileString("s", "k", "2", "p.ini");
