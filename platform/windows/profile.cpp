@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -223,6 +224,74 @@ std::vector<RawLine> edited(const std::vector<RawLine>& lines, LPCSTR section, L
     return out;
 }
 
+// A profile file as a write finds it.
+struct Profile {
+    bool exists = false;
+    bool writable = false;
+    std::optional<std::vector<RawLine>> lines;  // none when the file cannot be read whole
+    bool changed = false;                       // writes taken that the file does not hold yet
+};
+
+Profile profile_at(const std::string& path)
+{
+    Profile profile;
+    profile.exists = dos_access(path.c_str(), 0) == 0;
+    if (!profile.exists) {
+        profile.writable = true;
+        profile.lines.emplace();
+        return profile;
+    }
+    profile.writable = dos_access(path.c_str(), 6) == 0;
+    profile.lines = read_lines(path);
+    return profile;
+}
+
+// Takes a write into the profile's lines: false when the file refuses it. A removal from a missing file makes
+// no file.
+bool write_into(Profile& profile, LPCSTR section, LPCSTR key, LPCSTR value)
+{
+    if (!profile.exists && (key == nullptr || value == nullptr))
+        return true;
+    if (!profile.writable || !profile.lines)
+        return false;
+    *profile.lines = edited(*profile.lines, section, key, value);
+    profile.exists = profile.changed = true;
+    return true;
+}
+
+// The image of a file that batches hold, and how many batches hold it.
+struct Held {
+    std::string path;
+    Profile profile;
+    int batches = 0;
+};
+
+std::vector<std::unique_ptr<Held>>& held_files()
+{
+    static std::vector<std::unique_ptr<Held>> files;
+    return files;
+}
+
+// The image batches hold of the file at this path, or null (always for no path: a batch of no file holds none).
+Held* held(const std::string& path)
+{
+    for (const std::unique_ptr<Held>& file : held_files())
+        if (file->path == path)
+            return file.get();
+    return nullptr;
+}
+
+// The lines a read sees: the held image's, else the file's, read now into `read`; null when there are none.
+const std::vector<RawLine>* lines_to_read(const std::string& path, std::optional<std::vector<RawLine>>& read)
+{
+    if (path.empty())
+        return nullptr;
+    if (const Held* image = held(path))
+        return image->profile.lines ? &*image->profile.lines : nullptr;
+    read = read_lines(path);
+    return read ? &*read : nullptr;
+}
+
 }  // namespace
 
 namespace windows {
@@ -242,14 +311,47 @@ std::string profile_path(LPCSTR file)
     return runtime::resolve_path(translated.c_str());
 }
 
+ProfileBatch::ProfileBatch(LPCSTR file) : path_(profile_path(file))
+{
+    if (path_.empty())
+        return;
+    Held* image = held(path_);
+    if (image == nullptr) {
+        held_files().push_back(std::make_unique<Held>(Held{path_, profile_at(path_), 0}));
+        image = held_files().back().get();
+    }
+    ++image->batches;
+}
+
+ProfileBatch::~ProfileBatch()
+{
+    commit();
+    Held* image = held(path_);
+    if (image != nullptr && --image->batches == 0)
+        std::erase_if(held_files(), [&](const std::unique_ptr<Held>& file) { return file.get() == image; });
+}
+
+bool ProfileBatch::commit()
+{
+    Held* image = held(path_);
+    if (image == nullptr || !image->profile.changed)
+        return true;
+    if (write_lines(path_, *image->profile.lines)) {
+        image->profile.changed = false;
+        return true;
+    }
+    image->profile = profile_at(path_);
+    return false;
+}
+
 }  // namespace windows
 
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR out, int size, LPCSTR file)
 {
     if (out == nullptr || size <= 0)
         return 0;
-    std::string path = windows::profile_path(file);
-    auto lines = path.empty() ? std::nullopt : read_lines(path);
+    std::optional<std::vector<RawLine>> read;
+    const std::vector<RawLine>* lines = lines_to_read(windows::profile_path(file), read);
     if (section == nullptr || key == nullptr) {
         std::vector<std::string> names;
         if (lines) {
@@ -275,8 +377,8 @@ UINT GetPrivateProfileInt(LPCSTR section, LPCSTR key, int fallback, LPCSTR file)
 {
     if (section == nullptr || key == nullptr)
         return static_cast<UINT>(fallback);
-    std::string path = windows::profile_path(file);
-    auto lines = path.empty() ? std::nullopt : read_lines(path);
+    std::optional<std::vector<RawLine>> read;
+    const std::vector<RawLine>* lines = lines_to_read(windows::profile_path(file), read);
     std::optional<std::string> value = lines ? find_value(*lines, section, key) : std::nullopt;
     if (!value)
         return static_cast<UINT>(fallback);
@@ -295,18 +397,12 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     std::string path = windows::profile_path(file);
     if (section == nullptr || path.empty())
         return FALSE;
-    if (dos_access(path.c_str(), 0) != 0) {
-        if (key == nullptr || value == nullptr)
-            return TRUE;
-        return write_lines(path,
-                           {{"[" + std::string(section) + "]", "\r\n"}, {std::string(key) + "=" + value, "\r\n"}});
-    }
-    if (dos_access(path.c_str(), 6) != 0)
+    if (Held* image = held(path))
+        return write_into(image->profile, section, key, value);
+    Profile profile = profile_at(path);
+    if (!write_into(profile, section, key, value))
         return FALSE;
-    auto lines = read_lines(path);
-    if (!lines)
-        return FALSE;
-    return write_lines(path, edited(*lines, section, key, value));
+    return !profile.changed || write_lines(path, *profile.lines);
 }
 
 UINT GetWindowsDirectory(LPSTR out, UINT size)

@@ -1,8 +1,9 @@
 #pragma once
 
-// The KERNEL profile (INI) functions on real files. Nothing is cached: every
-// call reads the file afresh, every write rewrites it at once (through a work
-// file renamed over it, so a failed write leaves the file whole).
+// The KERNEL profile (INI) functions on real files. Outside a batch (below)
+// nothing is cached: every call reads the file afresh, every write rewrites it
+// at once (through a work file renamed over it, so a failed write leaves the
+// file whole).
 //
 // Format read here (written down in profile.cpp, next to the parser):
 // - a header is a line whose first non-blank character is '['; the section
@@ -46,5 +47,37 @@ namespace windows {
 // The file a profile name stands for: a bare name in the Windows directory,
 // any other name as a DOS path resolved on Linux.
 std::string profile_path(LPCSTR file);
+
+// A save of many entries in one rewrite of the file. Each rewrite is synced to
+// the disk twice (the file and its folder), so a program writing its options
+// entry by entry would wait for the disk two dozen times and more. While a
+// batch is open, the profile functions answer reads of its file and take
+// writes to it in an image of the file held in memory, taken from the file
+// when the batch opens; `commit()` or the batch's end writes a changed image
+// into the file once, through the same safe rewrite. A write is refused as the
+// file would refuse it (a file that is no plain file, too large to hold,
+// unreadable or read-only). Other files are read and written as usual.
+// Batches of the same file share its image: each one's commit writes what all
+// of them changed so far; batches of different files each hold their own.
+// Nothing else sees the image before it is written: a batch is for a short
+// save, not for the life of a program.
+class ProfileBatch {
+public:
+    explicit ProfileBatch(LPCSTR file);
+    // Writes what is still unwritten; its result is lost (commit() tells it).
+    ~ProfileBatch();
+    ProfileBatch(const ProfileBatch&) = delete;
+    ProfileBatch& operator=(const ProfileBatch&) = delete;
+
+    // Writes the changed image into the file, whole or not at all, and stays
+    // open. True when the file now holds every write taken, or none was
+    // taken; false when it could not be rewritten: the file keeps its earlier
+    // content, and the image is taken from the file again, so that what the
+    // batch answers is what the file holds.
+    bool commit();
+
+private:
+    std::string path_;
+};
 
 }  // namespace windows

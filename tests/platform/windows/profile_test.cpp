@@ -3,6 +3,8 @@
 #include "platform/runtime/line_reader.h"
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
+#include "folder_watch.h"
 #include "hostile_inputs.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -90,14 +93,22 @@ TEST(ProfileRead, MissingFilesNullArgumentsAndSmallBuffers)
 TEST(ProfileRead, ANameThatIsNoPlainFileReadsAsAMissingProfile)
 {
     test_support::TempFolder folder;
-    for (const test_support::HostileInput& input : test_support::hostile_inputs("", "p", ".ini")) {
-        const char* name = input.path.c_str();
-        EXPECT_EQ(get("Options", "Seuil", name), "def") << input.kind;
-        EXPECT_EQ(GetPrivateProfileInt("Options", "Seuil", 5, name), 5u) << input.kind;
-        char list[64] = "x";
-        EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", list, sizeof list, name), 0) << input.kind;
-        EXPECT_FALSE(WritePrivateProfileString("Options", "Seuil", "3", name)) << input.kind;
-    }
+    for (const test_support::HostileInput& input : test_support::hostile_inputs("", "p", ".ini"))
+        for (const bool batched : {false, true}) {
+            SCOPED_TRACE(input.kind + (batched ? " in a batch" : ""));
+            const char* name = input.path.c_str();
+            std::optional<windows::ProfileBatch> batch;
+            if (batched)
+                batch.emplace(name);
+            EXPECT_EQ(get("Options", "Seuil", name), "def");
+            EXPECT_EQ(GetPrivateProfileInt("Options", "Seuil", 5, name), 5u);
+            char list[64] = "x";
+            EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", list, sizeof list, name), 0);
+            EXPECT_FALSE(WritePrivateProfileString("Options", "Seuil", "3", name));
+            if (batch) {
+                EXPECT_TRUE(batch->commit()) << "nothing was taken, so nothing is written";
+            }
+        }
     EXPECT_TRUE(std::filesystem::is_fifo("p-pipe.ini"));
     EXPECT_TRUE(std::filesystem::is_directory("p-folder.ini"));
 }
@@ -121,9 +132,14 @@ TEST(ProfileRead, AFileTooLargeToHoldIsNoProfile)
     struct rusage before;
     struct rusage after;
     ::getrusage(RUSAGE_SELF, &before);
-    EXPECT_EQ(get("Options", "Seuil"), "def");
-    EXPECT_EQ(GetPrivateProfileInt("Options", "Seuil", 5, "p.ini"), 5u);
-    EXPECT_FALSE(WritePrivateProfileString("Options", "Seuil", "3", "p.ini"));
+    for (const bool batched : {false, true}) {
+        std::optional<windows::ProfileBatch> batch;
+        if (batched)
+            batch.emplace("p.ini");
+        EXPECT_EQ(get("Options", "Seuil"), "def") << batched;
+        EXPECT_EQ(GetPrivateProfileInt("Options", "Seuil", 5, "p.ini"), 5u) << batched;
+        EXPECT_FALSE(WritePrivateProfileString("Options", "Seuil", "3", "p.ini")) << batched;
+    }
     ::getrusage(RUSAGE_SELF, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 32L << 10) << "kilobytes";
     EXPECT_EQ(std::filesystem::file_size("p.ini"), lines_size);
@@ -215,11 +231,19 @@ TEST(ProfileWrite, AReadOnlyFileOrFolderIsLeftAlone)
     const auto refused = [] {
         return ::access("p.ini", R_OK) == 0 && !WritePrivateProfileString("s", "k", "2", "p.ini");
     };
+    // In a batch the save as a whole fails: the write (a read-only file) or the batch's rewrite (a read-only folder).
+    const auto refused_in_batch = [] {
+        windows::ProfileBatch batch("p.ini");
+        const bool taken = WritePrivateProfileString("s", "k", "2", "p.ini");
+        return ::access("p.ini", R_OK) == 0 && !(batch.commit() && taken);
+    };
     std::filesystem::permissions("p.ini", std::filesystem::perms::owner_read);
     EXPECT_TRUE(test_support::run_unprivileged({folder.path().string(), "p.ini"}, refused));
+    EXPECT_TRUE(test_support::run_unprivileged({folder.path().string(), "p.ini"}, refused_in_batch));
     std::filesystem::permissions("p.ini", std::filesystem::perms::owner_all);
     std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_TRUE(test_support::run_unprivileged({folder.path().string(), "p.ini"}, refused));
+    EXPECT_TRUE(test_support::run_unprivileged({folder.path().string(), "p.ini"}, refused_in_batch));
     std::filesystem::permissions(".", std::filesystem::perms::owner_all);
     EXPECT_EQ(read_bytes("p.ini"), "[s]\r\nk=1\r\n");
 }
@@ -237,6 +261,141 @@ TEST(ProfileWrite, ALinkedProfileIsRewrittenWhereItPointsAndAFolderIsRefused)
     EXPECT_FALSE(WritePrivateProfileString("s", "k", "2", "d.ini"));
     EXPECT_TRUE(std::filesystem::is_directory("d.ini"));
     EXPECT_TRUE(std::filesystem::is_empty("d.ini"));
+}
+
+// The writes of a save: new and replaced entries, a removed entry, a removed section.
+struct Write {
+    const char* section;
+    const char* key;
+    const char* value;
+};
+const Write kSave[] = {
+    {"options", "traçage", "1"}, {"options", "ruban", "0"},        {"Talpon", "Seuil ZC", "60"},
+    {"options", "vieux", nullptr}, {"ancien", nullptr, nullptr},   {"localisations", "accueil", "c:\\img\\a b.img"},
+    {"Options", "ruban", "1"},     {"Talpon", "Seuil densité", "140"},
+};
+const char* const kBefore = "[options]\r\nvieux=1\r\n; réglages\r\n[ancien]\r\nx=1\r\n";
+
+// Each write of a save alone rewrites the file, syncing it and its folder to the disk; a batch rewrites it once,
+// with the same bytes, and until then the file stays as it was while the batch answers with what it took.
+TEST(ProfileBatch, ASaveInABatchRewritesTheFileOnce)
+{
+    test_support::TempFolder folder;
+    write_bytes("alone.ini", kBefore);
+    write_bytes("p.ini", kBefore);
+    test_support::FolderWatch watch(folder.path().string());
+    for (const Write& w : kSave)
+        ASSERT_TRUE(WritePrivateProfileString(w.section, w.key, w.value, "alone.ini"));
+    EXPECT_EQ(watch.renamed_onto("alone.ini"), static_cast<int>(std::size(kSave)));
+    {
+        windows::ProfileBatch batch("p.ini");
+        for (const Write& w : kSave) {
+            ASSERT_TRUE(WritePrivateProfileString(w.section, w.key, w.value, "p.ini"));
+            if (w.value != nullptr) {
+                EXPECT_EQ(get(w.section, w.key), w.value);
+            }
+        }
+        EXPECT_EQ(get("ancien", "x"), "def");
+        EXPECT_EQ(GetPrivateProfileInt("Talpon", "Seuil ZC", 0, "p.ini"), 60u);
+        EXPECT_EQ(read_bytes("p.ini"), kBefore);
+        EXPECT_EQ(watch.created(), static_cast<int>(std::size(kSave))) << "no work file made in the batch";
+        EXPECT_TRUE(batch.commit());
+        EXPECT_EQ(watch.renamed_onto("p.ini"), 1);
+        EXPECT_EQ(read_bytes("p.ini"), read_bytes("alone.ini"));
+        EXPECT_TRUE(batch.commit()) << "nothing new";
+        EXPECT_EQ(watch.renamed_onto("p.ini"), 1);
+        // Taken after a commit, a write waits for the next one or for the batch's end.
+        ASSERT_TRUE(WritePrivateProfileString("options", "fin", "1", "p.ini"));
+    }
+    EXPECT_EQ(watch.renamed_onto("p.ini"), 2);
+    ASSERT_TRUE(WritePrivateProfileString("options", "fin", "1", "alone.ini"));
+    EXPECT_EQ(read_bytes("p.ini"), read_bytes("alone.ini"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2);
+}
+
+// A missing file is made by the batch's rewrite alone, and only when something was written to it; a removal
+// makes none.
+TEST(ProfileBatch, AMissingFileIsMadeOnlyForAnEntry)
+{
+    test_support::TempFolder folder;
+    {
+        windows::ProfileBatch batch("none.ini");
+        EXPECT_TRUE(WritePrivateProfileString("Options", "seuil", nullptr, "none.ini"));
+        EXPECT_TRUE(WritePrivateProfileString("Options", nullptr, nullptr, "none.ini"));
+        EXPECT_TRUE(batch.commit());
+    }
+    EXPECT_FALSE(test_support::file_exists("none.ini"));
+    {
+        windows::ProfileBatch batch("new.ini");
+        EXPECT_TRUE(WritePrivateProfileString("Options", "seuil", "12", "new.ini"));
+        EXPECT_TRUE(WritePrivateProfileString("Options", "ruban", "0", "new.ini"));
+        EXPECT_FALSE(test_support::file_exists("new.ini"));
+    }
+    EXPECT_EQ(read_bytes("new.ini"), "[Options]\r\nseuil=12\r\nruban=0\r\n");
+    windows::ProfileBatch batch("./no/such/folder/x.ini");
+    EXPECT_TRUE(WritePrivateProfileString("s", "k", "v", "./no/such/folder/x.ini"));
+    EXPECT_FALSE(batch.commit());
+    EXPECT_FALSE(std::filesystem::exists("no"));
+}
+
+// A disk that fills up fails the one rewrite: the failure is told, the file keeps its earlier content whole, no
+// work file stays, and the batch answers from the file again.
+TEST(ProfileBatch, AFailedRewriteIsReportedAndTheFileStaysWhole)
+{
+    test_support::TempFolder folder;
+    write_bytes("p.ini", kBefore);
+    windows::ProfileBatch batch("p.ini");
+    for (const Write& w : kSave)
+        ASSERT_TRUE(WritePrivateProfileString(w.section, w.key, w.value, "p.ini"));
+    {
+        const test_support::FileSizeLimit full_disk(std::string(kBefore).size() + 10);
+        EXPECT_FALSE(batch.commit());
+    }
+    EXPECT_EQ(read_bytes("p.ini"), kBefore);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(get("options", "ruban"), "def");
+    EXPECT_EQ(get("ancien", "x"), "1");
+    EXPECT_TRUE(batch.commit()) << "nothing left to write";
+    EXPECT_EQ(read_bytes("p.ini"), kBefore);
+}
+
+// A batch opened inside another on the same file (by any of its names) shares its image, and its commit writes
+// everything taken so far; another file keeps its own batch, and a file without one is written at once.
+TEST(ProfileBatch, NestedBatchesShareTheImageAndOtherFilesGoTheirOwnWay)
+{
+    test_support::TempFolder folder;
+    write_bytes("p.ini", "[s]\r\nk=0\r\n");
+    write_bytes("q.ini", "[s]\r\nk=0\r\n");
+    write_bytes("r.ini", "[s]\r\nk=0\r\n");
+    test_support::FolderWatch watch(folder.path().string());
+    {
+        windows::ProfileBatch outer("p.ini");
+        ASSERT_TRUE(WritePrivateProfileString("s", "a", "1", "p.ini"));
+        {
+            windows::ProfileBatch inner((folder.path() / "P.INI").string().c_str());
+            EXPECT_EQ(get("s", "a", "P.INI"), "1");
+            ASSERT_TRUE(WritePrivateProfileString("s", "b", "2", "P.INI"));
+            EXPECT_TRUE(inner.commit());
+            EXPECT_EQ(read_bytes("p.ini"), "[s]\r\nk=0\r\na=1\r\nb=2\r\n");
+            EXPECT_EQ(watch.renamed_onto("p.ini"), 1);
+            windows::ProfileBatch other("r.ini");
+            ASSERT_TRUE(WritePrivateProfileString("s", "k", "r", "r.ini"));
+            ASSERT_TRUE(WritePrivateProfileString("s", "k", "q", "q.ini"));
+            EXPECT_EQ(read_bytes("q.ini"), "[s]\r\nk=q\r\n");
+            EXPECT_EQ(read_bytes("r.ini"), "[s]\r\nk=0\r\n");
+        }
+        EXPECT_EQ(read_bytes("r.ini"), "[s]\r\nk=r\r\n");
+        EXPECT_EQ(watch.renamed_onto("p.ini"), 1) << "nothing new when the inner batch ended";
+        ASSERT_TRUE(WritePrivateProfileString("s", "c", "3", "p.ini"));
+        EXPECT_EQ(get("s", "b"), "2");
+    }
+    EXPECT_EQ(watch.renamed_onto("p.ini"), 2);
+    EXPECT_EQ(watch.renamed_onto("q.ini"), 1);
+    EXPECT_EQ(watch.renamed_onto("r.ini"), 1);
+    EXPECT_EQ(read_bytes("p.ini"), "[s]\r\nk=0\r\na=1\r\nb=2\r\nc=3\r\n");
+    // With the batches gone, nothing is held: the file is read afresh.
+    write_bytes("p.ini", "[s]\r\nk=9\r\n");
+    EXPECT_EQ(get("s", "k"), "9");
 }
 
 TEST(ProfilePaths, BareNamesLiveInTheWindowsDirectory)
