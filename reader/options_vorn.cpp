@@ -6,6 +6,7 @@
 
 #include "platform/runtime/dir.h"
 #include "platform/runtime/dos_file.h"
+#include "platform/windows/profile.h"
 #include "reader/echec.h"
 #include "reader/fen_vorn.h"
 #include "reader/fichiers.h"
@@ -118,25 +119,29 @@ void TFenVorn::ChargeOptions()
         *s.seuil = GetPrivateInt(TALPON, s.cle, s.defaut, szINIFileName);
 }
 
+// The entries go into the file in one rewrite, not one each: a program closing with its options saved does not
+// wait on the disk for every entry.
 int TFenVorn::SauvegardeOptions()
 {
     const char* ini = szINIFileName;
-    return WritePrivateString(LOCALISATIONS, "accueil", szImageAccueil, ini) &&
-           WritePrivateString(LOCALISATIONS, "rapports", szFichierRapport, ini) &&
-           WritePrivateString(LOCALISATIONS, "répertoire", szRepertoireDepart, ini) &&
-           WritePrivateString(LOCALISATIONS, "nom traceur", szNomTraceur, ini) &&
-           EcritRepertoire("symboles", szLecteurSymboles, szRepertoireSymboles) &&
-           EcritRepertoire("images", szLecteurImages, szRepertoireImages) &&
-           EcritRepertoire("scripts", szLecteurScripts, szRepertoireScripts) &&
-           WritePrivateFlag(OPTIONS, "traçage", static_cast<std::int16_t>(fTracage), ini) &&
-           WritePrivateFlag(OPTIONS, "ruban", static_cast<std::int16_t>(fRuban), ini) &&
-           WritePrivateFlag(OPTIONS, "démarrage plein écran", static_cast<std::int16_t>(fDemarrPleinEcr), ini) &&
-           WritePrivateFlag(OPTIONS, "sauvegarde automatique", fSauvegardeAuto, ini) &&
-           WritePrivateIntList(OPTIONS, "commandes prédéfinies", awCommandesPredefinies, wNbCommandesPredefinies,
-                               ini) &&
-           WritePrivateFlag(OPTIONS, "démarrage commande", fDemarrageCommande, ini) &&
-           WritePrivateString(LOCALISATIONS, "nom copie physique", szHardCopyFile, ini) &&
-           WritePrivateFlag(OPTIONS, "copie physique", fHardCopy, ini) && SauvegardeTalpon();
+    windows::ProfileBatch lot(ini);
+    const bool ecrites =
+        WritePrivateString(LOCALISATIONS, "accueil", szImageAccueil, ini) &&
+        WritePrivateString(LOCALISATIONS, "rapports", szFichierRapport, ini) &&
+        WritePrivateString(LOCALISATIONS, "répertoire", szRepertoireDepart, ini) &&
+        WritePrivateString(LOCALISATIONS, "nom traceur", szNomTraceur, ini) &&
+        EcritRepertoire("symboles", szLecteurSymboles, szRepertoireSymboles) &&
+        EcritRepertoire("images", szLecteurImages, szRepertoireImages) &&
+        EcritRepertoire("scripts", szLecteurScripts, szRepertoireScripts) &&
+        WritePrivateFlag(OPTIONS, "traçage", static_cast<std::int16_t>(fTracage), ini) &&
+        WritePrivateFlag(OPTIONS, "ruban", static_cast<std::int16_t>(fRuban), ini) &&
+        WritePrivateFlag(OPTIONS, "démarrage plein écran", static_cast<std::int16_t>(fDemarrPleinEcr), ini) &&
+        WritePrivateFlag(OPTIONS, "sauvegarde automatique", fSauvegardeAuto, ini) &&
+        WritePrivateIntList(OPTIONS, "commandes prédéfinies", awCommandesPredefinies, wNbCommandesPredefinies, ini) &&
+        WritePrivateFlag(OPTIONS, "démarrage commande", fDemarrageCommande, ini) &&
+        WritePrivateString(LOCALISATIONS, "nom copie physique", szHardCopyFile, ini) &&
+        WritePrivateFlag(OPTIONS, "copie physique", fHardCopy, ini) && SauvegardeTalpon();
+    return lot.commit() && ecrites;
 }
 
 int TFenVorn::SauvegardeTalpon()

@@ -3,6 +3,7 @@
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
 #include "platform/windows/menu.h"
+#include "platform/windows/profile.h"
 #include "platform/windows/resources.h"
 #include "reader/commandes.h"
 #include "reader/detect_lignes.h"
@@ -143,17 +144,21 @@ bool TFenTalponPerso::Find(TEventInfo& info)
     return table.Find(*this, info) || TFenVorn::Find(info);
 }
 
+// In one rewrite of the file, as the shared options.
 int TFenTalponPerso::SauvegardeOptions()
 {
     const char* ini = szINIFileName;
-    return WritePrivateString(LOCALISATIONS, "accueil", szImageAccueil, ini) &&
-           WritePrivateString(LOCALISATIONS, "repertoire", szRepertoireDepart, ini) &&
-           WritePrivateString(LOCALISATIONS, "nom traceur", szNomTraceur, ini) &&
-           WritePrivateFlag(OPTIONS, "tracage", static_cast<std::int16_t>(fTracage), ini) &&
-           WritePrivateFlag(OPTIONS, "ruban", static_cast<std::int16_t>(fRuban), ini) &&
-           WritePrivateFlag(OPTIONS, "demarrage plein ecran", static_cast<std::int16_t>(fDemarrPleinEcr), ini) &&
-           WritePrivateFlag(OPTIONS, "sauvegarde automatique", fSauvegardeAuto, ini) &&
-           WritePrivateInt(OPTIONS, "commande predefinie", static_cast<std::int16_t>(wCommandePredefinie), ini);
+    windows::ProfileBatch lot(ini);
+    const bool ecrites =
+        WritePrivateString(LOCALISATIONS, "accueil", szImageAccueil, ini) &&
+        WritePrivateString(LOCALISATIONS, "repertoire", szRepertoireDepart, ini) &&
+        WritePrivateString(LOCALISATIONS, "nom traceur", szNomTraceur, ini) &&
+        WritePrivateFlag(OPTIONS, "tracage", static_cast<std::int16_t>(fTracage), ini) &&
+        WritePrivateFlag(OPTIONS, "ruban", static_cast<std::int16_t>(fRuban), ini) &&
+        WritePrivateFlag(OPTIONS, "demarrage plein ecran", static_cast<std::int16_t>(fDemarrPleinEcr), ini) &&
+        WritePrivateFlag(OPTIONS, "sauvegarde automatique", fSauvegardeAuto, ini) &&
+        WritePrivateInt(OPTIONS, "commande predefinie", static_cast<std::int16_t>(wCommandePredefinie), ini);
+    return lot.commit() && ecrites;
 }
 
 void TFenTalponPerso::EvRButtonDown(UINT, TPoint& point)

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/windows/menu.h"
+#include "platform/windows/profile.h"
 #include "source/profile.h"
 #include "source/wsysutil.h"
 #include "workbench/placement.h"
@@ -51,8 +52,7 @@ void TAssociatif::CleanupWindow()
 {
     if (fSauvegardeAuto && !options_saved_) {
         options_saved_ = true;
-        ReleveOptions();
-        SauvegardeOptions();
+        EnregistreOptions();
     }
     TFramePrint::CleanupWindow();
 }
@@ -70,9 +70,17 @@ void TAssociatif::CmConfig(UINT id)
     if (id == CM_SAUVEGARDE_AUTO) {
         fSauvegardeAuto = fSauvegardeAuto ? 0 : 1;
     } else if (id == CM_SAUVEGARDE_MAINTENANT) {
-        ReleveOptions();
-        SauvegardeOptions();
+        EnregistreOptions();
     }
+}
+
+// The derived window's keys go into the file in one rewrite, not one each. As each key's before, the rewrite's
+// result is not shown.
+void TAssociatif::EnregistreOptions()
+{
+    windows::ProfileBatch lot(szINIFileName);
+    ReleveOptions();
+    SauvegardeOptions();
 }
 
 void TAssociatif::EvInitMenuPopup(HMENU popup, UINT index, bool sysMenu)

@@ -39,6 +39,9 @@ public:
     TSize sClient;
 
 private:
+    // ReleveOptions then SauvegardeOptions, the derived versions.
+    void EnregistreOptions();
+
     bool options_saved_ = false;
 };
 

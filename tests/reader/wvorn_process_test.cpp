@@ -468,7 +468,8 @@ TEST_F(Wvorn, OptionsThatCannotBeSavedAreAFailure)
     }
     EXPECT_EQ(e.status, 1) << e.erreurs;
     EXPECT_NE(e.erreurs.find("Echec \xC3\xA0 la sauvegarde des options : "), std::string::npos) << e.erreurs;
-    EXPECT_EQ(Lit(folder.file("wvorn.ini")).find("[options]"), 0u);
+    // The options are saved whole or not at all.
+    EXPECT_EQ(Lit(folder.file("wvorn.ini")), avant);
 }
 
 TEST_F(Wvorn, TheOverwriteQuestionIsAnsweredNoWithNobodyThere)

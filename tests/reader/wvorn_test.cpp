@@ -13,8 +13,10 @@
 #include "platform/windows/event_source.h"
 #include "platform/windows/kernel.h"
 #include "platform/windows/menu.h"
+#include "platform/windows/profile.h"
 #include "platform/windows/scroll_bars.h"
 #include "file_bytes.h"
+#include "folder_watch.h"
 #include "programme_vorn.h"
 #include "reader/wvorn/support.h"
 #include "reader/fichiers.h"
@@ -422,13 +424,15 @@ TEST_F(ProgrammeVorn, TheTextureDialogsOpenFromTheMainWindow)
 namespace {
 
 // Asked from outside to end (the close request SIGTERM and SIGINT turn into), the reader closes at once, its
-// options saved on the way: nothing on its path to the end waits on the clock or for a timer.
+// options saved on the way: nothing on its path to the end waits on the clock or for a timer, and the options
+// go into the INI file in one rewrite, not one (each synced to the disk) for every entry.
 TEST_F(ProgrammeVorn, AnEndRequestClosesTheReaderWithoutWaiting)
 {
     ini({"[options]", "sauvegarde automatique=1"});
     start();
     ASSERT_NE(pFenetreVorn, nullptr);
     const HWND frame = pFenetreVorn->GetParentO()->HWindow;
+    test_support::FolderWatch watch(folder.path().string());
     const DWORD asked = GetTickCount();
     platform::InputEvent close;
     close.kind = platform::InputEvent::Kind::close_request;
@@ -437,7 +441,17 @@ TEST_F(ProgrammeVorn, AnEndRequestClosesTheReaderWithoutWaiting)
     EXPECT_FALSE(IsWindow(frame));
     stop();  // the program's end: its application and windows deleted
     EXPECT_EQ(GetTickCount(), asked);
-    EXPECT_NE(ini_text().find("[Talpon]"), std::string::npos) << "the options are saved on the way out";
+    EXPECT_EQ(watch.renamed_onto("wvorn.ini"), 1);
+    // Every entry of the options table is in it: 8 places, 7 options and the 9 texture settings.
+    const struct {
+        const char* section;
+        int entries;
+    } sections[] = {{"localisations", 8}, {"options", 7}, {"Talpon", 9}};
+    for (const auto& s : sections) {
+        char keys[1024];
+        const int length = GetPrivateProfileString(s.section, nullptr, "", keys, sizeof keys, "wvorn.ini");
+        EXPECT_EQ(std::count(keys, keys + length, '\0'), s.entries) << s.section << "\n" << ini_text();
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "hostile_inputs.h"
 #include "file_bytes.h"
+#include "folder_watch.h"
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
 #include "platform/windows/menu.h"
@@ -162,6 +163,19 @@ TEST_F(Talpon, OptionsAreTheSixUnaccentedKeysAndTheTwoItWritesAreReadBack)
     EXPECT_EQ(fSauvegardeAuto, 1);
     EXPECT_EQ(fDemarrPleinEcr, 0);
     EXPECT_FALSE(IsZoomed(*pCadreTalponPerso));
+}
+
+// Saved now (646), the program's own eight keys go into its INI file in one rewrite.
+TEST_F(Talpon, OptionsSavedNowAreOneRewriteOfTheIniFile)
+{
+    ini({"[options]", "commande predefinie=610"});
+    start();
+    test_support::FolderWatch watch(folder.path().string());
+    command(CM_SAUVEGARDE_OPTIONS);
+    EXPECT_EQ(watch.renamed_onto("wtalpon.ini"), 1);
+    EXPECT_EQ(ini_text(), "[options]\r\ncommande predefinie=610\r\ntracage=0\r\nruban=1\r\ndemarrage plein ecran=1\r\n"
+                          "sauvegarde automatique=0\r\n[localisations]\r\naccueil=\r\nrepertoire=.\r\n"
+                          "nom traceur=test.tmp\r\n");
 }
 
 TEST_F(Talpon, WithoutAnIniFileTheDefaultsHoldAndTheTraceFileIsInTheWorkingFolder)

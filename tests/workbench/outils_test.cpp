@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "folder_watch.h"
 #include "headless_screen.h"
 #include "platform/owl/frame_window.h"
 #include "platform/windows/menu.h"
@@ -108,8 +109,10 @@ TEST_F(Outils, AutoSaveOnClosingWritesTheSwitchAndTheOptions)
     EXPECT_TRUE(has_configurations(*tool));
     tool->SendMessage(WM_SYSCOMMAND, CM_SAUVEGARDE_AUTO);
     EXPECT_EQ(tool->fSauvegardeAuto, 1);
+    test_support::FolderWatch watch(folder.path().string());
     tool->SendMessage(WM_CLOSE);
     screen.run_until_idle();
+    EXPECT_EQ(watch.renamed_onto("essai.ini"), 1) << "the base's key and the window's own in one rewrite";
     EXPECT_EQ(GetPrivateInt("OUTIL ESSAI", "sauvegarde automatique", 9, szINIFileName), 1);
     EXPECT_EQ(GetPrivateInt("OUTIL ESSAI", "valeur", 0, szINIFileName), 42);
 
@@ -123,7 +126,9 @@ TEST_F(Outils, AutoSaveOnClosingWritesTheSwitchAndTheOptions)
 TEST_F(Outils, SaveNowWithTheSwitchOffStillSavesEverything)
 {
     auto* tool = open<OutilOptions>(5);
+    test_support::FolderWatch watch(folder.path().string());
     tool->SendMessage(WM_SYSCOMMAND, CM_SAUVEGARDE_MAINTENANT);
+    EXPECT_EQ(watch.renamed_onto("essai.ini"), 1);
     EXPECT_EQ(GetPrivateInt("OUTIL ESSAI", "sauvegarde automatique", 9, szINIFileName), 0);
     EXPECT_EQ(GetPrivateInt("OUTIL ESSAI", "valeur", 0, szINIFileName), 5);
     tool->SendMessage(WM_CLOSE);

@@ -270,8 +270,8 @@ struct Write {
     const char* value;
 };
 const Write kSave[] = {
-    {"options", "traçage", "1"}, {"options", "ruban", "0"},        {"Talpon", "Seuil ZC", "60"},
-    {"options", "vieux", nullptr}, {"ancien", nullptr, nullptr},   {"localisations", "accueil", "c:\\img\\a b.img"},
+    {"options", "traçage", "1"},   {"options", "ruban", "0"},          {"Talpon", "Seuil ZC", "60"},
+    {"options", "vieux", nullptr}, {"ancien", nullptr, nullptr},       {"localisations", "accueil", "c:\\img\\a b.img"},
     {"Options", "ruban", "1"},     {"Talpon", "Seuil densité", "140"},
 };
 const char* const kBefore = "[options]\r\nvieux=1\r\n; réglages\r\n[ancien]\r\nx=1\r\n";
