@@ -174,7 +174,8 @@ TEST_F(SaveSteps, KilledAtAnyStepTheEarlierContentStaysWhole)
         int step = 1;
         for (; step < kMostSteps; ++step) {
             lay_out(way);
-            const auto outcome = test_support::run_with_file_fault(step, FileFault::Kill, 0, way.in_place, save(fresh, true));
+            const auto outcome =
+                test_support::run_with_file_fault(step, FileFault::Kill, 0, way.in_place, save(fresh, true));
             if (!outcome)
                 GTEST_SKIP() << "this machine cannot trace a process to stop it at each step";
             const std::string where = std::string(way.what) + ", killed at step " + std::to_string(step);
@@ -205,7 +206,8 @@ TEST_F(SaveSteps, AfterAKillAtAnyStepTheFileIsReadWhole)
         int step = 1;
         for (; step < kMostSteps; ++step) {
             lay_out(way);
-            const auto outcome = test_support::run_with_file_fault(step, FileFault::Kill, 0, way.in_place, save(fresh, true));
+            const auto outcome =
+                test_support::run_with_file_fault(step, FileFault::Kill, 0, way.in_place, save(fresh, true));
             if (!outcome)
                 GTEST_SKIP() << "this machine cannot trace a process to stop it at each step";
             const std::string where = std::string(way.what) + ", killed at step " + std::to_string(step);
