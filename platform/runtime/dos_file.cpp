@@ -1,6 +1,7 @@
 #include "platform/runtime/dos_file.h"
 
 #include "platform/runtime/dos_path.h"
+#include "platform/runtime/replacement_file.h"
 #include "platform/runtime/write_rights.h"
 
 #include <algorithm>
@@ -221,8 +222,10 @@ std::FILE* dos_fopen(const char* path, const char* mode)
         errno = EINVAL;
         return nullptr;
     }
+    const std::string resolved = runtime::resolve_path(path);
+    runtime::restore_stopped_rewrite(resolved);
     struct stat info;
-    const int fd = open_file(runtime::resolve_path(path), flags, info);
+    const int fd = open_file(resolved, flags, info);
     if (fd < 0)
         return nullptr;
     std::FILE* raw = nullptr;

@@ -145,6 +145,19 @@ int create_locked(const std::string& name, mode_t mode)
     return -1;
 }
 
+// A fresh work file "<name>.new~TAG.pre" beside the target, locked, under a tag of its own (set in `tag`); -1 when
+// none can be made.
+int create_work_file(const std::string& target, mode_t mode, std::string& tag)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tag = random_tag();
+        const int fd = create_locked(own_name(target, kNewMark, tag), mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 bool write_all(int fd, const char* bytes, std::size_t count, off_t at)
 {
     while (count > 0) {
@@ -194,13 +207,76 @@ bool given_owner(int fd, const struct stat& target)
             ::fchown(fd, target.st_uid, target.st_gid) == 0);
 }
 
+// The target given back the earlier content of a rewrite in place that stopped half-way, from its kept copy
+// of that tag, which nobody works on; then the kept copy and the work file of the tag go, the new content
+// never having been reported saved. Left as it is when the target cannot be written or the copy read.
+void restore_from_kept(const std::string& target, const std::string& tag)
+{
+    const std::string kept_name = own_name(target, kOldMark, tag);
+    const int kept = ::open(kept_name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (kept < 0)
+        return;
+    struct stat info;
+    const bool abandoned = ::flock(kept, LOCK_EX | LOCK_NB) == 0 && still_named(kept, kept_name);
+    const int to = abandoned && may_write(target) ? ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW) : -1;
+    if (to >= 0 && ::fstat(to, &info) == 0 && S_ISREG(info.st_mode) && ends_at(to, copy_over(kept, to))) {
+        ::unlink(kept_name.c_str());
+        remove_if_abandoned(own_name(target, kNewMark, tag));
+    }
+    if (to >= 0)
+        ::close(to);
+    ::close(kept);
+}
+
+// Every stopped rewrite in place of the target undone: a kept copy beside it is whole, the target may be cut.
+void restore_from_kept_copies(const std::string& target)
+{
+    const std::string folder = folder_of(target);
+    const std::string name = target.substr(folder.size());
+    std::vector<std::string> tags;
+    if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
+        while (dirent* entry = ::readdir(dir))
+            if (std::string tag = own_tag(entry->d_name, name, kOldMark); !tag.empty())
+                tags.push_back(tag);
+        ::closedir(dir);
+    }
+    for (const std::string& tag : tags)
+        restore_from_kept(target, tag);
+}
+
 enum class InPlace { Rewritten, Unchanged, Cut };
+
+// The target's content copied whole, synced, to "<name>.old~TAG.pre", still locked: first into a work file of
+// its own, which takes that name only once whole, so that a kept copy beside a target is never a part of it.
+// -1 when it cannot be made.
+int keep_earlier(int from, const std::string& target, const std::string& kept_name)
+{
+    std::string copy_tag;
+    const int copy = create_work_file(target, S_IRUSR | S_IWUSR, copy_tag);
+    if (copy < 0)
+        return -1;
+    const std::string copy_name = own_name(target, kNewMark, copy_tag);
+    struct stat taken;
+    if (!ends_at(copy, copy_over(from, copy)) || ::lstat(kept_name.c_str(), &taken) == 0 ||
+        std::rename(copy_name.c_str(), kept_name.c_str()) != 0) {
+        ::unlink(copy_name.c_str());
+        ::close(copy);
+        return -1;
+    }
+    if (!sync_folder(target)) {
+        ::unlink(kept_name.c_str());
+        ::close(copy);
+        return -1;
+    }
+    return copy;
+}
 
 // The complete work file copied over the target itself, which keeps its owner, group and mode. Its earlier
 // content is first kept whole, synced, in "<name>.old~TAG.pre", TAG the work file's, until the target is
 // whole again: with the new content, or, when that could not be written, with the earlier one put back.
-// When neither can be, the target is cut and both files stay. A target that cannot be read cannot be kept:
-// it is not rewritten.
+// When neither can be, the target is cut and both files stay, until an opening of the target puts the
+// earlier content back (restore_stopped_rewrite). A target that cannot be read cannot be kept: it is not
+// rewritten.
 InPlace rewrite_in_place(int work, const std::string& target, const std::string& tag, const struct stat& info)
 {
     const int to = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
@@ -209,14 +285,9 @@ InPlace rewrite_in_place(int work, const std::string& target, const std::string&
     const std::string kept_name = own_name(target, kOldMark, tag);
     struct stat opened;
     const int kept = ::fstat(to, &opened) == 0 && opened.st_dev == info.st_dev && opened.st_ino == info.st_ino
-                         ? create_locked(kept_name, S_IRUSR | S_IWUSR)
+                         ? keep_earlier(to, target, kept_name)
                          : -1;
-    const off_t earlier = kept >= 0 ? copy_over(to, kept) : -1;
-    if (!ends_at(kept, earlier) || !sync_folder(target)) {
-        if (kept >= 0) {
-            ::unlink(kept_name.c_str());
-            ::close(kept);
-        }
+    if (kept < 0) {
         ::close(to);
         return InPlace::Unchanged;
     }
@@ -232,30 +303,34 @@ InPlace rewrite_in_place(int work, const std::string& target, const std::string&
 
 }  // namespace
 
+void restore_stopped_rewrite(const std::string& path)
+{
+    const std::string target = followed(path);
+    struct stat info;
+    if (!target.empty() && ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        restore_from_kept_copies(target);
+}
+
 ReplacementFile::ReplacementFile(const std::string& target) : target_(followed(target))
 {
     struct stat info;
     const bool exists = !target_.empty() && ::stat(target_.c_str(), &info) == 0;
     if (target_.empty() || (exists && (!S_ISREG(info.st_mode) || !may_write(target_))))
         return;
+    if (exists)
+        restore_from_kept_copies(target_);
     remove_abandoned(target_, false);
-    for (int attempt = 0; attempt < 100 && stream_ == nullptr; ++attempt) {
-        tag_ = random_tag();
-        const std::string name = own_name(target_, kNewMark, tag_);
-        const int fd = create_locked(name, exists ? S_IRUSR | S_IWUSR : 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return;
-        }
-        stream_ = ::fdopen(fd, "wb");
-        if (stream_ == nullptr) {
-            ::unlink(name.c_str());
-            ::close(fd);
-            return;
-        }
-        work_name_ = name;
+    const int fd = create_work_file(target_, exists ? S_IRUSR | S_IWUSR : 0666, tag_);
+    if (fd < 0)
+        return;
+    const std::string name = own_name(target_, kNewMark, tag_);
+    stream_ = ::fdopen(fd, "wb");
+    if (stream_ == nullptr) {
+        ::unlink(name.c_str());
+        ::close(fd);
+        return;
     }
+    work_name_ = name;
 }
 
 ReplacementFile::~ReplacementFile()

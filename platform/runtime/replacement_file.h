@@ -17,13 +17,16 @@
 // link stays. The target keeps its permissions and its owner and group. When
 // a new file cannot be given them (a file of another user in a shared
 // folder, a group that is not one of the user's), the target is rewritten in
-// place instead: its earlier content is first copied to "<name>.old~XXXXXX.pre"
-// beside it (the work file's tag) and synced, then the complete work file is
-// copied over the target. A failed copy puts the earlier content back and
-// removes the kept copy; a copy that cannot be put back, or a program killed
-// half-way, leaves the target cut and both files where they are, the one
-// whole copy each of the earlier and of the new content: no clean-up removes
-// them until a later commit has put a whole file in the target's place.
+// place instead: its earlier content is first copied whole and synced beside
+// it as "<name>.old~XXXXXX.pre" (the work file's tag; the copy takes that name
+// only once whole), then the complete work file is copied over the target. A
+// failed copy puts the earlier content back and removes the kept copy; a copy
+// that cannot be put back, or a program killed half-way, leaves the target
+// cut and both files where they are, the one whole copy each of the earlier
+// and of the new content, until restore_stopped_rewrite puts the earlier
+// content back: every opening of the target (dos_fopen, a new replacement)
+// does so first, so that no program reads the cut file, or saves what it read
+// of it, and clears the copies that were the only whole ones.
 //
 // A target that exists but is not a regular file (a folder, a device), or
 // that this process may not write (runtime::may_write: a read-only file, or
@@ -35,6 +38,13 @@
 #include <string>
 
 namespace runtime {
+
+// A target (a resolved Linux path) that a rewrite in place stopped half-way
+// left cut is given back its earlier content from the copy kept beside it;
+// that copy and the work file of its tag then go, the new content never
+// having been reported saved. Nothing changes while the rewrite's writer is
+// at work, nor when this process may not write the target or read the copy.
+void restore_stopped_rewrite(const std::string& target);
 
 class ReplacementFile {
 public:

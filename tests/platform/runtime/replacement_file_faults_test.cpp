@@ -1,8 +1,10 @@
 // A save stopped at each of its steps in turn: killed there, or the step failing, alone or with every later
 // one. Whatever the step, the file is whole (its earlier content or the new one) or its earlier content waits
-// whole beside it, a failure is reported, and no file of the user's goes.
+// whole beside it until the next opening puts it back, a failure is reported, and no file of the user's goes.
 
 #include "platform/runtime/replacement_file.h"
+
+#include "platform/runtime/dos_file.h"
 
 #include "file_bytes.h"
 #include "file_faults.h"
@@ -138,15 +140,16 @@ protected:
         }
     }
 
-    // What later saves find: one given up clears nothing a target left cut may still need; one that
-    // succeeds leaves the whole file and the user's files only.
+    // What later saves find: one given up has still put back the earlier content of a target left cut; one
+    // that succeeds leaves the whole file and the user's files only.
     void expect_later_saves(const Way& way, const std::string& earlier, const std::string& fresh,
                             const std::string& where) const
     {
         const bool cut = held(read_bytes(target_), earlier, fresh).starts_with("neither");
         EXPECT_TRUE(run_as_saver(way, save("given up", false))) << where;
         if (cut) {
-            EXPECT_TRUE(both_kept(earlier, fresh)) << where;
+            EXPECT_EQ(held(read_bytes(target_), earlier, fresh), "the earlier content") << where;
+            EXPECT_TRUE(names_starting("x.ini.old~").empty()) << where;
         }
         const std::string later = content("later", 5000);
         EXPECT_TRUE(run_as_saver(way, save(later, true))) << where;
@@ -171,7 +174,8 @@ TEST_F(SaveSteps, KilledAtAnyStepTheEarlierContentStaysWhole)
         int step = 1;
         for (; step < kMostSteps; ++step) {
             lay_out(way);
-            const auto outcome = test_support::run_with_file_fault(step, FileFault::Kill, 0, way.in_place, save(fresh, true));
+            const auto outcome =
+                test_support::run_with_file_fault(step, FileFault::Kill, 0, way.in_place, save(fresh, true));
             if (!outcome)
                 GTEST_SKIP() << "this machine cannot trace a process to stop it at each step";
             const std::string where = std::string(way.what) + ", killed at step " + std::to_string(step);
@@ -189,6 +193,40 @@ TEST_F(SaveSteps, KilledAtAnyStepTheEarlierContentStaysWhole)
         EXPECT_LT(step, kMostSteps) << way.what;
         // Only a rewrite in place ever cuts the file itself, and it is then that the copy beside counts.
         EXPECT_EQ(cut, way.in_place) << way.what;
+    }
+}
+
+// A program run again after the kill reads the file before it saves (a settings file is edited key by key):
+// it reads a whole content, never the cut one, which it would then save whole, clearing the copies beside.
+TEST_F(SaveSteps, AfterAKillAtAnyStepTheFileIsReadWhole)
+{
+    for (const Way& way : kWays) {
+        const std::string earlier = content("earlier", way.earlier_size);
+        const std::string fresh = content("new", way.new_size);
+        int step = 1;
+        for (; step < kMostSteps; ++step) {
+            lay_out(way);
+            const auto outcome =
+                test_support::run_with_file_fault(step, FileFault::Kill, 0, way.in_place, save(fresh, true));
+            if (!outcome)
+                GTEST_SKIP() << "this machine cannot trace a process to stop it at each step";
+            const std::string where = std::string(way.what) + ", killed at step " + std::to_string(step);
+            const std::string target = target_;
+            const bool whole = run_as_saver(way, [&] {
+                std::FILE* stream = dos_fopen(target.c_str(), "rb");
+                if (stream == nullptr)
+                    return false;
+                std::string bytes(std::max(earlier.size(), fresh.size()) + 1, '\0');
+                bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream));
+                std::fclose(stream);
+                return bytes == earlier || bytes == fresh;
+            });
+            EXPECT_TRUE(whole) << where;
+            expect_users_files(way, where);
+            if (!outcome->reached)
+                break;
+        }
+        EXPECT_LT(step, kMostSteps) << way.what;
     }
 }
 

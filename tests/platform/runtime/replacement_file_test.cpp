@@ -221,24 +221,24 @@ TEST(ReplacementFile, OnlyTheRoutinesOwnFilesBesideTheTargetAreCleared)
                            "x.ini.new~AbCdEfG.pre", "y.ini.new~AbCdEf.pre", "x.ini.new~AbCdEf.bak"};
     for (const char* name : users)
         write_bytes(folder.file(name), name);
-    // Left by killed writers: a work file goes; a rewrite in place stopped half-way keeps its earlier
-    // content and its new one until a save has made the file whole.
-    const char* kept[] = {"x.ini.old~Pp3Oo4.pre", "x.ini.new~Pp3Oo4.pre", "x.ini.old~Qq1Ww2.pre"};
+    // Left by killed writers: a work file goes; a rewrite in place stopped half-way, which left the file cut,
+    // is undone: the earlier content kept beside it comes back, and the kept copy and its work file go.
+    write_bytes(folder.file("x.ini"), "earl");
+    const char* kept[] = {"x.ini.old~Pp3Oo4.pre", "x.ini.new~Pp3Oo4.pre"};
+    write_bytes(folder.file("x.ini.old~Pp3Oo4.pre"), "earlier");
+    write_bytes(folder.file("x.ini.new~Pp3Oo4.pre"), "never saved");
     write_bytes(folder.file("x.ini.new~Zz9Yy8.pre"), "half");
-    for (const char* name : kept)
-        write_bytes(folder.file(name), name);
     {
         runtime::ReplacementFile replacement(folder.file("x.ini"));
         ASSERT_NE(replacement.stream(), nullptr);
         EXPECT_FALSE(std::filesystem::exists(folder.file("x.ini.new~Zz9Yy8.pre")));
+        EXPECT_EQ(read_bytes(folder.file("x.ini")), "earlier");
         for (const char* name : kept)
-            EXPECT_EQ(read_bytes(folder.file(name)), name);
+            EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
         std::fputs("new", replacement.stream());
         ASSERT_TRUE(replacement.commit());
     }
     EXPECT_EQ(read_bytes(folder.file("x.ini")), "new");
-    for (const char* name : kept)
-        EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
     for (const char* name : users)
         EXPECT_EQ(read_bytes(folder.file(name)), name) << name;
     EXPECT_EQ(files_in(folder.path()), 1u + std::size(users));
