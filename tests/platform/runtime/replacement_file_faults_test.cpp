@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -161,6 +162,26 @@ protected:
             << where;
     }
 
+    // The save of `fresh` stopped at each of its steps in turn by `fault`, each from the folder laid out anew,
+    // until a step lies beyond its last; `check` sees each outcome with where it stopped. False when this machine
+    // cannot trace a process to stop it.
+    bool each_step(const Way& way, FileFault fault, int error, const std::string& fresh, const char* stopped,
+                   const std::function<void(const test_support::FaultOutcome&, const std::string&)>& check)
+    {
+        int step = 1;
+        for (; step < kMostSteps; ++step) {
+            lay_out(way);
+            const auto outcome = test_support::run_with_file_fault(step, fault, error, way.in_place, save(fresh, true));
+            if (!outcome)
+                return false;
+            check(*outcome, std::string(way.what) + ", " + stopped + " step " + std::to_string(step));
+            if (!outcome->reached)
+                break;
+        }
+        EXPECT_LT(step, kMostSteps) << way.what;
+        return true;
+    }
+
     std::unique_ptr<test_support::TempFolder> folder_;
     std::string target_;
 };
@@ -171,26 +192,20 @@ TEST_F(SaveSteps, KilledAtAnyStepTheEarlierContentStaysWhole)
         const std::string earlier = content("earlier", way.earlier_size);
         const std::string fresh = content("new", way.new_size);
         bool cut = false;  // a step where the target itself held neither content whole
-        int step = 1;
-        for (; step < kMostSteps; ++step) {
-            lay_out(way);
-            const auto outcome =
-                test_support::run_with_file_fault(step, FileFault::Kill, 0, way.in_place, save(fresh, true));
-            if (!outcome)
-                GTEST_SKIP() << "this machine cannot trace a process to stop it at each step";
-            const std::string where = std::string(way.what) + ", killed at step " + std::to_string(step);
+        const auto check = [&](const test_support::FaultOutcome& outcome, const std::string& where) {
             if (held(read_bytes(target_), earlier, fresh).starts_with("neither")) {
                 cut = true;
                 EXPECT_TRUE(both_kept(earlier, fresh)) << where;
             }
             expect_users_files(way, where);
             expect_later_saves(way, earlier, fresh, where);
-            if (!outcome->reached) {
-                EXPECT_TRUE(outcome->returned) << way.what;
-                break;
+            if (!outcome.reached) {
+                EXPECT_TRUE(outcome.returned) << where;
             }
-        }
-        EXPECT_LT(step, kMostSteps) << way.what;
+        };
+        const bool traced = each_step(way, FileFault::Kill, 0, fresh, "killed at", check);
+        if (!traced)
+            GTEST_SKIP() << "this machine cannot trace a process to stop it at each step";
         // Only a rewrite in place ever cuts the file itself, and it is then that the copy beside counts.
         EXPECT_EQ(cut, way.in_place) << way.what;
     }
@@ -203,30 +218,24 @@ TEST_F(SaveSteps, AfterAKillAtAnyStepTheFileIsReadWhole)
     for (const Way& way : kWays) {
         const std::string earlier = content("earlier", way.earlier_size);
         const std::string fresh = content("new", way.new_size);
-        int step = 1;
-        for (; step < kMostSteps; ++step) {
-            lay_out(way);
-            const auto outcome =
-                test_support::run_with_file_fault(step, FileFault::Kill, 0, way.in_place, save(fresh, true));
-            if (!outcome)
-                GTEST_SKIP() << "this machine cannot trace a process to stop it at each step";
-            const std::string where = std::string(way.what) + ", killed at step " + std::to_string(step);
-            const std::string target = target_;
-            const bool whole = run_as_saver(way, [&] {
-                std::FILE* stream = dos_fopen(target.c_str(), "rb");
-                if (stream == nullptr)
-                    return false;
-                std::string bytes(std::max(earlier.size(), fresh.size()) + 1, '\0');
-                bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream));
-                std::fclose(stream);
-                return bytes == earlier || bytes == fresh;
-            });
-            EXPECT_TRUE(whole) << where;
+        const std::string target = target_;
+        // Read as the saver reads it, through the opening that puts back a content a stopped rewrite cut.
+        const auto read_whole = [&] {
+            std::FILE* stream = dos_fopen(target.c_str(), "rb");
+            if (stream == nullptr)
+                return false;
+            std::string bytes(std::max(earlier.size(), fresh.size()) + 1, '\0');
+            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream));
+            std::fclose(stream);
+            return bytes == earlier || bytes == fresh;
+        };
+        const auto check = [&](const test_support::FaultOutcome&, const std::string& where) {
+            EXPECT_TRUE(run_as_saver(way, read_whole)) << where;
             expect_users_files(way, where);
-            if (!outcome->reached)
-                break;
-        }
-        EXPECT_LT(step, kMostSteps) << way.what;
+        };
+        const bool traced = each_step(way, FileFault::Kill, 0, fresh, "killed at", check);
+        if (!traced)
+            GTEST_SKIP() << "this machine cannot trace a process to stop it at each step";
     }
 }
 
@@ -236,30 +245,23 @@ TEST_F(SaveSteps, AStepThatFailsIsReportedAndTheFileStaysWhole)
         const std::string earlier = content("earlier", way.earlier_size);
         const std::string fresh = content("new", way.new_size);
         bool failed_once_renamed = false;  // a failure reported once the new content was in the target's place
-        int step = 1;
-        for (; step < kMostSteps; ++step) {
-            lay_out(way);
-            const auto outcome =
-                test_support::run_with_file_fault(step, FileFault::Fail, ENOSPC, way.in_place, save(fresh, true));
-            if (!outcome)
-                GTEST_SKIP() << "this machine cannot trace a process to make each step fail";
-            const std::string where = std::string(way.what) + ", failing at step " + std::to_string(step);
+        const auto check = [&](const test_support::FaultOutcome& outcome, const std::string& where) {
             const std::string now = held(read_bytes(target_), earlier, fresh);
-            if (outcome->returned || !outcome->reached) {
+            if (outcome.returned || !outcome.reached) {
                 EXPECT_EQ(now, "the new content") << where;
             } else if (now == "the new content") {
                 // Renamed already: only the sync of the folder, which makes the new name last, was left.
-                EXPECT_EQ(outcome->call, SYS_fsync) << where;
+                EXPECT_EQ(outcome.call, SYS_fsync) << where;
                 failed_once_renamed = true;
             } else {
                 EXPECT_EQ(now, "the earlier content") << where;
             }
             expect_users_files(way, where);
             expect_later_saves(way, earlier, fresh, where);
-            if (!outcome->reached)
-                break;
-        }
-        EXPECT_LT(step, kMostSteps) << way.what;
+        };
+        const bool traced = each_step(way, FileFault::Fail, ENOSPC, fresh, "failing at", check);
+        if (!traced)
+            GTEST_SKIP() << "this machine cannot trace a process to make each step fail";
         EXPECT_EQ(failed_once_renamed, !way.in_place) << way.what;
     }
 }
@@ -269,26 +271,19 @@ TEST_F(SaveSteps, WhenEveryStepFromOneOnFailsTheEarlierContentStaysWhole)
     for (const Way& way : kWays) {
         const std::string earlier = content("earlier", way.earlier_size);
         const std::string fresh = content("new", way.new_size);
-        int step = 1;
-        for (; step < kMostSteps; ++step) {
-            lay_out(way);
-            const auto outcome =
-                test_support::run_with_file_fault(step, FileFault::Break, EIO, way.in_place, save(fresh, true));
-            if (!outcome)
-                GTEST_SKIP() << "this machine cannot trace a process to make its steps fail";
-            const std::string where = std::string(way.what) + ", failing from step " + std::to_string(step);
+        const auto check = [&](const test_support::FaultOutcome& outcome, const std::string& where) {
             const std::string now = held(read_bytes(target_), earlier, fresh);
-            if (outcome->returned) {
+            if (outcome.returned) {
                 EXPECT_EQ(now, "the new content") << where;
             } else if (now.starts_with("neither")) {
                 EXPECT_TRUE(both_kept(earlier, fresh)) << where;
             }
             expect_users_files(way, where);
             expect_later_saves(way, earlier, fresh, where);
-            if (!outcome->reached)
-                break;
-        }
-        EXPECT_LT(step, kMostSteps) << way.what;
+        };
+        const bool traced = each_step(way, FileFault::Break, EIO, fresh, "failing from", check);
+        if (!traced)
+            GTEST_SKIP() << "this machine cannot trace a process to make its steps fail";
     }
 }
 
