@@ -78,4 +78,14 @@ std::optional<std::filesystem::path> unprivileged_place()
     return std::nullopt;
 }
 
+ForeignFilesPlace foreign_files_place()
+{
+    if (!may_change_owners())
+        return {std::nullopt, "a file of another user takes root's rights to make"};
+    const auto place = unprivileged_place();
+    if (!place)
+        return {std::nullopt, "the ordinary user can enter neither the tests' temporary folder nor the system's"};
+    return {place, nullptr};
+}
+
 }  // namespace test_support

@@ -33,4 +33,14 @@ bool become_unprivileged();
 // others. Nothing when the user can enter neither: the test is skipped.
 std::optional<std::filesystem::path> unprivileged_place();
 
+// Where a test may make another user's files in a folder the ordinary user
+// can enter, the `unprivileged_place`; when there is none (the tests do not
+// run as root, or that user can enter no temporary folder), why not, the
+// reason the test is skipped with.
+struct ForeignFilesPlace {
+    std::optional<std::filesystem::path> where;
+    const char* why_not = nullptr;
+};
+ForeignFilesPlace foreign_files_place();
+
 }  // namespace test_support

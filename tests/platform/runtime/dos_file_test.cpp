@@ -150,12 +150,10 @@ TEST(DosFiles, AReadOnlyFileIsNeitherWrittenNorDeleted)
 // Another user's file that this one may not write is read-only to it, even in its own folder.
 TEST(DosFiles, AFileTheUserMayNotWriteIsNotDeleted)
 {
-    if (!test_support::may_change_owners())
-        GTEST_SKIP() << "a file of another user takes root's rights to make";
-    const auto place = test_support::unprivileged_place();
-    if (!place)
-        GTEST_SKIP() << "the ordinary user can enter neither the tests' temporary folder nor the system's";
-    test_support::TempFolder folder(*place);
+    const auto place = test_support::foreign_files_place();
+    if (!place.where)
+        GTEST_SKIP() << place.why_not;
+    test_support::TempFolder folder(*place.where);
     write_bytes("root.txt", "root's");
     ::chmod("root.txt", 0644);
     EXPECT_TRUE(test_support::run_unprivileged({folder.path().string()}, [] {

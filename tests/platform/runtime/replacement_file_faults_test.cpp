@@ -70,12 +70,10 @@ class SaveSteps : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!test_support::may_change_owners())
-            GTEST_SKIP() << "a file of another user takes root's rights to make";
-        const auto place = test_support::unprivileged_place();
-        if (!place)
-            GTEST_SKIP() << "the ordinary user can enter neither the tests' temporary folder nor the system's";
-        folder_ = std::make_unique<test_support::TempFolder>(*place);
+        const auto place = test_support::foreign_files_place();
+        if (!place.where)
+            GTEST_SKIP() << place.why_not;
+        folder_ = std::make_unique<test_support::TempFolder>(*place.where);
         target_ = folder_->file("x.ini");
     }
 

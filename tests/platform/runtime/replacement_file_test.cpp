@@ -187,12 +187,10 @@ TEST(ReplacementFile, KeepsTheTargetsOwner)
 
 TEST(ReplacementFile, AFileOfAnotherOwnerIsRewrittenInPlace)
 {
-    if (!test_support::may_change_owners())
-        GTEST_SKIP() << "a file of another user takes root's rights to make";
-    const auto place = test_support::unprivileged_place();
-    if (!place)
-        GTEST_SKIP() << "the ordinary user can enter neither the tests' temporary folder nor the system's";
-    test_support::TempFolder folder(*place);
+    const auto place = test_support::foreign_files_place();
+    if (!place.where)
+        GTEST_SKIP() << place.why_not;
+    test_support::TempFolder folder(*place.where);
     // Root's file that everyone may write, in a folder of the user who rewrites it.
     write_bytes(folder.file("x.ini"), "old");
     std::filesystem::permissions(folder.file("x.ini"),
