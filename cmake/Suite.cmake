@@ -62,8 +62,13 @@ function(suite_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} suite_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   if(ARG_DOS)
     suite_dos_charset(${name})
+    set(charset dos)
   else()
     suite_windows_charset(${name})
+    set(charset windows)
+  endif()
+  if(SUITE_PRECOMPILED_HEADERS)
+    target_precompile_headers(${name} REUSE_FROM suite_test_headers_${charset})
   endif()
   # With the sanitizers, the leak check is on for every test whatever ASAN_OPTIONS the run was given (the last
   # setting of an option wins).
