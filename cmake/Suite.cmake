@@ -18,6 +18,10 @@ if(SUITE_SANITIZE)
   # which are undefined behaviour that the sanitizers do not see.
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # The instrumentation gives a test program up to a million and a half addresses to fix up, which the loader
+  # does at every start of a position-independent executable: about 0.12 s of a 0.3 s start. The tests start
+  # a process for each case, so this build, which is for testing only, links fixed-address executables.
+  add_link_options(-no-pie)
   # The leak check stays on; only the system libraries' own leaks (cmake/lsan.supp) are not reported. Every
   # executable links the suppressions, pulled from their library by the undefined symbol.
   file(READ ${CMAKE_CURRENT_LIST_DIR}/lsan.supp SUITE_LSAN_SUPPRESSIONS)
