@@ -49,7 +49,7 @@ bool usable(HWND control)
 HWND landing_of(HWND control)
 {
     for (const TRadioButton* member : radio_group_of(control))
-        if (member->GetCheck() == BF_CHECKED && member->HWindow != nullptr && IsWindowEnabled(member->HWindow))
+        if (member->GetCheck() == BF_CHECKED && usable(member->HWindow))
             return member->HWindow;
     return control;
 }

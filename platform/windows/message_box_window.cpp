@@ -83,18 +83,17 @@ void draw_icon(HDC dc, UINT style, int x, int y)
 // The focused button is the default one: a thick border, and its label framed by the dotted focus mark.
 void draw_button(HDC dc, const RECT& r, const char* label, bool focused, bool pressed)
 {
-    const bool is_default = focused;
     HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     FillRect(dc, &r, face);
     DeleteObject(face);
     HBRUSH frame = CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME));
     FrameRect(dc, &r, frame);
-    if (is_default) {
+    if (focused) {
         RECT inner = r.InflatedBy(-1, -1);
         FrameRect(dc, &inner, frame);
     }
     DeleteObject(frame);
-    int d = is_default ? 2 : 1;
+    int d = focused ? 2 : 1;
     HPEN light = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
     HPEN dark = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
     HGDIOBJ old = SelectObject(dc, pressed ? dark : light);
