@@ -104,7 +104,7 @@ public:
     void write(const char* line) { std::fprintf(file_.stream(), "%s\r\n", line); }
     // Whether every line written so far reached the file.
     bool whole() const { return std::fflush(file_.stream()) == 0 && std::ferror(file_.stream()) == 0; }
-    bool commit() { return file_.commit(); }
+    runtime::ResultFile& file() { return file_; }
 
 private:
     runtime::ResultFile file_;
@@ -130,10 +130,10 @@ public:
         for (const std::unique_ptr<Part>& part : parts_)
             if (!part->whole())
                 return report("Cannot write a part file", 571);
+        std::vector<runtime::ResultFile*> files;
         for (const std::unique_ptr<Part>& part : parts_)
-            if (!part->commit())
-                return report("Cannot write a part file", 571);
-        return 1;
+            files.push_back(&part->file());
+        return runtime::commit_together(files) ? 1 : report("Cannot write a part file", 571);
     }
 
 private:

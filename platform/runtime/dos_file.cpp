@@ -1,7 +1,6 @@
 #include "platform/runtime/dos_file.h"
 
 #include "platform/runtime/dos_path.h"
-#include "platform/runtime/replacement_file.h"
 #include "platform/runtime/write_rights.h"
 
 #include <algorithm>
@@ -223,7 +222,6 @@ std::FILE* dos_fopen(const char* path, const char* mode)
         return nullptr;
     }
     const std::string resolved = runtime::resolve_path(path);
-    runtime::restore_stopped_rewrite(resolved);
     struct stat info;
     const int fd = open_file(resolved, flags, info);
     if (fd < 0)

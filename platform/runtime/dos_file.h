@@ -11,8 +11,7 @@
 // as /dev/zero never ends. No opening waits: a pipe that nobody reads gives
 // null to a writer. A stream opened only to read ("r") reads the file as it
 // was at the opening, so that a file another program keeps appending to ends.
-// A file that a rewrite in place stopped half-way left cut gets its earlier
-// content back before it is opened (runtime::restore_stopped_rewrite).
+// An opening to read changes nothing on disk.
 
 #include <cstdio>
 

@@ -2,15 +2,17 @@
 
 #include "platform/runtime/write_rights.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace runtime {
 
@@ -21,8 +23,7 @@ constexpr std::size_t kTagLength = 6;
 const char kTagLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 // What marks the routine's own files beside a target: "<name>" + mark + tag + ".pre".
 const char kNewMark[] = ".new~";  // a work file of new content
-const char kOldMark[] = ".old~";  // the earlier content, kept while the target is rewritten in place from
-                                  // the work file of the same tag
+const char kOldMark[] = ".old~";  // a second name of the earlier file, while a set is put in place
 const char kSuffix[] = ".pre";
 
 std::string folder_of(const std::string& path)
@@ -50,65 +51,28 @@ std::string followed(const std::string& path)
     return {};
 }
 
-std::string own_name(const std::string& target, const char* mark, const std::string& tag)
+// The start of the routine's own names beside a file of this name: the name, its head alone when the whole
+// would pass the file system's limit on a name, then the mark.
+std::string own_head(const std::string& name, const char* mark)
 {
-    return target + mark + tag + kSuffix;
+    const std::size_t tail = std::strlen(mark) + kTagLength + std::strlen(kSuffix);
+    return name.substr(0, std::min(name.size(), static_cast<std::size_t>(NAME_MAX) - tail)) + mark;
 }
 
-// The tag of "<name><mark>XXXXXX.pre", the tag's letters as random_tag() makes them; empty for any other name.
-std::string own_tag(const std::string& entry, const std::string& name, const char* mark)
+std::string own_name(const std::string& target, const char* mark, const std::string& tag)
 {
-    const std::string head = name + mark;
+    const std::string folder = folder_of(target);
+    return folder + own_head(target.substr(folder.size()), mark) + tag + kSuffix;
+}
+
+// Whether `entry` is "<head>XXXXXX.pre", the tag's letters as random_tag() makes them.
+bool is_own(const std::string& entry, const std::string& head)
+{
     const std::size_t suffix = std::strlen(kSuffix);
     if (entry.size() != head.size() + kTagLength + suffix || entry.compare(0, head.size(), head) != 0 ||
         entry.compare(entry.size() - suffix, suffix, kSuffix) != 0)
-        return {};
-    const std::string tag = entry.substr(head.size(), kTagLength);
-    return tag.find_first_not_of(kTagLetters) == std::string::npos ? tag : std::string();
-}
-
-// An own file's writer holds a lock on it for as long as it works: one that can be locked has no writer.
-// One that cannot be locked (a writer at work, or no locks on this file system) stays.
-void remove_if_abandoned(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        ::unlink(path.c_str());
-    ::close(fd);
-}
-
-// The target's own files that nobody works on. Before the target is whole again, a rewrite in place that
-// stopped half-way keeps both its files, the earlier content and the new one, for the user; other work
-// files go, their earlier content whole in the target. Once a save has made the target whole, all go.
-void remove_abandoned(const std::string& target, bool target_whole)
-{
-    const std::string folder = folder_of(target);
-    const std::string name = target.substr(folder.size());
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr)
-        return;
-    while (dirent* entry = ::readdir(dir)) {
-        const std::string work = own_tag(entry->d_name, name, kNewMark);
-        struct stat kept;
-        if (!work.empty() && (target_whole || ::lstat(own_name(target, kOldMark, work).c_str(), &kept) != 0))
-            remove_if_abandoned(folder + entry->d_name);
-        if (target_whole && !own_tag(entry->d_name, name, kOldMark).empty())
-            remove_if_abandoned(folder + entry->d_name);
-    }
-    ::closedir(dir);
-}
-
-// The target's folder synced, so that a name just given or made in it survives a power cut.
-bool sync_folder(const std::string& target)
-{
-    const std::string folder = folder_of(target);
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
         return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    return entry.substr(head.size(), kTagLength).find_first_not_of(kTagLetters) == std::string::npos;
 }
 
 // The open file still has this name: no clean-up took it between its creation and its lock.
@@ -116,13 +80,76 @@ bool still_named(int fd, const std::string& name)
 {
     struct stat opened;
     struct stat named;
-    return ::fstat(fd, &opened) == 0 && ::stat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
+}
+
+// Whether the target's folder lets this process put another file in its place: a folder with the sticky bit
+// (a shared one, as /tmp) lets only the file's owner, the folder's and root do so.
+bool may_replace(const std::string& target, const struct stat& info)
+{
+    const std::string folder = folder_of(target);
+    struct stat holder;
+    if (::stat(folder.empty() ? "." : folder.c_str(), &holder) != 0)
+        return false;
+    const uid_t user = ::geteuid();
+    return (holder.st_mode & S_ISVTX) == 0 || user == 0 || info.st_uid == user || holder.st_uid == user;
+}
+
+// A work file's writer holds a lock on it for as long as it works: one of this user's that can be locked has no
+// writer, its content never reported saved. One that cannot be locked (a writer at work, or no locks on this
+// file system) stays, and so does another user's.
+void remove_if_abandoned(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path))
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+// The target's work files that killed writers left: the save's one pass over its folder.
+void remove_abandoned(const std::string& target)
+{
+    const std::string folder = folder_of(target);
+    const std::string head = own_head(target.substr(folder.size()), kNewMark);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return;
+    std::vector<std::string> abandoned;
+    while (dirent* entry = ::readdir(dir))
+        if (is_own(entry->d_name, head))
+            abandoned.push_back(folder + entry->d_name);
+    ::closedir(dir);
+    for (const std::string& path : abandoned)
+        remove_if_abandoned(path);
+}
+
+// The folder of `target` synced, so that a name just given in it survives a power cut. A folder that may be
+// written but not read (a drop box) cannot be opened to be synced: its file system is synced whole instead,
+// through `fd`, a file in it.
+bool sync_folder(const std::string& target, int fd)
+{
+    const std::string folder = folder_of(target);
+    const int folder_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0)
+        return errno == EACCES && ::syncfs(fd) == 0;
+    const bool synced = ::fsync(folder_fd) == 0;
+    return ::close(folder_fd) == 0 && synced;
 }
 
 std::string random_tag()
 {
-    static std::mt19937 generator{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
+    static std::mt19937 generator;
+    // A forked process draws tags of its own, not its parent's next ones.
+    static pid_t seeded_for = 0;
+    if (seeded_for != ::getpid()) {
+        seeded_for = ::getpid();
+        generator.seed(std::random_device{}() ^ static_cast<unsigned>(seeded_for));
+    }
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kTagLetters - 2);
     std::string tag;
     for (std::size_t i = 0; i < kTagLength; ++i)
@@ -130,10 +157,25 @@ std::string random_tag()
     return tag;
 }
 
-// A new file of this name, to read and write, locked; -1 (errno EEXIST for a name taken) when it cannot be made.
+// "<name><mark>TAG.pre" beside the target, under a fresh tag, once `make` made it (false with errno EEXIST for a
+// name taken, to try another tag); empty when it cannot be made.
+template <typename Make>
+std::string made_own_name(const std::string& target, const char* mark, Make make)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = own_name(target, mark, random_tag());
+        if (make(name))
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+// A new file of this name, to write, locked; -1 (errno EEXIST for a name taken) when it cannot be made.
 int create_locked(const std::string& name, mode_t mode)
 {
-    const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode);
+    const int fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
     if (fd < 0)
         return -1;
     // Where the file system keeps no locks, no clean-up can take the lock either, so the file stays.
@@ -145,185 +187,34 @@ int create_locked(const std::string& name, mode_t mode)
     return -1;
 }
 
-// A fresh work file "<name>.new~TAG.pre" beside the target, locked, under a tag of its own (set in `tag`); -1 when
-// none can be made.
-int create_work_file(const std::string& target, mode_t mode, std::string& tag)
+// The work file given the target's mode, and its owner and group where this process may give them: otherwise
+// the file is the user's, and a set-id bit whose owner or group could not be kept is dropped.
+bool given_targets_rights(int fd, const struct stat& target)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tag = random_tag();
-        const int fd = create_locked(own_name(target, kNewMark, tag), mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-bool write_all(int fd, const char* bytes, std::size_t count, off_t at)
-{
-    while (count > 0) {
-        const ssize_t written = ::pwrite(fd, bytes, count, at);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
-        at += written;
-    }
-    return true;
-}
-
-// Every byte of `from` written over the start of `to`, which is not cut: its size, or -1 on a failure.
-off_t copy_over(int from, int to)
-{
-    char buffer[8192];
-    off_t at = 0;
-    for (;;) {
-        const ssize_t got = ::pread(from, buffer, sizeof buffer, at);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return -1;
-        if (got == 0)
-            return at;
-        if (!write_all(to, buffer, static_cast<std::size_t>(got), at))
-            return -1;
-        at += got;
-    }
-}
-
-// The first `size` bytes copied over are all `to` holds, on the disk.
-bool ends_at(int to, off_t size)
-{
-    return size >= 0 && ::ftruncate(to, size) == 0 && ::fsync(to) == 0;
-}
-
-// The work file given the target's owner and group, where this process may give them.
-bool given_owner(int fd, const struct stat& target)
-{
-    struct stat work;
-    return ::fstat(fd, &work) == 0 &&
-           ((work.st_uid == target.st_uid && work.st_gid == target.st_gid) ||
-            ::fchown(fd, target.st_uid, target.st_gid) == 0);
-}
-
-// The target given back the earlier content of a rewrite in place that stopped half-way, from its kept copy
-// of that tag, which nobody works on; then the kept copy and the work file of the tag go, the new content
-// never having been reported saved. Left as it is when the target cannot be written or the copy read.
-void restore_from_kept(const std::string& target, const std::string& tag)
-{
-    const std::string kept_name = own_name(target, kOldMark, tag);
-    const int kept = ::open(kept_name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (kept < 0)
-        return;
-    struct stat info;
-    const bool abandoned = ::flock(kept, LOCK_EX | LOCK_NB) == 0 && still_named(kept, kept_name);
-    const int to = abandoned && may_write(target) ? ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW) : -1;
-    if (to >= 0 && ::fstat(to, &info) == 0 && S_ISREG(info.st_mode) && ends_at(to, copy_over(kept, to))) {
-        ::unlink(kept_name.c_str());
-        remove_if_abandoned(own_name(target, kNewMark, tag));
-    }
-    if (to >= 0)
-        ::close(to);
-    ::close(kept);
-}
-
-// Every stopped rewrite in place of the target undone: a kept copy beside it is whole, the target may be cut.
-void restore_from_kept_copies(const std::string& target)
-{
-    const std::string folder = folder_of(target);
-    const std::string name = target.substr(folder.size());
-    std::vector<std::string> tags;
-    if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
-        while (dirent* entry = ::readdir(dir))
-            if (std::string tag = own_tag(entry->d_name, name, kOldMark); !tag.empty())
-                tags.push_back(tag);
-        ::closedir(dir);
-    }
-    for (const std::string& tag : tags)
-        restore_from_kept(target, tag);
-}
-
-enum class InPlace { Rewritten, Unchanged, Cut };
-
-// The target's content copied whole, synced, to "<name>.old~TAG.pre", still locked: first into a work file of
-// its own, which takes that name only once whole, so that a kept copy beside a target is never a part of it.
-// -1 when it cannot be made.
-int keep_earlier(int from, const std::string& target, const std::string& kept_name)
-{
-    std::string copy_tag;
-    const int copy = create_work_file(target, S_IRUSR | S_IWUSR, copy_tag);
-    if (copy < 0)
-        return -1;
-    const std::string copy_name = own_name(target, kNewMark, copy_tag);
-    struct stat taken;
-    if (!ends_at(copy, copy_over(from, copy)) || ::lstat(kept_name.c_str(), &taken) == 0 ||
-        std::rename(copy_name.c_str(), kept_name.c_str()) != 0) {
-        ::unlink(copy_name.c_str());
-        ::close(copy);
-        return -1;
-    }
-    if (!sync_folder(target)) {
-        ::unlink(kept_name.c_str());
-        ::close(copy);
-        return -1;
-    }
-    return copy;
-}
-
-// The complete work file copied over the target itself, which keeps its owner, group and mode. Its earlier
-// content is first kept whole, synced, in "<name>.old~TAG.pre", TAG the work file's, until the target is
-// whole again: with the new content, or, when that could not be written, with the earlier one put back.
-// When neither can be, the target is cut and both files stay, until an opening of the target puts the
-// earlier content back (restore_stopped_rewrite). A target that cannot be read cannot be kept: it is not
-// rewritten.
-InPlace rewrite_in_place(int work, const std::string& target, const std::string& tag, const struct stat& info)
-{
-    const int to = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
-    if (to < 0)
-        return InPlace::Unchanged;
-    const std::string kept_name = own_name(target, kOldMark, tag);
-    struct stat opened;
-    const int kept = ::fstat(to, &opened) == 0 && opened.st_dev == info.st_dev && opened.st_ino == info.st_ino
-                         ? keep_earlier(to, target, kept_name)
-                         : -1;
-    if (kept < 0) {
-        ::close(to);
-        return InPlace::Unchanged;
-    }
-    InPlace result = InPlace::Rewritten;
-    if (!ends_at(to, copy_over(work, to)))
-        result = ends_at(to, copy_over(kept, to)) ? InPlace::Unchanged : InPlace::Cut;
-    if (result != InPlace::Cut)
-        ::unlink(kept_name.c_str());
-    ::close(to);
-    ::close(kept);
-    return result;
+    // The owner first: a change of owner clears the set-id bits that the mode then puts back.
+    const bool owner = ::fchown(fd, target.st_uid, target.st_gid) == 0;
+    const bool group = owner || ::fchown(fd, static_cast<uid_t>(-1), target.st_gid) == 0;
+    const mode_t mode = (target.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO | S_ISVTX)) |
+                        (owner ? target.st_mode & S_ISUID : 0) | (group ? target.st_mode & S_ISGID : 0);
+    return ::fchmod(fd, mode) == 0;
 }
 
 }  // namespace
-
-void restore_stopped_rewrite(const std::string& path)
-{
-    const std::string target = followed(path);
-    struct stat info;
-    if (!target.empty() && ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        restore_from_kept_copies(target);
-}
 
 ReplacementFile::ReplacementFile(const std::string& target) : target_(followed(target))
 {
     struct stat info;
     const bool exists = !target_.empty() && ::stat(target_.c_str(), &info) == 0;
-    if (target_.empty() || (exists && (!S_ISREG(info.st_mode) || !may_write(target_))))
+    if (target_.empty() || (exists && (!S_ISREG(info.st_mode) || !may_write(target_) || !may_replace(target_, info))))
         return;
-    if (exists)
-        restore_from_kept_copies(target_);
-    remove_abandoned(target_, false);
-    const int fd = create_work_file(target_, exists ? S_IRUSR | S_IWUSR : 0666, tag_);
-    if (fd < 0)
+    remove_abandoned(target_);
+    int fd = -1;
+    const std::string name = made_own_name(target_, kNewMark, [&](const std::string& work) {
+        fd = create_locked(work, exists ? S_IRUSR | S_IWUSR : 0666);
+        return fd >= 0;
+    });
+    if (name.empty())
         return;
-    const std::string name = own_name(target_, kNewMark, tag_);
     stream_ = ::fdopen(fd, "wb");
     if (stream_ == nullptr) {
         ::unlink(name.c_str());
@@ -335,46 +226,88 @@ ReplacementFile::ReplacementFile(const std::string& target) : target_(followed(t
 
 ReplacementFile::~ReplacementFile()
 {
-    if (stream_ != nullptr) {
-        ::unlink(work_name_.c_str());
-        std::fclose(stream_);
-    }
+    discard();
 }
 
-bool ReplacementFile::commit()
+void ReplacementFile::discard()
+{
+    if (stream_ == nullptr)
+        return;
+    // The work file stays open, so locked, until it is gone.
+    ::unlink(work_name_.c_str());
+    std::fclose(stream_);
+    stream_ = nullptr;
+}
+
+bool ReplacementFile::prepare()
 {
     if (stream_ == nullptr)
         return false;
     const int fd = ::fileno(stream_);
-    bool done = std::fflush(stream_) == 0 && !std::ferror(stream_) && ::fsync(fd) == 0;
-    bool renamed = false;
-    bool cut = false;  // the target left cut: the work file holds the one whole copy of the new content
+    if (std::fflush(stream_) != 0 || std::ferror(stream_) || ::fsync(fd) != 0)
+        return false;
     struct stat info;
-    if (done && ::stat(target_.c_str(), &info) != 0) {
-        renamed = done = std::rename(work_name_.c_str(), target_.c_str()) == 0;
-    } else if (done && S_ISREG(info.st_mode) && may_write(target_)) {
-        // The owner first: a change of owner may clear the set-id bits that the mode then puts back.
-        if (given_owner(fd, info)) {
-            renamed = done = ::fchmod(fd, info.st_mode & 07777) == 0 &&
-                             std::rename(work_name_.c_str(), target_.c_str()) == 0;
-        } else {
-            const InPlace result = rewrite_in_place(fd, target_, tag_, info);
-            done = result == InPlace::Rewritten;
-            cut = result == InPlace::Cut;
+    if (::stat(target_.c_str(), &info) != 0)
+        return errno == ENOENT;  // a new file keeps the mode it was made with
+    return S_ISREG(info.st_mode) && may_write(target_) && given_targets_rights(fd, info);
+}
+
+bool ReplacementFile::commit()
+{
+    return commit_together({this});
+}
+
+bool commit_together(const std::vector<ReplacementFile*>& files)
+{
+    bool done = std::all_of(files.begin(), files.end(), [](ReplacementFile* file) { return file->prepare(); });
+    // One file alone needs no way back: the rename is its last step that may fail.
+    const bool set = files.size() > 1;
+    std::vector<std::string> earlier(files.size());  // second names of the earlier files of a set
+    std::size_t placed = 0;  // the files renamed into their targets' places
+    while (done && placed < files.size()) {
+        const ReplacementFile& file = *files[placed];
+        struct stat info;
+        if (set && ::lstat(file.target_.c_str(), &info) == 0) {
+            earlier[placed] = made_own_name(file.target_, kOldMark, [&](const std::string& second) {
+                return ::link(file.target_.c_str(), second.c_str()) == 0;
+            });
+            if (earlier[placed].empty())
+                break;
         }
-    } else {
-        done = false;
+        if (std::rename(file.work_name_.c_str(), file.target_.c_str()) != 0)
+            break;
+        ++placed;
     }
-    done = done && (!renamed || sync_folder(target_));
-    // The work file stays open, so locked, until it has taken the target's place or been removed.
-    if (!renamed && !cut)
-        ::unlink(work_name_.c_str());
-    // Flushed and synced already: the close has nothing left to lose.
-    std::fclose(stream_);
-    stream_ = nullptr;
-    // The target is whole: what stopped saves kept beside it is no longer the only copy of anything.
-    if (done)
-        remove_abandoned(target_, true);
+    done = done && placed == files.size();
+    std::set<std::string> synced;
+    for (std::size_t i = 0; done && i < placed; ++i)
+        if (synced.insert(folder_of(files[i]->target_)).second)
+            done = sync_folder(files[i]->target_, ::fileno(files[i]->stream_));
+    if (set && !done) {
+        // Back to the earlier set: each file placed gives way to its earlier one, or to none where there was none.
+        for (std::size_t i = placed; i-- > 0;) {
+            if (earlier[i].empty())
+                ::unlink(files[i]->target_.c_str());
+            else if (std::rename(earlier[i].c_str(), files[i]->target_.c_str()) == 0)
+                earlier[i].clear();
+        }
+        for (std::size_t i = 0; i < placed; ++i)
+            sync_folder(files[i]->target_, ::fileno(files[i]->stream_));
+    }
+    // The second names go once no longer needed: all when the set is in place, and the one of a file that could
+    // not be placed, whose target kept its earlier file. One that could not give its file back stays.
+    for (std::size_t i = 0; i < earlier.size(); ++i)
+        if (!earlier[i].empty() && (done || i == placed))
+            ::unlink(earlier[i].c_str());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i >= placed) {
+            files[i]->discard();
+        } else {
+            // Flushed and synced already: the close has nothing left to lose.
+            std::fclose(files[i]->stream_);
+            files[i]->stream_ = nullptr;
+        }
+    }
     return done;
 }
 

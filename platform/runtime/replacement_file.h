@@ -2,49 +2,37 @@
 
 // Safe replacement of a file: the new content is written to a fresh work file
 // in the same folder ("<name>.new~XXXXXX.pre", created exclusively, so no
-// other file is ever overwritten), then renamed over the target in one step
-// and the folder synced, so that the new name survives a power cut. Until
-// commit() succeeds the target is untouched; a work file that is not
-// committed is removed, and work files left by an earlier crash are removed
-// before a new one is made, so they never pile up or block a rewrite. Each
-// writer's work file is its own: it holds a lock on it until it is renamed
-// or removed, and a clean-up removes only work files nobody holds, so two
-// programs rewriting the same file at once never take each other's. Only
-// names of this exact form are the routine's: six letters or digits after
-// "new~" or "old~"; any other file beside the target stays.
+// other file is ever overwritten, and readable by its writer only), synced,
+// given the target's mode, then renamed over the target in one step and the
+// folder synced, so that the new name survives a power cut. Until commit()
+// succeeds the target is untouched; every reader sees the earlier content or
+// the new one, never a part, and two writers each put a whole file in place,
+// the last one's staying. Nothing beside the target is ever taken as its
+// content, and opening a file to read it changes nothing on disk.
+//
+// The new file keeps the target's owner and group where this process may give
+// them (root; a group that is one of the user's), and is otherwise the user's:
+// in a shared folder, a file saved by another user becomes theirs. A folder
+// that forbids the replacement (another user's file in a sticky folder) makes
+// the save fail, the target untouched, as does a folder the user may not
+// write, where no work file can be made.
 //
 // A symbolic link is followed: the file it points to is rewritten and the
-// link stays. The target keeps its permissions and its owner and group. When
-// a new file cannot be given them (a file of another user in a shared
-// folder, a group that is not one of the user's), the target is rewritten in
-// place instead: its earlier content is first copied whole and synced beside
-// it as "<name>.old~XXXXXX.pre" (the work file's tag; the copy takes that name
-// only once whole), then the complete work file is copied over the target. A
-// failed copy puts the earlier content back and removes the kept copy; a copy
-// that cannot be put back, or a program killed half-way, leaves the target
-// cut and both files where they are, the one whole copy each of the earlier
-// and of the new content, until restore_stopped_rewrite puts the earlier
-// content back: every opening of the target (dos_fopen, a new replacement)
-// does so first, so that no program reads the cut file, or saves what it read
-// of it, and clears the copies that were the only whole ones.
-//
-// A target that exists but is not a regular file (a folder, a device), or
-// that this process may not write (runtime::may_write: a read-only file, or
-// another user's file it may not write), is refused. The work file can be
-// read only by its writer until it takes the target's mode; for a new target
-// it is made with the usual mode.
+// link stays. A target that exists but is not a regular file (a folder, a
+// device), or that this process may not write (runtime::may_write), is
+// refused. Work files left by killed writers are removed by the next save of
+// the same target, in its one pass over the folder; each writer holds a lock
+// on its own work file and the pass removes only unlocked ones of its own
+// user, so writers at work keep theirs. Only names of this exact form are the
+// routine's: six letters or digits after "new~"; any other file beside the
+// target stays. A name too long to take the work file's tail has its head cut
+// in the work file's name.
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace runtime {
-
-// A target (a resolved Linux path) that a rewrite in place stopped half-way
-// left cut is given back its earlier content from the copy kept beside it;
-// that copy and the work file of its tag then go, the new content never
-// having been reported saved. Nothing changes while the rewrite's writer is
-// at work, nor when this process may not write the target or read the copy.
-void restore_stopped_rewrite(const std::string& target);
 
 class ReplacementFile {
 public:
@@ -59,17 +47,31 @@ public:
     const std::string& work_name() const { return work_name_; }
 
     // Flushes, syncs and closes the work file and puts it in the target's
-    // place, keeping the target's permissions and owner. False on any
-    // failure: the target then holds its earlier content whole (or that
-    // content is kept beside it, see above), or the new content whole when
-    // only the folder's sync failed, so that the save may not last.
+    // place. False on any failure: the target then holds its earlier
+    // content whole, or the new content whole when only the folder's sync
+    // failed, so that the save may not last.
     bool commit();
 
 private:
+    friend bool commit_together(const std::vector<ReplacementFile*>& files);
+
+    bool prepare();
+    void discard();
+
     std::string target_;  // the file itself, after following links
-    std::string tag_;  // what makes the work file's name, and its kept copy's, its own
     std::string work_name_;
     std::FILE* stream_ = nullptr;
 };
+
+// Several replacements put in their targets' places as one set: either all
+// are, or, on any failure, every target keeps its earlier content (a target
+// that did not exist stays absent). Each earlier file is first given a
+// second name beside it, "<name>.old~XXXXXX.pre" (a link, no copy), so that
+// a failure at a later one can put it back; once all are in place and their
+// folders synced, those names go. A program killed between two targets
+// leaves the first ones new and the others earlier, with the earlier content
+// of the replaced ones under those second names, which no program reads or
+// removes. The replacements are closed either way.
+bool commit_together(const std::vector<ReplacementFile*>& files);
 
 }  // namespace runtime

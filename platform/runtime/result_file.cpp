@@ -63,4 +63,19 @@ bool ResultFile::commit()
     return written && closed;
 }
 
+bool commit_together(const std::vector<ResultFile*>& results)
+{
+    bool devices_written = true;
+    std::vector<ReplacementFile*> files;
+    for (ResultFile* result : results) {
+        if (result->replacement_ != nullptr)
+            files.push_back(result->replacement_.get());
+        else
+            devices_written = result->commit() && devices_written;
+    }
+    if (!devices_written)
+        files.clear();  // each left to its destructor, which removes its work file
+    return devices_written && commit_together(files);
+}
+
 }  // namespace runtime

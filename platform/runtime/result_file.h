@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace runtime {
 
@@ -28,8 +29,15 @@ public:
     bool commit();
 
 private:
+    friend bool commit_together(const std::vector<ResultFile*>& results);
+
     std::unique_ptr<ReplacementFile> replacement_;
     std::FILE* device_ = nullptr;
 };
+
+// Several results committed as one set: the devices written where they are,
+// then the files put in place together (runtime::commit_together), or none
+// when a device failed. True when all are in their places.
+bool commit_together(const std::vector<ResultFile*>& results);
 
 }  // namespace runtime

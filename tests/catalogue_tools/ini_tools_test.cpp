@@ -5,6 +5,7 @@
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "temp_folder.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -189,15 +190,26 @@ TEST_F(IniTools, WelkarnoWithoutTargetFailsWithoutAMessage)
     EXPECT_EQ(run.output, "");
 }
 
-TEST_F(IniTools, WelkarnoSaysSoWhenItsListCannotBeMadeBesideTheTarget)
+TEST_F(IniTools, WelkarnoSaysSoWhenItsListCannotTakeTheTargetsPlace)
 {
-    // A name the folder takes, but with no room left for the file written beside it.
+    // Another user's list that the user may write, in a shared folder whose sticky bit keeps others' files in
+    // their places: no list of the user's can replace it.
+    const auto place = test_support::foreign_files_place();
+    if (!place.where)
+        GTEST_SKIP() << place.why_not;
+    TempFolder shared(*place.where);
+    Write("file.ini", kFile);
     std::filesystem::create_directory("my lists");
-    const std::string target = "my lists/" + std::string(250, 'h') + ".lst";
+    std::filesystem::permissions("my lists", std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const std::string target = "my lists/headers.lst";
     Write(target.c_str(), "[Earlier]\r\n");
-    const ToolRun run = RunTool("welkarno", {"file.ini", target});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, Error("Unable to create the headers list " + target + " (Ref. 118)."));
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read | std::filesystem::perms::group_write |
+                                             std::filesystem::perms::others_read | std::filesystem::perms::others_write);
+    EXPECT_TRUE(test_support::run_unprivileged({shared.path().string()}, [&] {
+        const ToolRun run = RunTool("welkarno", {"file.ini", target});
+        return run.status == 1 && run.output == Error("Unable to create the headers list " + target + " (Ref. 118).");
+    }));
     EXPECT_EQ(read_bytes(target), "[Earlier]\r\n");
 }
 

@@ -2,10 +2,13 @@
 
 #include "file_bytes.h"
 #include "file_size_limit.h"
+#include "unprivileged.h"
 
 #include "source/file_split.h"
 
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,4 +102,27 @@ TEST_F(FileSplitTest, ASplitCutShortByAFullDiskLeavesEveryEarlierPart)
     }
     for (const char* part : {"t.tx1", "t.tx2", "t.tx3", "v.in1", "v.in2", "v.in3"})
         EXPECT_EQ(read_bytes(part), "old part") << part;
+}
+
+// The last part's place forbids the user to replace it (another user's file in a shared folder with the sticky
+// bit): no part takes its place.
+TEST_F(FileSplitTest, ASplitWhosePartCannotTakeItsPlaceKeepsEveryEarlierPart)
+{
+    const auto place = test_support::foreign_files_place();
+    if (!place.where)
+        GTEST_SKIP() << place.why_not;
+    test_support::TempFolder shared(*place.where);
+    ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+    const char* const parts[] = {"v.in1", "v.in2", "v.in3"};
+    for (const char* part : parts) {
+        write_bytes(shared.file(part), "old part");
+        ASSERT_EQ(::chmod(shared.file(part).c_str(), 0666), 0);
+    }
+    write_bytes(shared.file("v.ini"), "[A]\r\na1=1\r\na2=2\r\na3=3\r\n[B]\r\nb1=1\r\n[C]\r\nc1=1\r\n");
+    ASSERT_TRUE(test_support::give_to_unprivileged({shared.file("v.ini"), shared.file("v.in1"), shared.file("v.in2")}));
+    EXPECT_TRUE(test_support::run_unprivileged({}, [&] { return SplitINITextFile(shared.file("v.ini").c_str(), 3) == 0; }));
+    for (const char* part : parts)
+        EXPECT_EQ(read_bytes(shared.file(part)), "old part") << part;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared.path()), std::filesystem::directory_iterator()),
+              4);
 }

@@ -38,6 +38,7 @@ bool changes_files(const user_regs_struct& call)
     case SYS_fallocate:
     case SYS_fsync:
     case SYS_fdatasync:
+    case SYS_syncfs:
     case SYS_rename:
     case SYS_renameat:
     case SYS_renameat2:

@@ -18,8 +18,8 @@ struct FaultOutcome {
 
 // Runs `job` in a forked child that this process traces, as the ordinary user
 // when `unprivileged` (become_unprivileged), and applies `fault` at the
-// `step`-th call (from 1) that creates, writes, truncates, syncs, renames or
-// removes a file or changes its mode or owner; a failed call fails with
+// `step`-th call (from 1) that creates, writes, truncates, syncs, renames,
+// links or removes a file or changes its mode or owner; a failed call fails with
 // `error`. Stepping `step` up from 1 until the fault is no longer reached
 // visits every point of the job. Nothing when this machine cannot trace a
 // child or change a call (an architecture other than x86-64).

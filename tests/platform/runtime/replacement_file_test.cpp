@@ -185,54 +185,24 @@ TEST(ReplacementFile, KeepsTheTargetsOwner)
     EXPECT_EQ(read_bytes(folder.file("x.ini")), "new");
 }
 
-TEST(ReplacementFile, AFileOfAnotherOwnerIsRewrittenInPlace)
-{
-    const auto place = test_support::foreign_files_place();
-    if (!place.where)
-        GTEST_SKIP() << place.why_not;
-    test_support::TempFolder folder(*place.where);
-    // Root's file that everyone may write, in a folder of the user who rewrites it.
-    write_bytes(folder.file("x.ini"), "old");
-    std::filesystem::permissions(folder.file("x.ini"),
-                                 std::filesystem::perms::all &
-                                     ~(std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
-                                       std::filesystem::perms::others_exec));
-    const std::string target = folder.file("x.ini");
-    EXPECT_TRUE(test_support::run_unprivileged({folder.path().string()}, [&] {
-        runtime::ReplacementFile replacement(target);
-        return replacement.stream() != nullptr && std::fputs("new", replacement.stream()) >= 0 && replacement.commit();
-    }));
-    struct stat info;
-    ASSERT_EQ(::stat(target.c_str(), &info), 0);
-    EXPECT_EQ(info.st_uid, 0u);
-    EXPECT_EQ(info.st_mode & 07777, 0666u);
-    EXPECT_EQ(read_bytes(target), "new");
-    EXPECT_EQ(files_in(folder.path()), 1u);
-}
-
-TEST(ReplacementFile, OnlyTheRoutinesOwnFilesBesideTheTargetAreCleared)
+TEST(ReplacementFile, OnlyTheRoutinesOwnFilesBesideTheTargetAreClearedAndNoneIsTakenAsItsContent)
 {
     test_support::TempFolder folder;
     write_bytes(folder.file("x.ini"), "old");
-    // A user's own files, in shapes near the routine's: none is its work.
+    // A user's own files, in shapes near the routine's: none is its work. Nor is a file named as the earlier
+    // content of a set: it is never copied over the target, nor removed.
     const char* users[] = {"x.ini.backup.pre", "x.ini.AbCdEf.pre", "x.ini.new~AbCd.pre", "x.ini.new~AbC-Ef.pre",
-                           "x.ini.new~AbCdEfG.pre", "y.ini.new~AbCdEf.pre", "x.ini.new~AbCdEf.bak"};
+                           "x.ini.new~AbCdEfG.pre", "y.ini.new~AbCdEf.pre", "x.ini.new~AbCdEf.bak",
+                           "x.ini.old~Pp3Oo4.pre"};
     for (const char* name : users)
         write_bytes(folder.file(name), name);
-    // Left by killed writers: a work file goes; a rewrite in place stopped half-way, which left the file cut,
-    // is undone: the earlier content kept beside it comes back, and the kept copy and its work file go.
-    write_bytes(folder.file("x.ini"), "earl");
-    const char* kept[] = {"x.ini.old~Pp3Oo4.pre", "x.ini.new~Pp3Oo4.pre"};
-    write_bytes(folder.file("x.ini.old~Pp3Oo4.pre"), "earlier");
-    write_bytes(folder.file("x.ini.new~Pp3Oo4.pre"), "never saved");
+    // Left by a killed writer: it goes.
     write_bytes(folder.file("x.ini.new~Zz9Yy8.pre"), "half");
     {
         runtime::ReplacementFile replacement(folder.file("x.ini"));
         ASSERT_NE(replacement.stream(), nullptr);
         EXPECT_FALSE(std::filesystem::exists(folder.file("x.ini.new~Zz9Yy8.pre")));
-        EXPECT_EQ(read_bytes(folder.file("x.ini")), "earlier");
-        for (const char* name : kept)
-            EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
+        EXPECT_EQ(read_bytes(folder.file("x.ini")), "old");
         std::fputs("new", replacement.stream());
         ASSERT_TRUE(replacement.commit());
     }
@@ -240,6 +210,65 @@ TEST(ReplacementFile, OnlyTheRoutinesOwnFilesBesideTheTargetAreCleared)
     for (const char* name : users)
         EXPECT_EQ(read_bytes(folder.file(name)), name) << name;
     EXPECT_EQ(files_in(folder.path()), 1u + std::size(users));
+}
+
+// Names up to the file system's limit: the work file's name, longer than the target's, has its head cut.
+TEST(ReplacementFile, NamesUpToTheLimitAreSaved)
+{
+    test_support::TempFolder folder;
+    for (const std::size_t length : {240u, 241u, 250u, 255u}) {
+        const std::string name = std::string(length - 4, 'x') + ".img";
+        write_bytes(folder.file(name), "old");
+        // What a killed save of this name left.
+        std::string left;
+        {
+            runtime::ReplacementFile killed(folder.file(name));
+            ASSERT_NE(killed.stream(), nullptr) << length;
+            left = killed.work_name();
+            EXPECT_LE(std::filesystem::path(left).filename().string().size(), 255u) << length;
+        }
+        write_bytes(left, "half");
+        runtime::ReplacementFile replacement(folder.file(name));
+        ASSERT_NE(replacement.stream(), nullptr) << length;
+        EXPECT_FALSE(std::filesystem::exists(left)) << length;
+        std::fputs("new", replacement.stream());
+        EXPECT_TRUE(replacement.commit()) << length;
+        EXPECT_EQ(read_bytes(folder.file(name)), "new") << length;
+        std::filesystem::remove(folder.file(name));
+        EXPECT_EQ(files_in(folder.path()), 0u) << length;
+    }
+}
+
+TEST(ReplacementFile, ASetTakesItsPlacesTogether)
+{
+    test_support::TempFolder folder;
+    write_bytes(folder.file("p.in1"), "old 1");
+    write_bytes(folder.file("p.in2"), "old 2");
+    runtime::ReplacementFile first(folder.file("p.in1"));
+    runtime::ReplacementFile second(folder.file("p.in2"));
+    runtime::ReplacementFile third(folder.file("p.in3"));
+    std::fputs("new 1", first.stream());
+    std::fputs("new 2", second.stream());
+    std::fputs("new 3", third.stream());
+    EXPECT_EQ(read_bytes(folder.file("p.in1")), "old 1");
+    EXPECT_TRUE(runtime::commit_together({&first, &second, &third}));
+    EXPECT_EQ(read_bytes(folder.file("p.in1")), "new 1");
+    EXPECT_EQ(read_bytes(folder.file("p.in2")), "new 2");
+    EXPECT_EQ(read_bytes(folder.file("p.in3")), "new 3");
+    EXPECT_EQ(files_in(folder.path()), 3u);
+}
+
+TEST(ReplacementFile, ASetWithAFileThatCannotBeMadeChangesNothing)
+{
+    test_support::TempFolder folder;
+    write_bytes(folder.file("p.in1"), "old 1");
+    std::filesystem::create_directory(folder.file("p.in2"));
+    runtime::ReplacementFile first(folder.file("p.in1"));
+    runtime::ReplacementFile second(folder.file("p.in2"));
+    std::fputs("new 1", first.stream());
+    EXPECT_FALSE(runtime::commit_together({&first, &second}));
+    EXPECT_EQ(read_bytes(folder.file("p.in1")), "old 1");
+    EXPECT_EQ(files_in(folder.path()), 2u);
 }
 
 // A file this process may not write is refused, untouched, by the rewrite as by a plain writer: one with no
