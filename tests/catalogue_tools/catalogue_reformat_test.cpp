@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -287,13 +288,37 @@ TEST_F(Reformat, KamblorfConvertsALargeCataloguePartByPart)
 
 TEST_F(Reformat, TracingOnWritesTheStepsToTheTraceFile)
 {
-    const ToolRun run = RunTool("pendrusk", {"videons.vmr", "out.dat", "velmora.ini", "/trace+"});
-    EXPECT_EQ(run.status, 0) << run.output;
-    const std::string trace = read_bytes("wtraceur.txt");
-    for (const char* line :
-         {"(in module pendrusk): Ready for stat (Ref. 67).\r\n", "(in module pendrusk): Done stat (Ref. 70).\r\n",
-          "(in module pendrusk): Ready for splitting (Ref. 88).\r\n", "(in module pendrusk): Splitted (Ref. 92).\r\n"})
-        EXPECT_NE(trace.find(line), std::string::npos) << line;
+    // Pendrusk makes its field buffers to the source's lines; Kamblorf's are fixed.
+    const struct {
+        const char* tool;
+        std::vector<std::string> arguments;
+        std::string steps;
+    } cases[] = {
+        {"pendrusk",
+         {"videons.vmr", "out.dat", "velmora.ini", "/trace+"},
+         "(in module pendrusk): Ready for stat (Ref. 67).\r\n"
+         "(in module pendrusk): Done stat (Ref. 70).\r\n"
+         "(in module pendrusk): Ready for allocation (Ref. 73).\r\n"
+         "(in module pendrusk): Ready for splitting (Ref. 88).\r\n"
+         "(in module pendrusk): Splitted (Ref. 92).\r\n"},
+        {"kamblorf",
+         {"videons.vmr", "out.dat", "velmora.ini", "/vmr=vid", "/trace+"},
+         "(in module kamblorf): Ready for stat (Ref. 67).\r\n"
+         "(in module kamblorf): Done stat (Ref. 70).\r\n"
+         "(in module kamblorf): Ready for splitting (Ref. 88).\r\n"
+         "(in module kamblorf): Splitted (Ref. 92).\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const ToolRun run = RunTool(c.tool, c.arguments);
+        EXPECT_EQ(run.status, 0) << run.output;
+        // The steps follow the line that dates the opening of the trace.
+        const std::string trace = read_bytes("wtraceur.txt");
+        const std::size_t opened = trace.find("\r\n");
+        ASSERT_NE(opened, std::string::npos) << trace;
+        EXPECT_EQ(trace.rfind("Ouverture du traceur le ", 0), 0u) << trace;
+        EXPECT_EQ(trace.substr(opened + 2), c.steps);
+    }
 }
 
 TEST(SampleCatalogue, ConvertsAsTheReadmeShows)
