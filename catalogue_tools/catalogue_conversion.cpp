@@ -170,6 +170,8 @@ std::uint16_t ConvertCatalogue(const CatalogueConversion& run)
     ModuleTrace(run, "Done stat", 70);
     if (!LineLengthAccepted(run, longest))
         return 0;
+    if (run.fieldsSizedOnSource)
+        ModuleTrace(run, "Ready for allocation", 73);
     const std::size_t fieldSize = longest + 1;
 
     // The files this run writes and reads back, found where it writes them.

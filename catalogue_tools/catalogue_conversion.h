@@ -22,6 +22,7 @@ struct CatalogueConversion {
     int partNumber = 1;
     std::uint32_t longestLine = 1023;  // longest line accepted in the source
     bool lineLengthNamed = true;       // the "Lines too long" message gives the length
+    bool fieldsSizedOnSource = false;  // field buffers made to the longest line, a step the trace shows
 };
 
 // 1 when every listed item was converted, 0 after an error message. The

@@ -79,6 +79,7 @@ std::uint16_t ReformatSingleType(const char* source, const char* target, const c
     run.tapeTitle = tool.tapeTitle;
     run.longestLine = 65534;
     run.lineLengthNamed = false;
+    run.fieldsSizedOnSource = true;
     if (tool.splittingKey != nullptr) {
         if (!FileSetting("files", "series", ini, seriesFile))
             return 0;

@@ -82,3 +82,10 @@ void Cal_datim(const ftime* fileTime, ftime* imageTime, long n, float rate, long
     imageTime->ft_month = static_cast<unsigned>(month) & 15;
     imageTime->ft_year = static_cast<unsigned>(year) & 127;
 }
+
+std::string Texte_date(const ftime* time)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%u/%u/%02u", time->ft_day, time->ft_month, (time->ft_year + 80) % 100);
+    return text;
+}

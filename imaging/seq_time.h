@@ -3,6 +3,7 @@
 // Rate and time of the images of a binary sequence.
 
 #include <cstdio>
+#include <string>
 
 struct identseq;
 
@@ -24,3 +25,7 @@ float Cal_vitesse(const identseq* id);
 
 // Date and time of image n of `count`, the file's time being the end of the recording.
 void Cal_datim(const ftime* fileTime, ftime* imageTime, long n, float rate, long count);
+
+// The date as the players show it: day/month/year, the year in two digits as the field
+// was made for ("18/12/26"; the field counts from 1980, so it holds years past 99).
+std::string Texte_date(const ftime* time);

@@ -32,16 +32,22 @@ int RefuseListe()
     return Signale("Liste de plages non conforme.");
 }
 
+int LongueurTotale(const std::vector<unsigned char>& runs)
+{
+    return std::accumulate(runs.begin(), runs.end(), 0);
+}
+
+// More runs expected than the cut has samples would split runs into empty ones.
 bool RunsValides(const std::vector<unsigned char>& runs, int n)
 {
-    if (!NombreAttenduValide(n) || runs.size() <= 2)
+    if (!NombreAttenduValide(n) || runs.size() <= 2 || n > LongueurTotale(runs))
         return RefuseListe();
     return true;
 }
 
 float LongueurAttendue(const std::vector<unsigned char>& runs, int n)
 {
-    return static_cast<float>(std::accumulate(runs.begin(), runs.end(), 0)) / n;
+    return static_cast<float>(LongueurTotale(runs)) / n;
 }
 
 // The run lengths of a change list: run k ends at the k-th position, the last at L - 1.
@@ -123,7 +129,8 @@ int hachage_long(std::vector<unsigned char>& runs, int n)
         if (choisi == runs.size())
             return 1;
         const int longueur = runs[choisi];
-        const int D = ArrondiEntier((longueur / attendue - 1) / 2, kModule);
+        // One sample expected per run would ask an even run for one part more than its samples.
+        const int D = std::min<int>(ArrondiEntier((longueur / attendue - 1) / 2, kModule), (longueur - 1) / 2);
         const int parts = 2 * D + 1;
         // Equal parts; the remainder goes to the first ones so that the length is kept.
         std::vector<unsigned char> morceaux(static_cast<std::size_t>(parts));
@@ -143,7 +150,7 @@ int AnalFreqCoupe(const unsigned char* profil, int L, float seuil, int n, TAnaly
         return Signale("Coupe non allouée.");
     if (L < 1 || L > 255)
         return Signale("Longueur de coupe hors champ.");
-    if (!NombreAttenduValide(n))
+    if (!NombreAttenduValide(n) || n > L)
         return RefuseListe();
     const std::vector<unsigned char> liste = SeuilleCoupe(profil, seuil, L);
     TAnalyseCoupe analyse{LongueursPlages(liste), liste[1], 1};

@@ -13,12 +13,14 @@ std::vector<unsigned char> SeuilleCoupe(const unsigned char* profil, float seuil
 // The same into the caller's buffer of L + 2 bytes; 1/0.
 int AlSeuilleCoupe(const unsigned char* profil, float seuil, int L, unsigned char* liste);
 
-// Run lengths of a cut expected to hold n runs (n odd, above 2). pontage_long merges,
-// shortest first, every inner run shorter than a third of the expected length with its
-// two neighbours while the merged run stays below twice the expected length;
-// hachage_long splits, longest first, every run longer than twice the expected length
-// into 2D + 1 runs, D = round((length / expected - 1) / 2), so the levels keep
-// alternating. 1/0.
+// Run lengths of a cut expected to hold n runs (n odd, above 2, at most the cut's length,
+// so that a run is never split into empty ones). pontage_long merges, shortest first,
+// every inner run shorter than a third of the expected length with its two neighbours
+// while the merged run stays below twice the expected length; hachage_long splits,
+// longest first, every run longer than twice the expected length into 2D + 1 runs, D
+// being (length / expected - 1) / 2 rounded half away from zero, but never more runs
+// than the run has samples, so the levels keep alternating. Other lists and counts are
+// refused with a report; 1/0.
 int pontage_long(std::vector<unsigned char>& runs, int n);
 int hachage_long(std::vector<unsigned char>& runs, int n);
 
@@ -33,8 +35,8 @@ int hachage_long(std::vector<unsigned char>& runs, int n);
 // A cut of fewer than three runs, as read or as the bridging leaves it, has no frequency
 // to measure: its runs come back as they stand with the criterion 1 (rejected) and no
 // report, as a blank cut is a finding, not a fault. Positions and lengths are bytes, so L
-// runs from 1 to 255. A missing profile or result, L outside 1..255 or n not odd and above
-// 2 is refused with a report; 1/0.
+// runs from 1 to 255. A missing profile or result, L outside 1..255 or n not odd, above 2
+// and at most L is refused with a report; 1/0.
 struct TAnalyseCoupe {
     std::vector<unsigned char> plages;  // the run lengths kept, in order along the cut
     int niveau = 0;                     // level of the first run: 1 above the threshold, 0 below

@@ -70,8 +70,8 @@ void TAffseq::Paint(TDC& dc, bool, TRect&)
 void TAffseq::Aff_datim(TDC& dc, const ftime* time)
 {
     char text[48];
-    std::snprintf(text, sizeof text, "%u/%u/%u  %u:%u:%u", time->ft_day, time->ft_month, time->ft_year + 80,
-                  time->ft_hour, time->ft_min, time->ft_tsec * 2);
+    std::snprintf(text, sizeof text, "%s  %u:%u:%u", Texte_date(time).c_str(), time->ft_hour, time->ft_min,
+                  time->ft_tsec * 2);
     Ligne(dc, 90, "DATE :", text, 50);
 }
 

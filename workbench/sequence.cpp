@@ -9,6 +9,7 @@
 
 #include "imaging/planes.h"
 #include "imaging/seq_file.h"
+#include "imaging/seq_time.h"
 #include "platform/owl/dialog.h"
 #include "platform/runtime/dos_file.h"
 #include "source/edit_controls.h"
@@ -125,9 +126,8 @@ void TSequence::Affcarim()
     apDroite[0]->SetText(("C:" + std::to_string(carimseq.longueur)).c_str());
     apDroite[1]->SetText(("S:" + std::to_string(carimseq.nbpoints)).c_str());
     Cal_datim(&ft, &tc, lImage, carseq.vitesse, carseq.nbimages);
+    apDroite[2]->SetText(Texte_date(&tc).c_str());
     char text[32];
-    std::snprintf(text, sizeof text, "%u/%u/%u", tc.ft_day, tc.ft_month, tc.ft_year + 80);
-    apDroite[2]->SetText(text);
     std::snprintf(text, sizeof text, "%u:%u:%u", tc.ft_hour, tc.ft_min, tc.ft_tsec * 2);
     apDroite[3]->SetText(text);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -287,13 +288,37 @@ TEST_F(Reformat, KamblorfConvertsALargeCataloguePartByPart)
 
 TEST_F(Reformat, TracingOnWritesTheStepsToTheTraceFile)
 {
-    const ToolRun run = RunTool("pendrusk", {"videons.vmr", "out.dat", "velmora.ini", "/trace+"});
-    EXPECT_EQ(run.status, 0) << run.output;
-    const std::string trace = read_bytes("wtraceur.txt");
-    for (const char* line :
-         {"(in module pendrusk): Ready for stat (Ref. 67).\r\n", "(in module pendrusk): Done stat (Ref. 70).\r\n",
-          "(in module pendrusk): Ready for splitting (Ref. 88).\r\n", "(in module pendrusk): Splitted (Ref. 92).\r\n"})
-        EXPECT_NE(trace.find(line), std::string::npos) << line;
+    // Pendrusk makes its field buffers to the source's lines; Kamblorf's are fixed.
+    const struct {
+        const char* tool;
+        std::vector<std::string> arguments;
+        std::string steps;
+    } cases[] = {
+        {"pendrusk",
+         {"videons.vmr", "out.dat", "velmora.ini", "/trace+"},
+         "(in module pendrusk): Ready for stat (Ref. 67).\r\n"
+         "(in module pendrusk): Done stat (Ref. 70).\r\n"
+         "(in module pendrusk): Ready for allocation (Ref. 73).\r\n"
+         "(in module pendrusk): Ready for splitting (Ref. 88).\r\n"
+         "(in module pendrusk): Splitted (Ref. 92).\r\n"},
+        {"kamblorf",
+         {"videons.vmr", "out.dat", "velmora.ini", "/vmr=vid", "/trace+"},
+         "(in module kamblorf): Ready for stat (Ref. 67).\r\n"
+         "(in module kamblorf): Done stat (Ref. 70).\r\n"
+         "(in module kamblorf): Ready for splitting (Ref. 88).\r\n"
+         "(in module kamblorf): Splitted (Ref. 92).\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const ToolRun run = RunTool(c.tool, c.arguments);
+        EXPECT_EQ(run.status, 0) << run.output;
+        // The steps follow the line that dates the opening of the trace.
+        const std::string trace = read_bytes("wtraceur.txt");
+        const std::size_t opened = trace.find("\r\n");
+        ASSERT_NE(opened, std::string::npos) << trace;
+        EXPECT_EQ(trace.rfind("Ouverture du traceur le ", 0), 0u) << trace;
+        EXPECT_EQ(trace.substr(opened + 2), c.steps);
+    }
 }
 
 TEST(SampleCatalogue, ConvertsAsTheReadmeShows)
@@ -306,19 +331,19 @@ TEST(SampleCatalogue, ConvertsAsTheReadmeShows)
     // Code page 850: \x8a is the e with a grave accent, \x82 the e with an acute one.
     EXPECT_EQ(
         read_bytes("videons.dat"),
-        Dos("BDT\tBDT\n"
-            "eps|Brigades#1~Le Cambrioleur|1974\teps\tLe Cambrioleur\t\tBrigades\tVictor Vicas\t\t10/5/1974\td\tY\tA\t"
-            "V.F.\t1\t\t\t\t\t\t\n"
-            "eps|Brigades#2~Ce si\x8a"
-            "cle avait sept ans|1974\teps\tCe si\x8a"
-            "cle avait sept ans\t\tBrigades\tVictor Vicas\t\t01/1/1974\ty\tN\tC\t"
+        Dos("DVR\tDVR\n"
+            "eps|Vergeronne#1~La Pendule de Mlle Castagnol|1974\teps\tLa Pendule de Mlle Castagnol\t\tVergeronne\t"
+            "Octave Brunequin\t\t10/5/1974\td\tY\tA\tV.F.\t1\t\t\t\t\t\t\n"
+            "eps|Vergeronne#2~Le Myst\x8a"
+            "re du quai Ferlandin|1974\teps\tLe Myst\x8a"
+            "re du quai Ferlandin\t\tVergeronne\tOctave Brunequin\t\t01/1/1974\ty\tN\tC\t"
             "Unknown\t2\t\t\t\t\t\t\n"
-            "eps|Chroniques#3/4/1986~Le March\x82|1986\teps\tLe March\x82\t\tChroniques\tJeanne Roux\t\t 3/4/1986\t"
-            "d\tN\tC\tUnknown\t\t\t\t\t 3/4/1986\t\t\n"
-            "doc|(Les Phares du Ponant)|1992\tmov\t\tLes Phares du Ponant\t\t\tOuest\t14/2/1992\td\tY\tB\t"
+            "eps|Carnets#3/4/1986~Le Pr\x82 Ravinel|1986\teps\tLe Pr\x82 Ravinel\t\tCarnets\tSolange Fauberteau\t\t"
+            " 3/4/1986\td\tN\tC\tUnknown\t\t\t\t\t 3/4/1986\t\t\n"
+            "doc|(Les Moulins de Kerzavel)|1992\tmov\t\tLes Moulins de Kerzavel\t\t\tOuest\t14/2/1992\td\tY\tB\t"
             "V.O. S.-T. F\t\t\t\t\t\t\t\n"
-            "spc|Le Voyage en hiver|1961\tmov\tLe Voyage en "
-            "hiver\t\t\t\t\t01/1/1961\ty\tN\tC\tUnknown\t\t\t\t\t\t\t\n"));
+            "spc|Le Bal des Hirondeaux|1961\tmov\tLe Bal des "
+            "Hirondeaux\t\t\t\t\t01/1/1961\ty\tN\tC\tUnknown\t\t\t\t\t\t\t\n"));
     run = RunTool("welkarno", {"./videons.vmr", "./headers.lst"});
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string headers = read_bytes("headers.lst");

@@ -537,4 +537,21 @@ TEST(SeqTime, ImagesAreDatedBackFromTheFileTime)
     EXPECT_EQ(image.ft_min, 0u);
 }
 
+TEST(SeqTime, DatesShowTheYearInTwoDigits)
+{
+    // The field counts the years from 1980.
+    const struct {
+        unsigned year, month, day;
+        const char* shown;
+    } cases[] = {{46, 12, 18, "18/12/26"}, {19, 12, 31, "31/12/99"}, {20, 1, 1, "1/1/00"},
+                 {0, 3, 9, "9/3/80"},      {127, 7, 4, "4/7/07"}};
+    for (const auto& c : cases) {
+        ftime time{};
+        time.ft_year = c.year & 127;
+        time.ft_month = c.month & 15;
+        time.ft_day = c.day & 31;
+        EXPECT_EQ(Texte_date(&time), c.shown);
+    }
+}
+
 }  // namespace

@@ -38,6 +38,79 @@ TEST(SingleCut, BridgingAndSplittingRuns)
     EXPECT_EQ(pontage_long(pair, 4), 0);
 }
 
+using SingleCutRuns = SymbolReports;
+
+TEST_F(SingleCutRuns, BridgingRules)
+{
+    // Ten samples expected per run (50 over 5): runs under 3.3 are bridged while the merge stays under 20.
+    const struct {
+        const char* nom;
+        Octets lues, gardees;
+    } cas[] = {
+        // Bridging the 2 first makes a run of 12, too long for the 3 to bridge it; the 3 first would make one of 16.
+        {"shortest first", {8, 3, 5, 2, 5, 10, 17}, {8, 3, 12, 10, 17}},
+        {"merged run of 21 kept apart", {10, 1, 10, 12, 17}, {10, 1, 10, 12, 17}},
+        {"merged run of 19", {9, 1, 9, 14, 17}, {19, 14, 17}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Octets runs = c.lues;
+        ASSERT_EQ(pontage_long(runs, 5), 1);
+        EXPECT_EQ(runs, c.gardees);
+    }
+    EXPECT_EQ(Count(), 0u);
+}
+
+TEST_F(SingleCutRuns, SplittingRules)
+{
+    const struct {
+        const char* nom;
+        Octets lues;
+        int n;
+        Octets gardees;
+    } cas[] = {
+        // Ten samples expected per run (90 over 9): D = (60 / 10 - 1) / 2 = 2.5 gives 7 runs, 1.5 gives 5.
+        {"D of 2.5 rounded up", {10, 60, 10, 10}, 9, {10, 9, 9, 9, 9, 8, 8, 8, 10, 10}},
+        {"D of 1.5 rounded up", {10, 40, 10, 10, 20}, 9, {10, 8, 8, 8, 8, 8, 10, 10, 20}},
+        // One sample per run: a run of 4 gives 3 runs, not 5 with an empty one.
+        {"as many runs expected as samples", {1, 4, 1, 1, 2}, 9, {1, 2, 1, 1, 1, 1, 2}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Octets runs = c.lues;
+        ASSERT_EQ(hachage_long(runs, c.n), 1);
+        EXPECT_EQ(runs, c.gardees);
+    }
+    EXPECT_EQ(Count(), 0u);
+}
+
+TEST_F(SingleCutRuns, RefusedRunListsAreLeftAsTheyStand)
+{
+    const struct {
+        const char* nom;
+        Octets runs;
+        int n;
+    } cas[] = {
+        {"even count expected", {10, 10, 10, 10, 10}, 4},
+        {"one run expected", {10, 10, 10, 10, 10}, 1},
+        {"two runs", {25, 25}, 5},
+        {"more runs expected than samples", {10, 10, 10, 10, 10}, 51},
+        {"count past 16 bits", {100, 100, 55}, 5000001},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (int (*routine)(std::vector<unsigned char>&, int) : {pontage_long, hachage_long}) {
+            symbol_report::OublieSignalements();
+            Octets runs = c.runs;
+            EXPECT_EQ(routine(runs, c.n), 0);
+            EXPECT_EQ(runs, c.runs);
+            EXPECT_EQ(Count(), 1u);
+            EXPECT_EQ(Last().module, "ANLFREQ");
+            EXPECT_EQ(Last().texte, "Liste de plages non conforme.");
+        }
+    }
+}
+
 TEST(SingleCut, FrequencyCriterion)
 {
     EXPECT_EQ(Critere_frequence(4, 1, 1, 1, 0, 0), 1.0f);
@@ -85,6 +158,8 @@ TEST_F(SingleCutAnalysis, RunsKeptAndCriterionOfACut)
         {"even number of runs", {12, 12, 12, 14}, 0, 5, {12, 12, 12, 14}, {0, 0, 0, 0, 0, 0}},
         {"bridged down to two runs", {5, 1, 5, 19}, 0, 3, {11, 19}, {0, 0, 0, 0, 0, 0}},
         {"blank cut", {30}, 1, 5, {30}, {0, 0, 0, 0, 0, 0}},
+        // As many runs expected as samples: the run of 4 splits into 3, none of them empty.
+        {"one sample per run", {1, 4, 1, 1, 2}, 0, 9, {1, 2, 1, 1, 1, 1, 2}, {7, 5, 9.f / 7, std::sqrt(10.f) / 7, 0, 2}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -131,6 +206,9 @@ TEST_F(SingleCutAnalysis, RefusedArguments)
         {"256 samples", long_.data(), 256, 5, true, "Longueur de coupe hors champ."},
         {"even count expected", profil.data(), 50, 4, true, "Liste de plages non conforme."},
         {"one run expected", profil.data(), 50, 1, true, "Liste de plages non conforme."},
+        {"more runs expected than samples", profil.data(), 50, 51, true, "Liste de plages non conforme."},
+        {"2001 runs on 255 samples", long_.data(), 255, 2001, true, "Liste de plages non conforme."},
+        {"count past 16 bits", long_.data(), 255, 5000001, true, "Liste de plages non conforme."},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

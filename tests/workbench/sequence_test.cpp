@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "imaging/planes.h"
 #include "imaging/seq_file.h"
 #include "platform/board/clock.h"
+#include "platform/owl/dc.h"
 #include "platform/windows/window.h"
 #include "screen_capture.h"
 #include "source/edit_controls.h"
@@ -53,6 +57,15 @@ protected:
         }
         path = (folder.path() / "prises de vue" / "jour 1" / "film9.seq").string();
         EcritSeq(path, codes);
+        // Recorded on 18 December 2026 at noon: the images' dates do not depend on the day the test runs.
+        std::tm noon{};
+        noon.tm_year = 126;
+        noon.tm_mon = 11;
+        noon.tm_mday = 18;
+        noon.tm_hour = 12;
+        noon.tm_isdst = -1;
+        std::filesystem::last_write_time(
+            path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(std::mktime(&noon))));
     }
 
     // Opens the file as the main window does for a name given on the command line.
@@ -95,14 +108,14 @@ TEST_F(SequenceBinaire, OpeningASequenceFileGoesOnIntoItsPlayerShowingImageOne)
     EXPECT_EQ(carseq.nbimages, 3);
 }
 
-// The date's year is counted from 1900, so this century's dates take nine characters.
+// A date of two-digit day and month is the longest the date's box shows.
 TEST_F(SequenceBinaire, TheTextsShowWholeInTheirBoxes)
 {
     TSequence* player = ouvre(path);
     ASSERT_NE(player, nullptr);
     commande(player, '1');
     ASSERT_EQ(Texte(player->pPas), "P:-1");
-    ASSERT_EQ(Texte(player->apDroite[2]).size(), 9u) << Texte(player->apDroite[2]);
+    ASSERT_EQ(Texte(player->apDroite[2]), "18/12/26");
     for (TStatic* texte : {player->pNumero, player->pPas, player->apDroite[0], player->apDroite[1],
                            player->apDroite[2], player->apDroite[3]})
         EXPECT_TRUE(TexteEntier(*texte)) << Texte(texte);
@@ -328,6 +341,40 @@ TEST_F(SequenceBinaire, CharacteristicsWithoutTrailerSayTheRecordingParametersAr
         for (int y = 0; y < 14 && !drawn; ++y)
             drawn = screen.client_pixel(*TAffseqPtr, x, y) == RGB(0, 0, 0);
     EXPECT_TRUE(drawn);
+}
+
+// The characteristics give the file's date as the player does, with the time it was written.
+TEST_F(SequenceBinaire, CharacteristicsDateTheFileWithATwoDigitYear)
+{
+    TSequence* player = ouvre(path);
+    ASSERT_NE(player, nullptr);
+    choisit(1);
+    commande(player, '4');
+    ASSERT_NE(TAffseqPtr, nullptr);
+    screen.run_until_idle();
+    TClientDC dc(*TAffseqPtr);
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetBkColor(RGB(255, 255, 255));
+    // The ink of the date's line, as rows of '#' and '.'.
+    const TRect zone(0, 85, 160, 110);
+    auto drawn = [&](const std::function<void()>& draw) {
+        dc.FillRect(zone, TBrush(RGB(255, 255, 255)));
+        draw();
+        std::vector<std::string> rows;
+        for (int y = zone.top; y < zone.bottom; ++y) {
+            std::string row;
+            for (int x = zone.left; x < zone.right; ++x)
+                row += dc.GetPixel(x, y) == RGB(0, 0, 0) ? '#' : '.';
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    const std::vector<std::string> expected = drawn([&] {
+        dc.TextOut(1, 90, "DATE :");
+        dc.TextOut(50, 90, "18/12/26  12:0:0");
+    });
+    ASSERT_NE(expected, drawn([] {}));
+    EXPECT_EQ(drawn([&] { TAffseqPtr->Aff_datim(dc, &ft); }), expected);
 }
 
 class Edition : public SequenceBinaire {
