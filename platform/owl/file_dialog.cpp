@@ -163,19 +163,24 @@ void TOpenSaveDialog::EvList(UINT code)
     }
 }
 
+int TOpenSaveDialog::Box(const std::string& text, UINT style)
+{
+    const int answer = MessageBox(text.c_str(), GetCaption(), style);
+    // Whatever had the focus, the name is what the person corrects next.
+    FocusDialogControl(name_->HWindow);
+    return answer;
+}
+
 bool TOpenSaveDialog::Accept(const std::string& path)
 {
     std::error_code error;
     bool exists = fs::exists(runtime::resolve_path(path.c_str()), error);
     if ((data_.Flags & OFN_FILEMUSTEXIST) != 0 && !save_ && !exists) {
-        std::string text = path + "\nFichier introuvable.";
-        MessageBox(text.c_str(), GetCaption(), MB_OK | MB_ICONEXCLAMATION);
+        Box(path + "\nFichier introuvable.", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (save_ && exists && (data_.Flags & OFN_OVERWRITEPROMPT) != 0) {
-        std::string text = path + " existe déjà.\nVoulez-vous le remplacer ?";
-        return MessageBox(text.c_str(), GetCaption(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
-    }
+    if (save_ && exists && (data_.Flags & OFN_OVERWRITEPROMPT) != 0)
+        return Box(path + " existe déjà.\nVoulez-vous le remplacer ?", MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
     return true;
 }
 
@@ -197,8 +202,8 @@ void TOpenSaveDialog::CmOk()
     std::string full = runtime::program_name(runtime::resolve_path(path.string().c_str()));
     // A name cut to fit would be another file's name: a name too long is refused.
     if (full.size() >= static_cast<std::size_t>(data_.MaxPath)) {
-        std::string text = full + "\nNom trop long : " + std::to_string(data_.MaxPath - 1) + " caractères au plus.";
-        MessageBox(text.c_str(), GetCaption(), MB_OK | MB_ICONEXCLAMATION);
+        Box(full + "\nNom trop long : " + std::to_string(data_.MaxPath - 1) + " caractères au plus.",
+            MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!Accept(full))

@@ -52,6 +52,8 @@ private:
     void EvList(UINT code);
     std::string Pattern() const;
     bool Accept(const std::string& path);
+    // A box of the dialog's own, then the name field has the focus, its text selected to be typed over.
+    int Box(const std::string& text, UINT style);
 
     TData& data_;
     bool save_;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -81,6 +82,48 @@ TEST_F(FileDialogTest, SavingOverAFileAsksFirst)
     EXPECT_EQ(created.Execute(), IDOK);
     EXPECT_EQ(std::string(data.FileName), (folder.path() / "nouveau.bmp").string());
     EXPECT_TRUE(windows::message_box_log().empty());
+}
+
+// After the dialog's own box (a missing file, a file not to be replaced, from the name field or from the
+// list), the name field has the focus, its text selected: the name typed next replaces it.
+TEST_F(FileDialogTest, AfterItsOwnBoxTheNameFieldHasTheFocusItsTextSelected)
+{
+    // The line of "c.bmp" in the list: "[..]", "[sub]", "c.bmp".
+    auto double_click_c_bmp = [this](HWND dialog) {
+        HWND list = GetDlgItem(dialog, 1120);
+        screen.click_client(list, {20, 2 * 16 + 8});
+        screen.click_client(list, {20, 2 * 16 + 8});
+    };
+    struct Case {
+        const char* what;
+        bool save;
+        std::function<void(HWND)> act;
+        const char* answer;  // to the box
+        const char* then;
+        const char* chosen;
+    } const cases[] = {
+        {"open, typed", false, [this](HWND) { screen.type("nul.img\r"); }, "\r", "a.img\r", "a.img"},
+        {"save, typed", true, [this](HWND) { screen.type("c.bmp\r"); }, "n", "nouveau.bmp\r", "nouveau.bmp"},
+        {"save, from the list", true, double_click_c_bmp, "n", "nouveau.bmp\r", "nouveau.bmp"},
+    };
+    for (const Case& c : cases) {
+        windows::clear_message_box_log();
+        data.FilterIndex = c.save ? 2 : 1;
+        data.FileName[0] = '\0';
+        screen.answer_next_dialog([&](HWND dialog) {
+            c.act(dialog);
+            screen.type(c.answer);
+            screen.type(c.then);
+        });
+        std::unique_ptr<TOpenSaveDialog> dialog;
+        if (c.save)
+            dialog = std::make_unique<TFileSaveDialog>(nullptr, data);
+        else
+            dialog = std::make_unique<TFileOpenDialog>(nullptr, data);
+        EXPECT_EQ(dialog->Execute(), IDOK) << c.what;
+        EXPECT_EQ(std::string(data.FileName), (folder.path() / c.chosen).string()) << c.what;
+        EXPECT_EQ(windows::message_box_log().size(), 1u) << c.what;
+    }
 }
 
 // Between its frame and its caption a button keeps a clear column on each side.
