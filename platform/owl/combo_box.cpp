@@ -21,7 +21,7 @@ TComboBox::TComboBox(TWindow* parent, int id, int x, int y, int w, int h, DWORD 
 
 TComboBox::~TComboBox()
 {
-    CloseList();
+    DropList();
 }
 
 int TComboBox::AddString(const char* text)
@@ -96,20 +96,36 @@ void TComboBox::OpenList()
 {
     if (list_ != nullptr || HWindow == nullptr)
         return;
-    TPoint below(-1, Attr.H - 1);
-    ClientToScreen(below);
-    list_ = new TListBox(this, 0, below.x, below.y, Attr.W, lines_ * 16 + 2);
+    // The parent may fill the list as it opens.
+    Notify(CBN_DROPDOWN);
+    const int height = lines_ * 16 + 2;
+    RECT box{};
+    ::GetWindowRect(HWindow, &box);
+    int top = box.bottom;
+    if (top + height > GetSystemMetrics(SM_CYSCREEN) && box.top - height >= 0)
+        top = box.top - height;
+    list_ = new TListBox(this, 0, box.left, top, Attr.W, height);
     list_->Attr.Style = WS_POPUP | WS_BORDER | WS_VSCROLL;
     for (const Item& item : items_)
         list_->AddString(item.text.c_str());
     list_->Create();
     list_->SetSelIndex(selected_);
+    opened_with_ = selected_;
     // The list shows without taking the activation or the focus from the box, which follows the mouse.
     ::ShowWindow(list_->HWindow, SW_SHOWNA);
     ::SetCapture(HWindow);
 }
 
-void TComboBox::CloseList()
+void TComboBox::CloseList(bool kept)
+{
+    if (list_ == nullptr)
+        return;
+    Notify(kept ? CBN_SELENDOK : CBN_SELENDCANCEL);
+    DropList();
+    Notify(CBN_CLOSEUP);
+}
+
+void TComboBox::DropList()
 {
     if (list_ == nullptr)
         return;
@@ -122,10 +138,12 @@ void TComboBox::CloseList()
 
 void TComboBox::Choose(int index)
 {
-    CloseList();
-    if (index < 0 || index == selected_)
+    // -1, no choice, is where Escape may go back to.
+    if (index == selected_ || index < -1 || index >= GetCount())
         return;
     SetSelIndex(index);
+    if (list_ != nullptr)
+        list_->SetSelIndex(index);
     Notify(CBN_SELCHANGE);
 }
 
@@ -141,7 +159,9 @@ void TComboBox::EvLButtonDown(UINT, TPoint& point)
     RECT in_list{};
     ::GetWindowRect(list_->HWindow, &in_list);
     if (!in_list.Contains(screen)) {
-        CloseList();
+        RECT in_box{};
+        ::GetWindowRect(HWindow, &in_box);
+        CloseList(in_box.Contains(screen));
         return;
     }
     const LRESULT hit = ::SendMessage(list_->HWindow, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
@@ -152,35 +172,33 @@ void TComboBox::EvLButtonDown(UINT, TPoint& point)
     }
     TPoint at = screen;
     list_->ScreenToClient(at);
-    Choose(list_->IndexAt(at));
+    const int index = list_->IndexAt(at);
+    CloseList(true);
+    if (index >= 0)
+        Choose(index);
 }
 
 void TComboBox::EvKeyDown(UINT key, UINT repeatCount, UINT flags)
 {
     const bool open = list_ != nullptr;
-    const int shown = open ? list_->GetSelIndex() : selected_;
     switch (key) {
     case VK_UP:
-    case VK_DOWN: {
-        if (GetCount() == 0)
-            return;
-        const int next = std::clamp(shown + (key == VK_UP ? -1 : 1), 0, GetCount() - 1);
-        if (open)
-            list_->SetSelIndex(next);
-        else
-            Choose(next);
+    case VK_DOWN:
+        if (GetCount() > 0)
+            Choose(std::clamp(selected_ + (key == VK_UP ? -1 : 1), 0, GetCount() - 1));
         return;
-    }
     case VK_F4: ToggleList(); return;
     case VK_RETURN:
         if (open) {
-            Choose(shown);
+            CloseList(true);
             return;
         }
         break;
     case VK_ESCAPE:
         if (open) {
-            CloseList();
+            const int back = opened_with_;
+            CloseList(false);
+            Choose(back);
             return;
         }
         break;
@@ -201,7 +219,7 @@ void TComboBox::EvSysKeyDown(UINT key, UINT repeatCount, UINT flags)
 void TComboBox::ToggleList()
 {
     if (list_ != nullptr)
-        CloseList();
+        CloseList(true);
     else
         OpenList();
 }
@@ -214,7 +232,7 @@ void TComboBox::EvSetFocus(HWND lost)
 
 void TComboBox::EvKillFocus(HWND gained)
 {
-    CloseList();
+    CloseList(false);
     TControl::EvKillFocus(gained);
     Invalidate();
 }

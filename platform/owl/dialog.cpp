@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,21 @@ bool TDialog::Find(TEventInfo& info)
 {
     static const TResponseTable table{OnCommand(IDOK, &TDialog::CmOk), OnCommand(IDCANCEL, &TDialog::CmCancel)};
     return table.Find(*this, info) || TWindow::Find(info);
+}
+
+LRESULT TDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ACTIVATE) {
+        if (wParam == WA_INACTIVE) {
+            const HWND focus = ::GetFocus();
+            focus_ = ::IsChild(HWindow, focus) ? focus : nullptr;
+        } else if (HIWORD(static_cast<DWORD>(lParam)) == 0 && ::IsChild(HWindow, focus_) &&
+                   ::IsWindowEnabled(focus_) && ::IsWindowVisible(focus_)) {
+            FocusDialogControl(std::exchange(focus_, nullptr));
+            return 0;
+        }
+    }
+    return TWindow::WindowProc(message, wParam, lParam);
 }
 
 bool TDialog::Create()

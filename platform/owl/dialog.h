@@ -37,6 +37,9 @@ public:
     bool Create() override;
     bool WantsDialogKeys() const override { return true; }
     bool Find(TEventInfo& info) override;
+    // The control that had the focus when the dialog lost the activation (to a box it opened, say) has it
+    // again, its text selected, when the dialog is active again.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void EvClose() override;
 
     virtual void CmOk();
@@ -45,6 +48,7 @@ public:
 private:
     bool modal_ = false;
     bool ended_ = false;
+    HWND focus_ = nullptr;  // kept while the dialog is inactive
     int result_ = IDCANCEL;
 };
 

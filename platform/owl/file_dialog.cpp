@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kIdNom = 1152;
 constexpr int kIdListe = 1120;
+constexpr int kIdTypes = 1136;
 
 std::string lower(std::string text)
 {
@@ -24,29 +27,62 @@ std::string lower(std::string text)
     return text;
 }
 
+// One pattern against a name, both in lower case: '*' stands for any run of characters, '?' for one.
+bool matches_one(const char* pattern, const char* name)
+{
+    for (; *pattern != '\0'; ++pattern, ++name) {
+        if (*pattern == '*') {
+            for (const char* rest = name;; ++rest) {
+                if (matches_one(pattern + 1, rest))
+                    return true;
+                if (*rest == '\0')
+                    return false;
+            }
+        }
+        if (*name == '\0' || (*pattern != '?' && *pattern != *name))
+            return false;
+    }
+    return *name == '\0';
+}
+
 // "*.IMG;*.BMP" against a name, ignoring case; "*" and "*.*" take everything.
 bool matches(const std::string& patterns, const std::string& name)
 {
-    std::string lowered = lower(name);
+    const std::string lowered = lower(name);
     std::size_t start = 0;
     while (start <= patterns.size()) {
         std::size_t end = patterns.find(';', start);
         std::string pattern = lower(patterns.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (pattern == "*" || pattern == "*.*" || pattern.empty())
+        if (pattern == "*" || pattern == "*.*" || pattern.empty() || matches_one(pattern.c_str(), lowered.c_str()))
             return true;
-        if (pattern.rfind("*.", 0) == 0) {
-            std::string extension = pattern.substr(1);
-            if (lowered.size() >= extension.size() &&
-                lowered.compare(lowered.size() - extension.size(), extension.size(), extension) == 0)
-                return true;
-        } else if (pattern == lowered) {
-            return true;
-        }
         if (end == std::string::npos)
             break;
         start = end + 1;
     }
     return false;
+}
+
+bool is_pattern(const std::string& name)
+{
+    return name.find_first_of("*?") != std::string::npos;
+}
+
+// The filter's "description|pattern|" pairs, as given; a description with no pattern is no type.
+std::vector<std::pair<std::string, std::string>> types_of(const std::string& filter)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    while (start < filter.size()) {
+        const std::size_t end = filter.find('|', start);
+        fields.push_back(filter.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    std::vector<std::pair<std::string, std::string>> types;
+    for (std::size_t i = 0; i + 1 < fields.size(); i += 2)
+        types.emplace_back(fields[i], fields[i + 1]);
+    return types;
 }
 
 // A folder, named as the program names it, shown whole from the root, as Windows shows "c:\vorn", not
@@ -84,40 +120,61 @@ TOpenSaveDialog::TOpenSaveDialog(TWindow* parent, TData& data, bool save, const 
     folder_ = whole_folder(data.InitialDir != nullptr && data.InitialDir[0] != '\0' ? data.InitialDir : ".");
     folder_label_ = new TStatic(this, -1, folder_.c_str(), 10, 6, 330, 16);
     name_ = new TEdit(this, kIdNom, data.FileName, 10, 26, 330, 24, static_cast<unsigned>(data.MaxPath - 1));
+    list_ = new TListBox(this, kIdListe, 10, 56, 224, 9 * 16 + 2);
+    new TStatic(this, -1, "Types de fichiers :", 10, 208, 224, 16);
+    types_ = new TComboBox(this, kIdTypes, 10, 226, 224, 24 + 4 * 16, CBS_DROPDOWNLIST, 0);
     // The buttons hold "Enregistrer" whole inside the default button's double frame.
-    list_ = new TListBox(this, kIdListe, 10, 56, 224, 200);
     new TButton(this, IDOK, save ? "&Enregistrer" : "&Ouvrir", 242, 56, 100, 26, true);
     new TButton(this, IDCANCEL, "Annuler", 242, 90, 100, 26);
+    for (const auto& [description, pattern] : types_of(data.Filter)) {
+        types_->AddString(description.c_str());
+        patterns_.push_back(pattern);
+    }
+    // FilterIndex counts the types from 1; one out of their range is the first.
+    const std::size_t chosen = data.FilterIndex >= 1 && static_cast<std::size_t>(data.FilterIndex) <= patterns_.size()
+                                   ? static_cast<std::size_t>(data.FilterIndex - 1)
+                                   : 0;
+    if (!patterns_.empty()) {
+        types_->SetSelIndex(static_cast<int>(chosen));
+        pattern_ = patterns_[chosen];
+    } else {
+        pattern_ = "*.*";
+    }
 }
 
 void TOpenSaveDialog::SetupWindow()
 {
     TDialog::SetupWindow();
     Fill();
-    // The name field starts with the focus and its text selected whole, so a name typed replaces it.
-    FocusDialogControl(name_->HWindow);
+    // With no name given, the field shows the pattern; the focus starts there, its text selected.
+    if (data_.FileName[0] == '\0')
+        ShowPattern();
+    else
+        FocusDialogControl(name_->HWindow);
 }
 
 bool TOpenSaveDialog::Find(TEventInfo& info)
 {
-    static const TResponseTable table{OnChildNotify(kIdListe, &TOpenSaveDialog::EvList)};
+    static const TResponseTable table{OnChildNotify(kIdListe, &TOpenSaveDialog::EvList),
+                                      OnChildNotify(kIdTypes, &TOpenSaveDialog::EvTypes)};
     return table.Find(*this, info) || TDialog::Find(info);
 }
 
-std::string TOpenSaveDialog::Pattern() const
+void TOpenSaveDialog::ShowPattern()
 {
-    // Fields alternate description, pattern; FilterIndex counts the pairs from 1.
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (start < data_.Filter.size()) {
-        std::size_t end = data_.Filter.find('|', start);
-        fields.push_back(data_.Filter.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    std::size_t at = static_cast<std::size_t>(std::max(data_.FilterIndex, 1) - 1) * 2 + 1;
-    return at < fields.size() ? fields[at] : "*";
+    name_->SetText(pattern_.c_str());
+    FocusDialogControl(name_->HWindow);
+}
+
+void TOpenSaveDialog::EvTypes(UINT code)
+{
+    const int chosen = types_->GetSelIndex();
+    if (code != CBN_SELCHANGE || chosen < 0)
+        return;
+    pattern_ = patterns_[static_cast<std::size_t>(chosen)];
+    // The field shows the pattern without taking the focus from the types.
+    name_->SetText(pattern_.c_str());
+    Fill();
 }
 
 void TOpenSaveDialog::Fill()
@@ -131,7 +188,7 @@ void TOpenSaveDialog::Fill()
         std::string name = runtime::program_name(entry.path().filename().string());
         if (entry.is_directory(error))
             folders.push_back(name);
-        else if (matches(Pattern(), name))
+        else if (matches(pattern_, name))
             files.push_back(name);
     }
     std::sort(folders.begin() + 1, folders.end());
@@ -163,19 +220,24 @@ void TOpenSaveDialog::EvList(UINT code)
     }
 }
 
+int TOpenSaveDialog::Box(const std::string& text, UINT style)
+{
+    const int answer = MessageBox(text.c_str(), GetCaption(), style);
+    // Whatever had the focus, the name is what the person corrects next.
+    FocusDialogControl(name_->HWindow);
+    return answer;
+}
+
 bool TOpenSaveDialog::Accept(const std::string& path)
 {
     std::error_code error;
     bool exists = fs::exists(runtime::resolve_path(path.c_str()), error);
     if ((data_.Flags & OFN_FILEMUSTEXIST) != 0 && !save_ && !exists) {
-        std::string text = path + "\nFichier introuvable.";
-        MessageBox(text.c_str(), GetCaption(), MB_OK | MB_ICONEXCLAMATION);
+        Box(path + "\nFichier introuvable.", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (save_ && exists && (data_.Flags & OFN_OVERWRITEPROMPT) != 0) {
-        std::string text = path + " existe déjà.\nVoulez-vous le remplacer ?";
-        return MessageBox(text.c_str(), GetCaption(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
-    }
+    if (save_ && exists && (data_.Flags & OFN_OVERWRITEPROMPT) != 0)
+        return Box(path + " existe déjà.\nVoulez-vous le remplacer ?", MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
     return true;
 }
 
@@ -190,20 +252,34 @@ void TOpenSaveDialog::CmOk()
     std::error_code error;
     if (fs::is_directory(runtime::resolve_path(path.string().c_str()), error)) {
         folder_ = whole_folder(path.string());
-        name_->SetText("");
         Fill();
+        ShowPattern();
         return;
     }
     std::string full = runtime::program_name(runtime::resolve_path(path.string().c_str()));
+    // A pattern lists its files, in the folder it names; it is never a file's name.
+    if (is_pattern(path.filename().string())) {
+        if (!fs::is_directory(runtime::resolve_path(path.parent_path().string().c_str()), error)) {
+            Box(full + "\nFichier introuvable.", MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+        pattern_ = path.filename().string();
+        folder_ = whole_folder(path.parent_path().string());
+        Fill();
+        ShowPattern();
+        return;
+    }
     // A name cut to fit would be another file's name: a name too long is refused.
     if (full.size() >= static_cast<std::size_t>(data_.MaxPath)) {
-        std::string text = full + "\nNom trop long : " + std::to_string(data_.MaxPath - 1) + " caractères au plus.";
-        MessageBox(text.c_str(), GetCaption(), MB_OK | MB_ICONEXCLAMATION);
+        Box(full + "\nNom trop long : " + std::to_string(data_.MaxPath - 1) + " caractères au plus.",
+            MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!Accept(full))
         return;
     full.copy(data_.FileName, full.size());
     data_.FileName[full.size()] = '\0';
+    if (types_->GetSelIndex() >= 0)
+        data_.FilterIndex = types_->GetSelIndex() + 1;
     TDialog::CmOk();
 }

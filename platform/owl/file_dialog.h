@@ -1,10 +1,14 @@
 #pragma once
 
 // The open and save dialogs: our own dialog window with the current folder,
-// a list of its folders and of the files matching the chosen filter (the
-// extension compared ignoring case), and a name field. Confirmed, the full
-// name goes into the data block.
+// a name field, a list of the folder's folders and of its files matching the
+// pattern, and the list of file types the filter gives ("Types de fichiers").
+// Choosing a type shows its pattern in the name field and lists its files; a
+// pattern typed in the name field ('*' and '?', ignoring case; in a folder
+// when it names one) lists its files instead of choosing one. Confirmed, the
+// full name goes into the data block and the type chosen into FilterIndex.
 
+#include "platform/owl/combo_box.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/list_box.h"
 
@@ -50,15 +54,22 @@ public:
 private:
     void Fill();
     void EvList(UINT code);
-    std::string Pattern() const;
+    void EvTypes(UINT code);
+    // The name field shows the pattern, selected, so that a name typed replaces it.
+    void ShowPattern();
     bool Accept(const std::string& path);
+    // A box of the dialog's own, then the name field has the focus, its text selected to be typed over.
+    int Box(const std::string& text, UINT style);
 
     TData& data_;
     bool save_;
     std::string folder_;
+    std::vector<std::string> patterns_;  // of the types, in their order
+    std::string pattern_;                // what the list shows
     TStatic* folder_label_;
     TEdit* name_;
     TListBox* list_;
+    TComboBox* types_;
 };
 
 class TFileOpenDialog : public TOpenSaveDialog {

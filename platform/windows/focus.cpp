@@ -81,11 +81,13 @@ void activate(HWND handle, WPARAM how)
     HWND old = ws.active;
     ws.active = handle;
     if (find_window(old) != nullptr) {
-        if (ws.focus == old || IsChild(old, ws.focus))
-            set_focus_quietly(nullptr);
+        // The window leaving hears it while its focus is still inside it, so that a dialog can keep the control
+        // that had it for its return.
         send(old, WM_NCACTIVATE, FALSE, 0);
         send(old, WM_ACTIVATE, WA_INACTIVE,
              MAKELPARAM(static_cast<WORD>(handle_number(handle)), static_cast<WORD>(IsIconic(old) ? 1 : 0)));
+        if (ws.focus == old || IsChild(old, ws.focus))
+            set_focus_quietly(nullptr);
     }
     if (find_window(handle) != nullptr && ws.active == handle) {
         send(handle, WM_NCACTIVATE, TRUE, 0);

@@ -470,6 +470,8 @@ public:
         TranslateMessage(&m);
     }
 
+    // A letter that one item holds chooses it (or opens its popup); one that several hold highlights the next
+    // of them after the selection, for Return to choose.
     void handle_char(const MSG& m)
     {
         std::size_t deepest = levels_.size() - 1;
@@ -477,18 +479,26 @@ public:
         if (mm == nullptr)
             return;
         char wanted = static_cast<char>(std::toupper(static_cast<int>(m.wParam & 0xFF)));
-        for (std::size_t i = 0; i < mm->items.size(); ++i) {
-            const MenuItem it = mm->items[i];  // select() sends messages that may change the menu
-            if (it.mnemonic() != wanted || (it.flags & MF_SEPARATOR))
-                continue;
-            select(deepest, static_cast<int>(i), false);
-            if (it.flags & MF_POPUP)
-                open_selected(deepest, true);
-            else
-                choose(it);
+        std::vector<int> holders;
+        for (std::size_t i = 0; i < mm->items.size(); ++i)
+            if (mm->items[i].mnemonic() == wanted && !(mm->items[i].flags & MF_SEPARATOR))
+                holders.push_back(static_cast<int>(i));
+        if (holders.empty()) {
+            MessageBeep(0);
             return;
         }
-        MessageBeep(0);
+        if (holders.size() > 1) {
+            const int selected = levels_[deepest].selected;
+            auto next = std::upper_bound(holders.begin(), holders.end(), selected);
+            select(deepest, next != holders.end() ? *next : holders.front(), false);
+            return;
+        }
+        const MenuItem it = mm->items[static_cast<std::size_t>(holders.front())];  // select() may change the menu
+        select(deepest, holders.front(), false);
+        if (it.flags & MF_POPUP)
+            open_selected(deepest, true);
+        else
+            choose(it);
     }
 
     void handle(MSG& m)

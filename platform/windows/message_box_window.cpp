@@ -264,9 +264,11 @@ int run_message_box_window(const windows::MessageBoxRecord& box)
         return windows::unattended_message_box_answer(box.style);
     SetProp(w, "box", &s);
     bool owner_was_enabled = owner != nullptr && IsWindowEnabled(owner);
+    // Shown before its owner is disabled, as the dialog manager does: the owner hears that it is no longer active
+    // while its focus is still inside it, and a dialog keeps that control for when the box is gone.
+    ShowWindow(w, SW_SHOW);
     if (owner_was_enabled)
         EnableWindow(owner, FALSE);
-    ShowWindow(w, SW_SHOW);
     UpdateWindow(w);
     bool idle_sent = false;
     while (s.answer == 0 && IsWindow(w)) {

@@ -49,7 +49,7 @@ TEST(ComboBoxItems, ValuesTravelWithSortedItemsAndAMissingValueLeavesTheSelectio
     ASSERT_TRUE(screen.run_until_idle());
     EXPECT_FALSE(combo->IsDroppedDown());
     EXPECT_EQ(combo->GetSelItem(), 30);
-    EXPECT_EQ(parent.codes, std::vector<UINT>{CBN_SELCHANGE});
+    EXPECT_EQ(parent.codes, (std::vector<UINT>{CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
 }
 
 }  // namespace

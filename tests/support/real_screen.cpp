@@ -348,7 +348,7 @@ void RealScreen::type(const std::string& text)
 {
     static const std::map<char, std::pair<const char*, bool>> named = {
         {'.', {"period", false}}, {' ', {"space", false}}, {'/', {"slash", false}},
-        {'-', {"minus", false}},  {'_', {"minus", true}},  {':', {"semicolon", true}}};
+        {'-', {"minus", false}},  {'_', {"minus", true}},  {':', {"semicolon", true}}, {'*', {"asterisk", true}}};
     for (char c : text) {
         std::vector<std::string> held;
         std::string name;

@@ -11,6 +11,7 @@
 #include "imaging/planes.h"
 #include "platform/board/board.h"
 #include "platform/board/clock.h"
+#include "platform/owl/combo_box.h"
 #include "platform/owl/frame_window.h"
 #include "platform/owl/scroll_bar.h"
 #include "source/edit_controls.h"
@@ -428,6 +429,40 @@ TEST_F(Fichiers, NothingIsSavedInSequenceMode)
     command(284);
     command(24334);
     EXPECT_EQ(last_box(), "Sauvegarde impossible en mode séquence");
+}
+
+// In sequence mode the open dialog offers both sequence types of the mode, as the program names them; the
+// second lists the grey-level sequences.
+TEST_F(Fichiers, InSequenceModeTheOpenDialogOffersBothSequenceTypes)
+{
+    test_support::write_bytes(folder.file("rec1.snb"), "x");
+    test_support::write_bytes(folder.file("film.seq"), "x");
+    command(284);
+    std::vector<std::string> types;
+    std::vector<std::vector<std::string>> files;
+    auto look = [&](HWND dialog) {
+        auto* list = dynamic_cast<TListBox*>(TWindow::FromHandle(GetDlgItem(dialog, 1120)));
+        ASSERT_NE(list, nullptr);
+        files.emplace_back();
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (list->GetString(i).front() != '[')
+                files.back().push_back(list->GetString(i));
+    };
+    screen.answer_next_dialog([&](HWND dialog) {
+        auto* combo = dynamic_cast<TComboBox*>(TWindow::FromHandle(GetDlgItem(dialog, 1136)));
+        ASSERT_NE(combo, nullptr);
+        for (int i = 0; i < combo->GetCount(); ++i)
+            types.push_back(combo->GetString(i));
+        look(dialog);
+        SetFocus(*combo);
+        screen.key(VK_DOWN);
+        screen.run_until_idle();
+        look(dialog);
+        screen.key(VK_ESCAPE);
+    });
+    command(24332);
+    EXPECT_EQ(types, (std::vector<std::string>{"Seq.binaires(*.SEQ)", "Sequences NB(*.SNB)"}));
+    EXPECT_EQ(files, (std::vector<std::vector<std::string>>{{"film.seq"}, {"rec1.snb"}}));
 }
 
 TEST_F(Fichiers, UnreadableFileIsReported)

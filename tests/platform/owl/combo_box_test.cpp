@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace {
 
-// The window holding the box, counting the box's CBN_SELCHANGE.
+using Codes = std::vector<UINT>;
+
+// The window holding the box, keeping what the box tells it.
 struct Holder : TWindow {
     Holder() : TWindow(nullptr, "parent")
     {
@@ -20,11 +23,12 @@ struct Holder : TWindow {
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_COMMAND && HIWORD(static_cast<DWORD>(lParam)) == CBN_SELCHANGE)
-            ++changes;
+        if (message == WM_COMMAND && LOWORD(static_cast<DWORD>(wParam)) == 30)
+            codes.push_back(HIWORD(static_cast<DWORD>(lParam)));
         return TWindow::WindowProc(message, wParam, lParam);
     }
-    int changes = 0;
+    int changes() const { return static_cast<int>(std::count(codes.begin(), codes.end(), CBN_SELCHANGE)); }
+    Codes codes;
 };
 
 class ComboBoxTest : public ::testing::Test {
@@ -59,41 +63,129 @@ public:
     TComboBox* box = nullptr;
 };
 
-TEST_F(ComboBoxTest, TheOpenListFollowsUpAndDownAndClosesOnReturnEscapeOrAClickElsewhere)
+// Up and Down choose in the open list; every way to close it but Escape keeps that choice, and the parent
+// hears each step as Windows 3.1 tells it.
+TEST_F(ComboBoxTest, TheOpenListChoosesAsItMovesAndOnlyEscapeGoesBack)
 {
-    struct Step {
+    const UINT open_ = CBN_DROPDOWN, change = CBN_SELCHANGE, ok = CBN_SELENDOK, cancel = CBN_SELENDCANCEL,
+               up = CBN_CLOSEUP;
+    struct Case {
         const char* what;
         std::function<void(ComboBoxTest&)> act;
         int chosen;
-        int changes;
-    } steps[] = {
+        Codes codes;
+    } cases[] = {
         {"Down, Down, Return", [](ComboBoxTest& t) {
              t.screen.key(VK_DOWN);
              t.screen.key(VK_DOWN);
              t.screen.key(VK_RETURN);
-         }, 2, 1},
-        {"Up, Escape", [](ComboBoxTest& t) {
-             t.screen.key(VK_UP);
+         }, 2, {open_, change, change, ok, up}},
+        {"Down, F4", [](ComboBoxTest& t) {
+             t.screen.key(VK_DOWN);
+             t.screen.key(VK_F4);
+         }, 1, {open_, change, ok, up}},
+        {"Down, Alt+Up", [](ComboBoxTest& t) {
+             t.screen.key(VK_DOWN);
+             t.screen.key(VK_UP, {VK_MENU});
+         }, 1, {open_, change, ok, up}},
+        {"Down, Down, Alt+Down", [](ComboBoxTest& t) {
+             t.screen.key(VK_DOWN);
+             t.screen.key(VK_DOWN);
+             t.screen.key(VK_DOWN, {VK_MENU});
+         }, 2, {open_, change, change, ok, up}},
+        {"Down, Escape", [](ComboBoxTest& t) {
+             t.screen.key(VK_DOWN);
              t.screen.key(VK_ESCAPE);
-         }, 2, 1},
-        {"a click outside", [](ComboBoxTest& t) { t.screen.click({300, 250}); }, 2, 1},
-        {"a click on a line", [](ComboBoxTest& t) { t.screen.click(t.line(1)); }, 1, 2},
-        {"a click on the box", [](ComboBoxTest& t) { t.screen.click_client(t.box->HWindow, {20, 10}); }, 1, 2},
+         }, 0, {open_, change, cancel, up, change}},
+        {"Escape", [](ComboBoxTest& t) { t.screen.key(VK_ESCAPE); }, 0, {open_, cancel, up}},
+        {"Down, a click outside", [](ComboBoxTest& t) {
+             t.screen.key(VK_DOWN);
+             t.screen.click({300, 250});
+         }, 1, {open_, change, cancel, up}},
+        {"a click on a line", [](ComboBoxTest& t) { t.screen.click(t.line(2)); }, 2, {open_, ok, up, change}},
+        {"a click on the chosen line", [](ComboBoxTest& t) { t.screen.click(t.line(0)); }, 0, {open_, ok, up}},
+        {"Down, a click on the box", [](ComboBoxTest& t) {
+             t.screen.key(VK_DOWN);
+             t.screen.click_client(t.box->HWindow, {20, 10});
+         }, 1, {open_, change, ok, up}},
     };
-    for (const Step& s : steps) {
+    for (const Case& c : cases) {
+        box->SetSelIndex(0);
+        holder.codes.clear();
         open();
-        s.act(*this);
+        c.act(*this);
         screen.run_until_idle();
-        EXPECT_FALSE(box->IsDroppedDown()) << s.what;
-        EXPECT_EQ(box->GetSelIndex(), s.chosen) << s.what;
-        EXPECT_EQ(holder.changes, s.changes) << s.what;
-        EXPECT_EQ(GetFocus(), box->HWindow) << s.what;
+        EXPECT_FALSE(box->IsDroppedDown()) << c.what;
+        EXPECT_EQ(box->GetSelIndex(), c.chosen) << c.what;
+        EXPECT_EQ(holder.codes, c.codes) << c.what;
+        EXPECT_EQ(GetFocus(), box->HWindow) << c.what;
     }
     // Closed, the keys choose the item above or below.
-    screen.key(VK_UP);
+    holder.codes.clear();
+    screen.key(VK_DOWN);
     screen.run_until_idle();
-    EXPECT_EQ(box->GetSelIndex(), 0);
-    EXPECT_EQ(holder.changes, 3);
+    EXPECT_EQ(box->GetSelIndex(), 2);
+    EXPECT_EQ(holder.codes, Codes{change});
+}
+
+// While the list is open, the field shows the item the keys reached, as the closed box shows it.
+TEST_F(ComboBoxTest, TheFieldFollowsTheChoiceInTheOpenList)
+{
+    RECT client{};
+    GetClientRect(box->HWindow, &client);
+    auto field = [&] {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < client.bottom; ++y)
+            for (int x = 0; x < client.right; ++x)
+                pixels.push_back(screen.client_pixel(box->HWindow, x, y));
+        return pixels;
+    };
+    box->SetFocus();
+    box->SetSelIndex(1);
+    screen.run_until_idle();
+    const std::vector<COLORREF> second = field();
+    box->SetSelIndex(0);
+    screen.run_until_idle();
+    ASSERT_NE(field(), second);
+    open();
+    screen.key(VK_DOWN);
+    screen.run_until_idle();
+    ASSERT_TRUE(box->IsDroppedDown());
+    EXPECT_EQ(field(), second);
+}
+
+// The list is 3 lines (50 pixels) under a box 24 high: on the 480-line screen it fits below a box whose top is
+// on line 406 at most, else it opens above the box, where its lines are chosen as well.
+TEST_F(ComboBoxTest, AListThatDoesNotFitBelowItsBoxOpensAboveIt)
+{
+    struct Case {
+        int top;
+        bool above;
+    } const cases[] = {{100, false}, {406, false}, {407, true}, {440, true}};
+    for (const Case& c : cases) {
+        RECT r{};
+        GetWindowRect(box->HWindow, &r);
+        RECT h{};
+        GetWindowRect(holder.HWindow, &h);
+        MoveWindow(holder.HWindow, h.left, h.top + c.top - r.top, h.right - h.left, h.bottom - h.top, TRUE);
+        box->SetSelIndex(0);
+        screen.run_until_idle();
+        GetWindowRect(box->HWindow, &r);
+        ASSERT_EQ(r.top, c.top);
+        open();
+        const POINT first{r.left + 30, c.above ? r.top - 50 + 8 : r.bottom + 8};
+        HWND list = WindowFromPoint(first);
+        ASSERT_NE(list, box->HWindow) << c.top;
+        ASSERT_NE(list, holder.HWindow) << c.top;
+        RECT l{};
+        GetWindowRect(list, &l);
+        EXPECT_EQ(l.top, c.above ? r.top - 50 : r.bottom) << c.top;
+        EXPECT_EQ(l.bottom - l.top, 50) << c.top;
+        screen.click(POINT{first.x, first.y + 2 * 16});
+        screen.run_until_idle();
+        EXPECT_FALSE(box->IsDroppedDown()) << c.top;
+        EXPECT_EQ(box->GetSelIndex(), 2) << c.top;
+    }
 }
 
 TEST_F(ComboBoxTest, TheClosedBoxDrawsItsArrowButtonAndItsTextStopsBeforeIt)
@@ -138,7 +230,7 @@ TEST_F(ComboBoxTest, AltDownAndAltUpOpenAndCloseTheListAsF4Does)
     screen.run_until_idle();
     EXPECT_FALSE(box->IsDroppedDown());
     EXPECT_EQ(box->GetSelIndex(), 0) << "opening and closing chooses nothing";
-    EXPECT_EQ(holder.changes, 0);
+    EXPECT_EQ(holder.changes(), 0);
     EXPECT_EQ(GetFocus(), box->HWindow);
 }
 
@@ -196,7 +288,7 @@ TEST_F(ComboBoxTest, UpAndDownOnAnEmptyBoxChooseNothing)
             screen.key(key);
         screen.run_until_idle();
         EXPECT_EQ(box->GetSelIndex(), CB_ERR) << open;
-        EXPECT_EQ(holder.changes, 0) << open;
+        EXPECT_EQ(holder.changes(), 0) << open;
     }
 }
 

@@ -52,6 +52,35 @@ TEST_F(OwlDialogTest, WithNoMoreInputTheDefaultButtonAnswers)
     EXPECT_STREQ(buffer, "42");
 }
 
+// A dialog that refuses a value with a box of its own, as the programs' dialogs do.
+class NumberDialog : public TInputDialog {
+public:
+    NumberDialog(char* buffer, int size) : TInputDialog(nullptr, "Titre", "Valeur :", buffer, size) {}
+    void CmOk() override
+    {
+        const std::string text = Edit()->Text();
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+            MessageBox("Valeur incorrecte", "Titre", MB_OK);
+            return;
+        }
+        TInputDialog::CmOk();
+    }
+};
+
+// Once the box is answered, the field that had the focus has it again, its text selected, so what is typed next
+// replaces the refused value.
+TEST_F(OwlDialogTest, AfterABoxOfItsOwnTheDialogsFieldHasTheFocusAgainItsTextSelected)
+{
+    char buffer[16] = "";
+    screen.type("abc\r");
+    screen.key(VK_RETURN);  // answers the box
+    screen.type("12\r");
+    NumberDialog dialog(buffer, sizeof buffer);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_STREQ(buffer, "12");
+    EXPECT_EQ(screen.boxes().size(), 1u);
+}
+
 TEST_F(OwlDialogTest, TabMovesTheFocusAndSpacePressesTheButton)
 {
     char buffer[16] = "";

@@ -1,5 +1,6 @@
 #include "file_bytes.h"
 #include "headless_screen.h"
+#include "platform/owl/combo_box.h"
 #include "platform/owl/file_dialog.h"
 #include "platform/runtime/dos_file.h"
 #include "temp_folder.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -81,6 +83,111 @@ TEST_F(FileDialogTest, SavingOverAFileAsksFirst)
     EXPECT_EQ(created.Execute(), IDOK);
     EXPECT_EQ(std::string(data.FileName), (folder.path() / "nouveau.bmp").string());
     EXPECT_TRUE(windows::message_box_log().empty());
+}
+
+std::vector<std::string> listed(const TOpenSaveDialog& dialog)
+{
+    std::vector<std::string> shown;
+    for (int i = 0; i < dialog.List().GetCount(); ++i)
+        shown.push_back(dialog.List().GetString(i));
+    return shown;
+}
+
+std::string name_field(HWND dialog)
+{
+    char text[260] = "";
+    GetWindowText(GetDlgItem(dialog, 1152), text, sizeof text);
+    return text;
+}
+
+// The types are the filter's, as given; the chosen one's pattern shows in the name field and lists its files;
+// a pattern typed there lists its files, in the folder it names, and the type chosen goes back to the caller.
+TEST_F(FileDialogTest, TheFiltersTypesAreOfferedAndAPatternTypedListsItsFiles)
+{
+    test_support::write_bytes("sub/x.txt", "x");
+    struct Step {
+        const char* what;
+        std::function<void(test_support::HeadlessScreen&)> act;
+        std::string field;
+        std::vector<std::string> files;
+    } const steps[] = {
+        {"the start", [](test_support::HeadlessScreen&) {}, "*.IMG", {"[..]", "[sub]", "B.IMG", "a.img"}},
+        {"the second type", [](test_support::HeadlessScreen& s) {
+             s.key(VK_TAB);
+             s.key(VK_TAB);
+             s.key(VK_DOWN);
+         }, "*.BMP", {"[..]", "[sub]", "c.bmp"}},
+        {"*.* typed", [](test_support::HeadlessScreen& s) {
+             s.key(VK_TAB, {VK_SHIFT});
+             s.key(VK_TAB, {VK_SHIFT});
+             s.type("*.*\r");
+         }, "*.*", {"[..]", "[sub]", "B.IMG", "a.img", "c.bmp"}},
+        {"?.img typed", [](test_support::HeadlessScreen& s) { s.type("?.img\r"); }, "?.img", {"[..]", "[sub]", "B.IMG", "a.img"}},
+        {"sub\\*.TXT typed", [](test_support::HeadlessScreen& s) { s.type("sub\\*.TXT\r"); }, "*.TXT", {"[..]", "x.txt"}},
+    };
+    std::vector<std::string> descriptions;
+    for (const Step& step : steps)
+        screen.answer_next_dialog([&](HWND dialog) {
+            step.act(screen);
+            screen.run_until_idle();
+            const auto* shown = dynamic_cast<const TOpenSaveDialog*>(TWindow::FromHandle(dialog));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(name_field(dialog), step.field) << step.what;
+            EXPECT_EQ(listed(*shown), step.files) << step.what;
+            const auto* types = dynamic_cast<const TComboBox*>(TWindow::FromHandle(GetDlgItem(dialog, 1136)));
+            ASSERT_NE(types, nullptr);
+            if (descriptions.empty())
+                for (int i = 0; i < types->GetCount(); ++i)
+                    descriptions.push_back(types->GetString(i));
+        });
+    screen.answer_next_dialog([&](HWND) { screen.type("x.txt\r"); });
+    TFileOpenDialog dialog(nullptr, data);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(descriptions, (std::vector<std::string>{"Images N/B (*.IMG)", "Images N/B (*.BMP)"}));
+    EXPECT_EQ(std::string(data.FileName), (folder.path() / "sub" / "x.txt").string());
+    EXPECT_EQ(data.FilterIndex, 2);
+}
+
+// After the dialog's own box (a missing file, a file not to be replaced, from the name field or from the
+// list), the name field has the focus, its text selected: the name typed next replaces it.
+TEST_F(FileDialogTest, AfterItsOwnBoxTheNameFieldHasTheFocusItsTextSelected)
+{
+    // The line of "c.bmp" in the list: "[..]", "[sub]", "c.bmp".
+    auto double_click_c_bmp = [this](HWND dialog) {
+        HWND list = GetDlgItem(dialog, 1120);
+        screen.click_client(list, {20, 2 * 16 + 8});
+        screen.click_client(list, {20, 2 * 16 + 8});
+    };
+    struct Case {
+        const char* what;
+        bool save;
+        std::function<void(HWND)> act;
+        const char* answer;  // to the box
+        const char* then;
+        const char* chosen;
+    } const cases[] = {
+        {"open, typed", false, [this](HWND) { screen.type("nul.img\r"); }, "\r", "a.img\r", "a.img"},
+        {"save, typed", true, [this](HWND) { screen.type("c.bmp\r"); }, "n", "nouveau.bmp\r", "nouveau.bmp"},
+        {"save, from the list", true, double_click_c_bmp, "n", "nouveau.bmp\r", "nouveau.bmp"},
+    };
+    for (const Case& c : cases) {
+        windows::clear_message_box_log();
+        data.FilterIndex = c.save ? 2 : 1;
+        data.FileName[0] = '\0';
+        screen.answer_next_dialog([&](HWND dialog) {
+            c.act(dialog);
+            screen.type(c.answer);
+            screen.type(c.then);
+        });
+        std::unique_ptr<TOpenSaveDialog> dialog;
+        if (c.save)
+            dialog = std::make_unique<TFileSaveDialog>(nullptr, data);
+        else
+            dialog = std::make_unique<TFileOpenDialog>(nullptr, data);
+        EXPECT_EQ(dialog->Execute(), IDOK) << c.what;
+        EXPECT_EQ(std::string(data.FileName), (folder.path() / c.chosen).string()) << c.what;
+        EXPECT_EQ(windows::message_box_log().size(), 1u) << c.what;
+    }
 }
 
 // Between its frame and its caption a button keeps a clear column on each side.

@@ -1,12 +1,21 @@
-// The class library's controls at a real screen: what needs a button held down.
+// The class library's controls, menus and file dialogs at a real screen: what needs a button held down, and
+// what a person sees and types.
 
+#include "file_bytes.h"
 #include "platform/owl/application.h"
+#include "platform/owl/combo_box.h"
+#include "platform/owl/file_dialog.h"
 #include "platform/owl/scroll_bar.h"
+#include "platform/windows/menu_layout.h"
+#include "platform/windows/screen.h"
 #include "real_screen.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +81,174 @@ TEST(OwlAtARealScreen, AHeldArrowRepeatsUntilItIsReleased)
         EXPECT_EQ((*counts)[SB_ENDSCROLL], 1);
         screen.advance(1000);  // the next press is no double click
     }
+    screen.close();
+}
+
+POINT centre(RECT r)
+{
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+RECT window_rect(HWND window)
+{
+    RECT r{};
+    GetWindowRect(window, &r);
+    return r;
+}
+
+// A frame at the bottom of the screen: a menu with two items of one letter, and a combo box whose list does not
+// fit below it.
+class Bottom : public TFrameWindow {
+public:
+    Bottom() : TFrameWindow(nullptr, "En bas")
+    {
+        Attr.Style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
+        Attr.X = 100;
+        Attr.Y = 330;
+        Attr.W = 400;
+        Attr.H = 140;
+        combo = new TComboBox(this, 7, 20, 60, 200, 24 + 3 * 16, CBS_DROPDOWNLIST, 0);
+    }
+    void SetupWindow() override
+    {
+        TFrameWindow::SetupWindow();
+        HMENU tools = CreatePopupMenu();
+        AppendMenu(tools, MF_STRING, 200, "&Seuillage");
+        AppendMenu(tools, MF_STRING, 201, "&Négatif");
+        AppendMenu(tools, MF_STRING, 202, "&Seuillage automatique");
+        HMENU bar = CreateMenu();
+        AppendMenu(bar, MF_POPUP, menu_id(tools), "&Outils");
+        SetMenu(HWindow, bar);
+        for (const char* item : {"Pas de recalage", "Voisinage sélectif", "Premier recul"})
+            combo->AddString(item);
+        combo->SetSelIndex(0);
+    }
+    bool Find(TEventInfo& info) override
+    {
+        static const TResponseTable table{OnCommandAndId(200, &Bottom::Run), OnCommandAndId(201, &Bottom::Run),
+                                          OnCommandAndId(202, &Bottom::Run)};
+        return table.Find(*this, info) || TFrameWindow::Find(info);
+    }
+    void Run(UINT id) { commands.push_back(id); }
+    TComboBox* combo;
+    std::vector<UINT> commands;
+};
+
+TEST(OwlAtARealScreen, AComboBoxListOpensAboveAndKeepsTheChoiceOfTheKeys)
+{
+    test_support::RealScreen screen(2);
+    Bottom* frame = nullptr;
+    ASSERT_TRUE(screen.run([&] {
+        TApplication application("en bas");
+        frame = new Bottom;
+        application.SetMainWindow(frame);
+        application.Run();
+    }));
+    const RECT box = window_rect(frame->combo->HWindow);
+    screen.click(POINT{box.left + 20, box.top + 10});
+    ASSERT_TRUE(frame->combo->IsDroppedDown());
+    const RECT list = window_rect(WindowFromPoint(POINT{box.left + 20, box.top - 8}));
+    EXPECT_EQ(list.bottom, box.top) << "the list opens above the box";
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    screen.key("Down");
+    EXPECT_EQ(frame->combo->GetSelIndex(), 1);
+    EXPECT_EQ(screen.window_unlike_screen(), "") << "the field shows the choice";
+    screen.key("Up", {"Alt_L"});
+    EXPECT_FALSE(frame->combo->IsDroppedDown());
+    EXPECT_EQ(frame->combo->GetSelIndex(), 1) << "Alt+Up keeps the choice";
+    screen.key("F4");
+    screen.key("Down");
+    screen.key("Escape");
+    EXPECT_EQ(frame->combo->GetSelIndex(), 1) << "Escape goes back";
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    screen.close();
+}
+
+TEST(OwlAtARealScreen, AMenuLetterOfTwoItemsHighlightsTheNextAndReturnRunsIt)
+{
+    test_support::RealScreen screen(2);
+    Bottom* frame = nullptr;
+    ASSERT_TRUE(screen.run([&] {
+        TApplication application("en bas");
+        frame = new Bottom;
+        application.SetMainWindow(frame);
+        application.Run();
+    }));
+    HWND window = frame->HWindow;
+    HMENU tools = GetSubMenu(GetMenu(window), 0);
+    screen.key("o", {"Alt_L"});
+    screen.type("s");
+    const POINT origin = platform::menu_bar_popup_origin(window, 0);
+    const RECT automatic = platform::popup_item_rect(tools, origin, 2);
+    EXPECT_EQ(platform::screen_as_composed().at(automatic.left + 2, automatic.top + 2),
+              platform::pixel_from_colorref(GetSysColor(COLOR_HIGHLIGHT)))
+        << "\"Seuillage automatique\" highlighted";
+    EXPECT_TRUE(frame->commands.empty());
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    screen.key("Return");
+    EXPECT_EQ(frame->commands, std::vector<UINT>{202});
+    screen.key("o", {"Alt_L"});
+    screen.type("n");
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{202, 201})) << "a letter of one item runs it";
+    screen.close();
+}
+
+// The open dialog: its own box answered, the name typed next replaces the refused one; the types chosen with
+// the mouse and a pattern typed list their files.
+TEST(OwlAtARealScreen, TheFileDialogsNameFieldTakesTheKeysAfterItsBoxAndItsTypesFilter)
+{
+    test_support::TempFolder folder;
+    for (const char* name : {"a.img", "c.bmp", "rec1.snb"})
+        test_support::write_bytes(name, "x");
+    char start[260] = {};
+    folder.path().string().copy(start, sizeof start - 1);
+    TOpenSaveDialog::TData data(OFN_FILEMUSTEXIST, "Images (*.IMG)|*.IMG|Images (*.BMP)|*.BMP|");
+    data.InitialDir = start;
+    int answer = 0;
+    HWND dialog = nullptr;
+    test_support::RealScreen screen(1);
+    ASSERT_TRUE(screen.run([&] {
+        TFileOpenDialog opened(nullptr, data);
+        answer = opened.Execute();
+    }));
+    dialog = GetActiveWindow();
+    auto files = [&] {
+        const auto* list = dynamic_cast<const TListBox*>(TWindow::FromHandle(GetDlgItem(dialog, 1120)));
+        std::vector<std::string> shown;
+        for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
+            if (list->GetString(i).front() != '[')
+                shown.push_back(list->GetString(i));
+        return shown;
+    };
+    EXPECT_EQ(files(), std::vector<std::string>{"a.img"});
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+
+    const RECT types = window_rect(GetDlgItem(dialog, 1136));
+    screen.click(POINT{types.left + 20, types.top + 10});
+    screen.click(POINT{types.left + 20, types.bottom + 16 + 8});  // the second line of the list
+    EXPECT_EQ(files(), std::vector<std::string>{"c.bmp"});
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    screen.click(centre(window_rect(GetDlgItem(dialog, 1152))));
+    screen.key("End");
+    screen.key("Home", {"Shift_L"});
+    screen.type("*.snb");
+    screen.key("Return");
+    EXPECT_EQ(files(), std::vector<std::string>{"rec1.snb"});
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+
+    screen.type("nul.img");
+    screen.key("Return");
+    EXPECT_NE(GetActiveWindow(), dialog) << "the box about the missing file";
+    screen.key("Return");
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1152));
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    screen.type("a.img");
+    screen.key("Return");
+    ASSERT_TRUE(screen.program_ended());
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(std::string(data.FileName), (folder.path() / "a.img").string());
+    EXPECT_EQ(data.FilterIndex, 2);
     screen.close();
 }
 

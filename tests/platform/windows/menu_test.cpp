@@ -88,6 +88,47 @@ TEST_F(MenuTest, AMnemonicOpensThePopupAndAnotherChoosesTheItem)
     EXPECT_EQ(commands(), (std::vector<WPARAM>{100}));
 }
 
+// "&Seuillage" and "&Seuillage automatique" share their letter: it highlights the next of them after the
+// selection (the first item is selected as the popup opens), for Return to run; a letter held by one item
+// runs it at once.
+TEST_F(MenuTest, ALetterSharedByItemsHighlightsTheNextOfThemAndReturnRunsIt)
+{
+    HMENU tools = CreatePopupMenu();
+    AppendMenu(tools, MF_STRING, 200, "&Seuillage");
+    AppendMenu(tools, MF_STRING, 201, "&Négatif");
+    AppendMenu(tools, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(tools, MF_STRING, 202, "&Seuillage automatique");
+    AppendMenu(bar, MF_POPUP, menu_id(tools), "O&utils");
+    DrawMenuBar(f);
+    struct Case {
+        const char* letters;
+        std::vector<UINT> keys;
+        std::vector<WPARAM> commands;
+        WPARAM highlighted;  // the last item the loop selected
+    } const cases[] = {
+        {"s", {VK_RETURN}, {202}, 202},
+        {"ss", {VK_RETURN}, {200}, 200},
+        {"sss", {VK_RETURN}, {202}, 202},
+        {"s", {VK_ESCAPE, VK_ESCAPE}, {}, 202},
+        {"n", {}, {201}, 201},
+        {"sn", {}, {201}, 201},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        screen.key('U', {VK_MENU});
+        screen.type(c.letters);
+        for (UINT key : c.keys)
+            screen.key(key);
+        screen.run_until_idle();
+        EXPECT_EQ(commands(), c.commands) << c.letters;
+        WPARAM highlighted = 0;
+        for (const Logged& l : of(WM_MENUSELECT))
+            if (LOWORD(static_cast<DWORD>(l.lParam)) != 0xFFFF)  // not the closing select
+                highlighted = l.wParam;
+        EXPECT_EQ(highlighted, c.highlighted) << c.letters;
+    }
+}
+
 TEST_F(MenuTest, GreyedItemsAreNotChosenAndEscapeLeaves)
 {
     POINT origin = platform::menu_bar_popup_origin(f, 0);
