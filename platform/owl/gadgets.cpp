@@ -267,16 +267,28 @@ void TGadgetWindow::EvLButtonDown(UINT, TPoint& point)
 
 void TGadgetWindow::EvMouseMove(UINT, TPoint& point)
 {
-    TGadget* gadget = GadgetAt(point);
-    if (hint_mode_ != EnterHints || gadget == hinted_)
+    if (hint_mode_ != EnterHints)
+        return;
+    TGadget* gadget = GetClientRect().Contains(point) ? GadgetAt(point) : nullptr;
+    if (gadget != nullptr && gadget->HintId() == 0)
+        gadget = nullptr;
+    // The mouse is followed out of the bar while a button's hint shows, so that the hint goes with it.
+    if (gadget != nullptr && ::GetCapture() != HWindow)
+        ::SetCapture(HWindow);
+    else if (gadget == nullptr && ::GetCapture() == HWindow)
+        ::ReleaseCapture();
+    if (gadget == hinted_)
         return;
     hinted_ = gadget;
     auto* frame = dynamic_cast<TDecoratedFrame*>(GetParentO());
     if (frame == nullptr)
         return;
+    if (gadget == nullptr) {
+        frame->SetHintText(nullptr);
+        return;
+    }
     char hint[256] = "";
-    if (gadget != nullptr && gadget->HintId() != 0)
-        LoadString(platform::application_instance(), static_cast<UINT>(gadget->HintId()), hint, sizeof hint);
+    LoadString(platform::application_instance(), static_cast<UINT>(gadget->HintId()), hint, sizeof hint);
     frame->SetHintText(hint);
 }
 
@@ -286,18 +298,22 @@ TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle, unsigned) : TGadg
 
 void TStatusBar::SetHintText(const char* text)
 {
-    std::string next = text != nullptr ? text : "";
-    if (next == hint_)
+    const bool hinting = text != nullptr;
+    const std::string next = hinting ? text : "";
+    if (hinting == hinting_ && next == hint_)
         return;
     hint_ = next;
+    hinting_ = hinting;
     if (HWindow != nullptr)
-        InvalidateRect(MessageArea(), true);
+        Invalidate();
 }
 
+// A hint, even an empty one, takes the whole bar over the text gadgets until it is taken away.
 TRect TStatusBar::MessageArea() const
 {
-    int right = Gadgets().empty() ? GetClientRect().right - kMarge : Gadgets().front()->GetBounds().left;
-    return TRect(kMarge, kMarge, right, GetClientRect().bottom - kMarge);
+    const TRect client = GetClientRect();
+    const int right = hinting_ || Gadgets().empty() ? client.right - kMarge : Gadgets().front()->GetBounds().left;
+    return TRect(kMarge, kMarge, right, client.bottom - kMarge);
 }
 
 void TStatusBar::Paint(TDC& dc, bool erase, TRect& rect)
@@ -313,5 +329,6 @@ void TStatusBar::Paint(TDC& dc, bool erase, TRect& rect)
     dc.TextOut(message.left + kMarge, message.top + (message.Height() - extent.cy) / 2, hint_.c_str());
     dc.RestoreDC();
     SelectObject(dc, old);
-    TGadgetWindow::Paint(dc, erase, rect);
+    if (!hinting_)
+        TGadgetWindow::Paint(dc, erase, rect);
 }
