@@ -370,6 +370,7 @@ void TDetectLignes::OuvrePlanBits(const char* titre, const char* choix)
     dialogue->Show(SW_SHOWNORMAL);
     for (TWindow* bouton : dialogue->Children())
         DonnePoliceFenetre(bouton->HWindow);
+    dialogue->AjusteBoutons();
 }
 
 void TDetectLignes::NouveauPoint()

@@ -21,6 +21,7 @@
 #include "symbol/locate_read.h"
 #include "symbol/symbol_files.h"
 #include "tests/symbol/symbol_scene.h"
+#include "text_fit.h"
 #include "workbench/appli.h"
 
 namespace {
@@ -285,6 +286,15 @@ TEST_F(Lecteur, EnlargingMapsTheParallelogramOntoThePlaneAndRectifyingMeetsTheMa
     EXPECT_GT(nuls, 0.9 * 65536);
 }
 
+TEST_F(Lecteur, EveryTextOfTheWindowShowsWhole)
+{
+    start();
+    command(CM_LECTEUR_SYMBOLE);
+    ASSERT_NE(pLectureSymbole, nullptr);
+    const auto cuts = test_support::cut_texts(*pLectureSymbole);
+    EXPECT_TRUE(cuts.empty()) << ::testing::PrintToString(cuts);
+}
+
 // The floating menu of the window, opened with the right button, the mouse over each of its items in turn: the
 // status bar of the main frame shows the hint of the item under the mouse, and nothing for an item without one.
 TEST_F(Lecteur, TheFloatingMenuShowsTheHintOfEachItemInTheStatusBar)
@@ -292,8 +302,9 @@ TEST_F(Lecteur, TheFloatingMenuShowsTheHintOfEachItemInTheStatusBar)
     start();
     command(CM_LECTEUR_SYMBOLE);
     ASSERT_NE(pLectureSymbole, nullptr);
-    const TRect& zone = pLectureSymbole->rSymbole;
-    const POINT clic = screen.to_screen(*pLectureSymbole, {zone.left + 10, zone.top + 10});
+    // Near the window's left, so that the sub-menu opens on the right of the menu.
+    const TRect& zone = pLectureSymbole->rPoint;
+    const POINT clic = screen.to_screen(*pLectureSymbole, {zone.left + 4, zone.top + 4});
     // The same menu, to know where its items show: the real one opens at the click.
     TPopupMenu copie;
     pLectureSymbole->GenereMenuFlottant(copie);
@@ -322,11 +333,10 @@ TEST_F(Lecteur, TheFloatingMenuShowsTheHintOfEachItemInTheStatusBar)
         }
     }
     ASSERT_NE(matrices, nullptr);
-    // The sub-menu opens beside its item, on the right when it fits.
+    // The sub-menu opens beside its item, on the right.
     const RECT dernier = platform::popup_item_rect(matrices, {0, 0}, GetMenuItemCount(matrices) - 1);
-    POINT origine{article_matrices.right + 1 - 4, article_matrices.top - 1};
-    if (origine.x + dernier.right + 1 > GetSystemMetrics(SM_CXSCREEN))
-        origine.x = clic.x + 4 - (dernier.right + 1);
+    const POINT origine{article_matrices.right + 1 - 4, article_matrices.top - 1};
+    ASSERT_LE(origine.x + dernier.right + 1, GetSystemMetrics(SM_CXSCREEN));
     for (int k = 0; k < GetMenuItemCount(matrices); ++k)
         pas.push_back({centre(platform::popup_item_rect(matrices, origine, k)), indice(GetMenuItemID(matrices, k))});
 

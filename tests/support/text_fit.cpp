@@ -1,5 +1,7 @@
 #include "text_fit.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/owl/buttons.h"
 #include "platform/owl/combo_box.h"
 #include "platform/owl/group_box.h"
@@ -7,8 +9,10 @@
 #include "platform/windows/message_box.h"
 #include "platform/windows/modal_loop.h"
 #include "platform/windows/windows.h"
+#include "screen_capture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -47,9 +51,10 @@ std::string caption_of(HWND window)
     return text;
 }
 
-HWND top_level(HWND window)
+// The window a person reads the control in: its nearest ancestor with a caption.
+HWND captioned(HWND window)
 {
-    while (GetParent(window) != nullptr && (GetWindowLong(window, GWL_STYLE) & WS_CHILD) != 0)
+    while (GetParent(window) != nullptr && (GetWindowLong(window, GWL_STYLE) & WS_CAPTION) != WS_CAPTION)
         window = GetParent(window);
     return window;
 }
@@ -61,7 +66,7 @@ void check(HWND control, const std::string& text, SIZE room, std::vector<CutText
     const SIZE needed = extent(control, text);
     if (needed.cx <= room.cx && needed.cy <= room.cy)
         return;
-    cuts.push_back({windows::utf8_from_ansi(caption_of(top_level(control))), windows::utf8_from_ansi(text), needed,
+    cuts.push_back({windows::utf8_from_ansi(caption_of(captioned(control))), windows::utf8_from_ansi(text), needed,
                     room});
 }
 
@@ -143,6 +148,7 @@ std::set<HWND> all_windows()
 }
 
 // Runs an action as a person's, each modal dialog it opens looked at and cancelled, then looks at the screen.
+// With SUITE_TEST_CAPTURES set, each screen looked at is saved there, for a person to look at too.
 class Sweep {
 public:
     void act(const std::function<void()>& action)
@@ -150,16 +156,27 @@ public:
         for (int k = 0; k < 20; ++k)
             platform::script_dialog_answer([this](HWND dialog) {
                 add(cut_texts(dialog));
+                capture();
                 PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
             });
         action();
         platform::run_until_idle();
         platform::clear_dialog_script();
         add(cut_texts_on_screen());
+        capture();
     }
     std::vector<CutText> cuts;
 
 private:
+    void capture()
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", ++captures_);
+        capture_screen(std::string(test != nullptr ? test->test_suite_name() : "sweep") + "-" + number);
+    }
+    int captures_ = 0;
+
     void add(std::vector<CutText> found)
     {
         for (CutText& cut : found)
@@ -171,7 +188,7 @@ private:
 
 }  // namespace
 
-std::vector<CutText> cut_texts_of_commands(HWND frame, const std::vector<UINT>& skipped)
+std::vector<CutText> cut_texts_of_commands(HWND frame, const std::vector<UINT>& skipped, const WindowCommands& more)
 {
     std::vector<UINT> ids;
     commands_of(GetMenu(frame), ids);
@@ -181,18 +198,25 @@ std::vector<CutText> cut_texts_of_commands(HWND frame, const std::vector<UINT>& 
             continue;
         const std::set<HWND> before = all_windows();
         sweep.act([&] { SendMessage(frame, WM_COMMAND, id, 0); });
-        // The push buttons of the windows it opened, each pressed in turn while its window stays.
-        std::vector<HWND> buttons;
+        // The push buttons of the windows it opened, each pressed in turn while its window stays, then the
+        // windows' own commands.
+        std::vector<HWND> opened;
         for (HWND w : all_windows())
-            if (TWindow* object = TWindow::FromHandle(w);
-                before.count(w) == 0 && dynamic_cast<TButton*>(object) != nullptr && IsWindowVisible(w))
-                buttons.push_back(w);
-        for (HWND button : buttons)
-            if (IsWindow(button) && IsWindowVisible(button) && IsWindowEnabled(button) && IsWindow(frame))
+            if (before.count(w) == 0 && IsWindowVisible(w))
+                opened.push_back(w);
+        for (HWND button : opened)
+            if (dynamic_cast<TButton*>(TWindow::FromHandle(button)) != nullptr && IsWindow(button) &&
+                IsWindowVisible(button) && IsWindowEnabled(button) && IsWindow(frame))
                 sweep.act([&] {
                     SendMessage(GetParent(button), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(button)),
                                 MAKELPARAM(static_cast<WORD>(handle_number(button)), BN_CLICKED));
                 });
+        if (!more)
+            continue;
+        for (HWND window : opened)
+            for (UINT command : IsWindow(window) ? more(window) : std::vector<UINT>{})
+                if (IsWindow(window) && IsWindow(frame))
+                    sweep.act([&] { SendMessage(window, WM_COMMAND, command, 0); });
     }
     return sweep.cuts;
 }

@@ -34,6 +34,7 @@
 #include "source/wsysutil.h"
 #include "symbol/edges.h"
 #include "symbol/scaltool.h"
+#include "text_fit.h"
 #include "symbol/texture.h"
 #include "tests/symbol/symbol_scene.h"
 #include "texture_reader/talpon_support.h"
@@ -418,6 +419,13 @@ TEST(UtilitairesTalpon, CharacterTests)
     EXPECT_FALSE(NumericInt('.'));
     EXPECT_TRUE(NumericFloat('.'));
     EXPECT_FALSE(NumericFloat('e'));
+}
+
+TEST_F(Talpon, EveryTextOfItsWindowsAndDialogsShowsWhole)
+{
+    start();
+    const auto cuts = test_support::cut_texts_of_commands(*pCadreVorn, {24310, CM_FERMETURE}, reader_test::CommandesFlottantes);
+    EXPECT_TRUE(cuts.empty()) << ::testing::PrintToString(cuts);
 }
 
 }  // namespace
