@@ -229,6 +229,15 @@ bool TGadgetWindow::IdleAction(long idleCount)
     bool changed = false;
     for (const auto& g : gadgets_)
         changed = g->CommandEnable() || changed;
+    // A button's hint goes once the mouse has left the bar, whichever window it moved over.
+    if (hinted_ != nullptr) {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        if (::WindowFromPoint(cursor) != HWindow) {
+            Hint(nullptr);
+            changed = true;
+        }
+    }
     return TWindow::IdleAction(idleCount) || changed;
 }
 
@@ -269,14 +278,12 @@ void TGadgetWindow::EvMouseMove(UINT, TPoint& point)
 {
     if (hint_mode_ != EnterHints)
         return;
-    TGadget* gadget = GetClientRect().Contains(point) ? GadgetAt(point) : nullptr;
-    if (gadget != nullptr && gadget->HintId() == 0)
-        gadget = nullptr;
-    // The mouse is followed out of the bar while a button's hint shows, so that the hint goes with it.
-    if (gadget != nullptr && ::GetCapture() != HWindow)
-        ::SetCapture(HWindow);
-    else if (gadget == nullptr && ::GetCapture() == HWindow)
-        ::ReleaseCapture();
+    TGadget* gadget = GadgetAt(point);
+    Hint(gadget != nullptr && gadget->HintId() != 0 ? gadget : nullptr);
+}
+
+void TGadgetWindow::Hint(TGadget* gadget)
+{
     if (gadget == hinted_)
         return;
     hinted_ = gadget;

@@ -127,6 +127,8 @@ protected:
 
 private:
     TGadget* GadgetAt(const TPoint& point) const;
+    // Shows the hint of the gadget's command in the frame's status bar; null takes it away.
+    void Hint(TGadget* gadget);
 
     std::vector<std::unique_ptr<TGadget>> gadgets_;
     THintMode hint_mode_ = PressHints;

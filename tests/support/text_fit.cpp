@@ -171,7 +171,7 @@ private:
     void capture()
     {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%03d", ++captures_);
         capture_screen(std::string(test != nullptr ? test->test_suite_name() : "sweep") + "-" + number);
     }
