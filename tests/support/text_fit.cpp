@@ -4,6 +4,7 @@
 
 #include "platform/owl/buttons.h"
 #include "platform/owl/combo_box.h"
+#include "platform/owl/file_dialog.h"
 #include "platform/owl/group_box.h"
 #include "platform/windows/event_source.h"
 #include "platform/windows/message_box.h"
@@ -155,7 +156,9 @@ public:
     {
         for (int k = 0; k < 20; ++k)
             platform::script_dialog_answer([this](HWND dialog) {
-                add(cut_texts(dialog));
+                // A file dialog shows the folder the program runs in, as long as it is: no text of the program.
+                if (dynamic_cast<TOpenSaveDialog*>(TWindow::FromHandle(dialog)) == nullptr)
+                    add(cut_texts(dialog));
                 capture();
                 PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
             });
