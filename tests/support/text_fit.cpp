@@ -80,9 +80,8 @@ void check_control(TWindow& control, std::vector<CutText>& cuts)
     if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
         for (int k = 0; k < combo->GetCount(); ++k)
             check(control, combo->GetString(k), SIZE{w - GetSystemMetrics(SM_CXVSCROLL) - 3, h}, cuts);
-    } else if (dynamic_cast<TCheckBox*>(&control) != nullptr) {
-        check(control, text, SIZE{w - 16, h}, cuts);
-    } else if (dynamic_cast<TGroupBox*>(&control) != nullptr) {
+    } else if (dynamic_cast<TCheckBox*>(&control) != nullptr || dynamic_cast<TGroupBox*>(&control) != nullptr) {
+        // After the box, or in the frame's top line after its corner.
         check(control, text, SIZE{w - 16, h}, cuts);
     } else if (dynamic_cast<TButton*>(&control) != nullptr) {
         check(control, text, SIZE{w - 4, h - 2}, cuts);
