@@ -1,5 +1,6 @@
 #include "reader/courbes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -17,6 +18,9 @@ int Pixel(double v)
 {
     return ArrondiEntier(v, kModule);
 }
+
+// How far the arrow heads' strokes run back from their tips.
+constexpr int kPointeFleche = 3;
 
 // A number with four significant digits, as gcvt wrote it.
 void Ecrit(TDC& dc, int x, int y, UINT align, float value)
@@ -80,7 +84,7 @@ int TraceLegende(TRect r, TDC& dc, const char* xlabel, const char* ylabel, float
     dc.LineTo(a.left, a.top);
     dc.MoveTo(a.right - 2, a.bottom - 2);
     dc.LineTo(a.right, a.bottom);
-    dc.LineTo(a.right - 3, a.bottom + 3);
+    dc.LineTo(a.right - kPointeFleche, a.bottom + kPointeFleche);
     dc.MoveTo(a.left - 2, a.top + 2);
     dc.LineTo(a.left, a.top);
     dc.LineTo(a.left + 3, a.top + 3);
@@ -101,7 +105,9 @@ int TraceLegende(TRect r, TDC& dc, const char* xlabel, const char* ylabel, float
     Ecrit(dc, a.left, a.top, TA_RIGHT | TA_TOP, ymax);
     Ecrit(dc, a.left, a.bottom, TA_RIGHT | TA_BOTTOM, ymin);
     Ecrit(dc, a.left, a.bottom, TA_LEFT | TA_TOP, xmin);
-    Ecrit(dc, Pixel(a.left + W - w * W / dx), a.bottom, TA_RIGHT | TA_TOP, xmax);
+    // The last value ends clear of the x axis's arrow head, which would cut into its last letter.
+    Ecrit(dc, std::min(Pixel(a.left + W - w * W / dx), a.right - kPointeFleche - 1), a.bottom, TA_RIGHT | TA_TOP,
+          xmax);
     dc.SetTextAlign(TA_LEFT | TA_TOP);
     Graduations((gx0 - xmin) / dx * W, gdx / dx * W, W, [&](int x) {
         dc.MoveTo(a.left + x, a.bottom + 2);

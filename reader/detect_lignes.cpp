@@ -370,6 +370,7 @@ void TDetectLignes::OuvrePlanBits(const char* titre, const char* choix)
     dialogue->Show(SW_SHOWNORMAL);
     for (TWindow* bouton : dialogue->Children())
         DonnePoliceFenetre(bouton->HWindow);
+    dialogue->AjusteBoutons();
 }
 
 void TDetectLignes::NouveauPoint()
@@ -641,9 +642,12 @@ void TDetectLignes::Paint(TDC& dc, bool erase, TRect& rect)
     dc.SelectStockBrush(NULL_BRUSH);
     dc.Rectangle(rTexte);
     dc.SetBkMode(TRANSPARENT);
-    // A line that the system font makes longer than the frame stops at the frame.
+    // The status text in the window font, as the texels and the buttons: the system font is wider than the one
+    // the layout was made for. A longer line (an image's long name) stops at the frame.
     const int sauve = dc.SaveDC();
     IntersectClipRect(dc, rTexte.left + 1, rTexte.top + 1, rTexte.right - 1, rTexte.bottom - 1);
+    if (hPoliceFenetre)
+        SelectObject(dc, hPoliceFenetre);
     const int h = uHauteurLigne, dle = (uHauteurEdit - uHauteurLigne) / 2;
     const int x = rTexte.left + 4;
     int y = rTexte.top + 2;

@@ -68,6 +68,8 @@ public:
     char szImageUtilisee[256] = {};
     TQuadrilatere qSymbole = QuadrilatereErreur;
     TLigne Ligne;
+    // The frame of the painted status text.
+    TRect rTexte;
 
 private:
     void CmTexel();
@@ -91,7 +93,7 @@ private:
     TCheckBox* pchkTexel;
     TStatic* apsTexels[4];
     TEdit* peImage;
-    TRect rTexte, rCoins;
+    TRect rCoins;
 };
 
 extern TDetectLignes* pDetectLignes;

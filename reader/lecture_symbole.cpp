@@ -127,10 +127,10 @@ TLectureSymbole::TLectureSymbole(TWindow* parent) : TPickupQuad(parent, "Lecture
     const int yChamps = my + h;
     SetAffichagePolygone(SW_SHOW, mx, yChamps);
     const int separation = yChamps + 5 * e + 2 * my;
-    // The options column right of the coordinate fields is fourteen characters wide: the matrix
-    // zone, the right half, gives way when the system font needs it.
+    // The options column right of the coordinate fields is 19.5 characters wide, so that "Parité inconnue" and
+    // the parity list's button fit in the system font: the matrix zone, the right half, gives way.
     const int xOptions = mx + 11 * c + 1;
-    rSymbole = TRect(std::max(milieu + mx, xOptions + 14 * c + 2), my, W - mx, separation - my);
+    rSymbole = TRect(std::max(milieu + mx, xOptions + 39 * c / 2 + 2), my, W - mx, separation - my);
     rPoint = TRect(mx, my, milieu, my + h);
     // Under the coordinate fields: the module count and the byte count.
     const int yFrequence = yChamps + 4 * e;

@@ -7,6 +7,7 @@
 #include "platform/windows/menu.h"
 #include "platform/windows/resources.h"
 #include "reader/commandes.h"
+#include "reader/lecture_symbole.h"
 
 using platform::menu_item;
 using platform::menu_popup;
@@ -74,6 +75,9 @@ const std::map<UINT, const char*> INDICES = {
     {CM_TEXTURE_PARAMETRES, "Paramétrage de la détection"},
     {CM_TEXTURE_DETECTION, "Détection du code"},
     {CM_TEXTURE_OPTIONS, "Affichage des traitements"},
+    {CM_GENERATION, "Génère une matrice aléatoirement"},
+    {CM_SAUVEGARDE_SMB, "Sauvegarde le symbole"},
+    {CM_CONTENU_PLAN, "Récupère un symbole inscrit dans un plan"},
 };
 
 }  // namespace

@@ -92,4 +92,6 @@ void InitialiseWtalpon(HINSTANCE instance)
          menu_item("&Preview", CM_TALPON_PREVIEW)});
     for (const auto& [id, text] : INDICES)
         platform::define_string(instance, id, text);
+    // Here 820 also loads a pick-up window's points: the symbol window's hint for it would mislead there.
+    platform::define_string(instance, CM_CHARGE_PICKUP_ANCIEN, "");
 }

@@ -1,6 +1,8 @@
 #include "workbench/bandeaux.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "imaging/planes.h"
 #include "imaging/point_ops.h"
@@ -34,6 +36,67 @@ TChoix::TChoix(TWindow* parent, const char* title, const char* choices, TRect re
     }
     const RECT& f = place.fermer;
     pBoutonFermer = new TButton(this, ID_FERMER, "&FERMER", f.left, f.top, f.right - f.left, f.bottom - f.top);
+}
+
+void TChoix::SetupWindow()
+{
+    TFrameWindow::SetupWindow();
+    AjusteBoutons();
+}
+
+namespace {
+
+// The width a button's text takes in its font, its '&' marks left out, with room for the frame and the focus mark.
+int LargeurTexte(TButton& bouton)
+{
+    std::string texte;
+    for (const char* c = bouton.GetCaption(); *c != '\0'; ++c)
+        if (*c != '&')
+            texte += *c;
+    HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ police = handle_from_number<HFONT>(static_cast<std::uintptr_t>(bouton.SendMessage(WM_GETFONT)));
+    const HGDIOBJ avant = SelectObject(dc, police != nullptr ? police : GetStockObject(SYSTEM_FONT));
+    SIZE taille{};
+    GetTextExtentPoint(dc, texte.c_str(), static_cast<int>(texte.size()), &taille);
+    SelectObject(dc, avant);
+    DeleteDC(dc);
+    return taille.cx + 8;
+}
+
+}  // namespace
+
+void TChoix::AjusteBoutons()
+{
+    const int n = nChoix;
+    if (n <= 0 || apBoutons[0]->HWindow == nullptr)
+        return;
+    const int pas = apBoutons[0]->Attr.W + 1, gauche = apBoutons[0]->Attr.X;
+    int total = n * pas, besoins = 0;
+    std::vector<int> largeur(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i)
+        besoins += largeur[i] = LargeurTexte(*apBoutons[i]) + 1;
+    if (besoins > total || std::all_of(largeur.begin(), largeur.end(), [pas](int l) { return l <= pas; }))
+        return;
+    // The buttons that need more than an equal share of what is left keep their need, until the others all fit.
+    std::vector<bool> fixe(static_cast<std::size_t>(n), false);
+    int libres = n;
+    for (bool change = true; change && libres > 0;) {
+        change = false;
+        for (int i = 0; i < n; ++i)
+            if (!fixe[i] && largeur[i] > total / libres) {
+                fixe[i] = true;
+                total -= largeur[i];
+                --libres;
+                change = true;
+            }
+    }
+    int x = gauche, surplus = libres > 0 ? total % libres : 0;
+    for (int i = 0; i < n; ++i) {
+        if (!fixe[i])
+            largeur[i] = total / libres + (surplus-- > 0 ? 1 : 0);
+        apBoutons[i]->MoveWindow(x, apBoutons[i]->Attr.Y, largeur[i] - 1, apBoutons[i]->Attr.H, true);
+        x += largeur[i];
+    }
 }
 
 bool TChoix::Find(TEventInfo& info)

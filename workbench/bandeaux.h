@@ -19,8 +19,12 @@ int AppelChoixDial(TWindow* parent, const char* title, const char* choices, char
 class TChoix : public TFrameWindow {
 public:
     TChoix(TWindow* parent, const char* title, const char* choices, TRect rect);
+    void SetupWindow() override;
     bool Find(TEventInfo& info) override;
     virtual void EvCommun(char c);
+    // Widens the choice buttons whose texts their fonts make wider than an equal share of the row, the others
+    // sharing what is left; the row keeps its place. Nothing moves while every text fits its share.
+    void AjusteBoutons();
 
     std::int16_t nChoix;
     TButton* pBoutonFermer;

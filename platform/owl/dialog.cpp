@@ -7,11 +7,14 @@
 #include "platform/windows/metrics.h"
 #include "platform/windows/modal_loop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -161,21 +164,70 @@ void TDialog::CmCancel()
     CloseWindow(IDCANCEL);
 }
 
+namespace {
+
+constexpr int kInputWidth = 320;  // the dialog's width for a short prompt
+constexpr int kInputMargins = 30;  // the prompt's room is the dialog's width less these
+
+int SystemTextWidth(const std::string& text)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SIZE size{};
+    GetTextExtentPoint(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return size.cx;
+}
+
+// The prompt broken at its spaces into lines of at most `room` pixels; a word longer than that stands alone.
+std::vector<std::string> PromptLines(const std::string& prompt, int room)
+{
+    std::vector<std::string> lines(1);
+    std::size_t at = 0;
+    while (at < prompt.size()) {
+        const std::size_t space = prompt.find(' ', at);
+        const std::size_t end = space == std::string::npos ? prompt.size() : space;
+        const std::string word = prompt.substr(at, end - at);
+        const std::string longer = lines.back().empty() ? word : lines.back() + ' ' + word;
+        if (lines.back().empty() || SystemTextWidth(longer) <= room)
+            lines.back() = longer;
+        else
+            lines.push_back(word);
+        at = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+// As wide as the prompt needs within the screen, and a prompt wider still is broken into lines, as the dialog
+// manager's label wrapped it: the whole question shows.
 TInputDialog::TInputDialog(TWindow* parent, const char* title, const char* prompt, char* buffer, int bufferSize,
                            TModule* module)
     : TDialog(parent, TResId(), module), buffer_(buffer), size_(bufferSize)
 {
+    const std::string text = prompt != nullptr ? prompt : "";
+    const int screen = GetSystemMetrics(SM_CXSCREEN);
+    const std::vector<std::string> lines = PromptLines(text, screen - kInputMargins);
+    int widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, SystemTextWidth(line));
+    const int extra = static_cast<int>(lines.size() - 1) * 16;
     Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    Attr.W = 320;
-    Attr.H = 130;
-    Attr.X = (GetSystemMetrics(SM_CXSCREEN) - Attr.W) / 2;
+    Attr.W = std::min(screen, std::max(kInputWidth, widest + kInputMargins));
+    Attr.H = 130 + extra;
+    Attr.X = (screen - Attr.W) / 2;
     Attr.Y = (GetSystemMetrics(SM_CYSCREEN) - Attr.H) / 2;
     SetCaption(title);
-    new TStatic(this, -1, prompt, 10, 8, 290, 16);
-    edit_ = new TEdit(this, 101, buffer != nullptr ? buffer : "", 10, 28, 290, 24,
+    const int room = Attr.W - kInputMargins;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        new TStatic(this, -1, lines[k].c_str(), 10, 8 + static_cast<int>(k) * 16, room, 16);
+    edit_ = new TEdit(this, 101, buffer != nullptr ? buffer : "", 10, 28 + extra, room, 24,
                       bufferSize > 0 ? static_cast<unsigned>(bufferSize - 1) : 0);
-    new TButton(this, IDOK, "OK", 60, 62, 80, 26, true);
-    new TButton(this, IDCANCEL, "Annuler", 170, 62, 80, 26);
+    const int shift = (Attr.W - kInputWidth) / 2;
+    new TButton(this, IDOK, "OK", 60 + shift, 62 + extra, 80, 26, true);
+    new TButton(this, IDCANCEL, "Annuler", 170 + shift, 62 + extra, 80, 26);
 }
 
 void TInputDialog::CmOk()

@@ -196,9 +196,10 @@ void TDecoratedFrame::EvMenuSelect(UINT itemId, UINT flags, HMENU menu)
         SetHintText(nullptr);
         return;
     }
+    // The hint is the string of the item's command; a popup's item carries its menu's handle, no command.
     char hint[256] = "";
     TModule* module = GetApplication();
-    if ((flags & MF_SEPARATOR) == 0 && module != nullptr)
+    if ((flags & (MF_SEPARATOR | MF_POPUP)) == 0 && module != nullptr)
         LoadString(module->GetInstance(), itemId, hint, sizeof hint);
     SetHintText(hint);
 }

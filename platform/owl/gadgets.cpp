@@ -229,6 +229,15 @@ bool TGadgetWindow::IdleAction(long idleCount)
     bool changed = false;
     for (const auto& g : gadgets_)
         changed = g->CommandEnable() || changed;
+    // A button's hint goes once the mouse has left the bar, whichever window it moved over.
+    if (hinted_ != nullptr) {
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        if (::WindowFromPoint(cursor) != HWindow) {
+            Hint(nullptr);
+            changed = true;
+        }
+    }
     return TWindow::IdleAction(idleCount) || changed;
 }
 
@@ -267,16 +276,26 @@ void TGadgetWindow::EvLButtonDown(UINT, TPoint& point)
 
 void TGadgetWindow::EvMouseMove(UINT, TPoint& point)
 {
+    if (hint_mode_ != EnterHints)
+        return;
     TGadget* gadget = GadgetAt(point);
-    if (hint_mode_ != EnterHints || gadget == hinted_)
+    Hint(gadget != nullptr && gadget->HintId() != 0 ? gadget : nullptr);
+}
+
+void TGadgetWindow::Hint(TGadget* gadget)
+{
+    if (gadget == hinted_)
         return;
     hinted_ = gadget;
     auto* frame = dynamic_cast<TDecoratedFrame*>(GetParentO());
     if (frame == nullptr)
         return;
+    if (gadget == nullptr) {
+        frame->SetHintText(nullptr);
+        return;
+    }
     char hint[256] = "";
-    if (gadget != nullptr && gadget->HintId() != 0)
-        LoadString(platform::application_instance(), static_cast<UINT>(gadget->HintId()), hint, sizeof hint);
+    LoadString(platform::application_instance(), static_cast<UINT>(gadget->HintId()), hint, sizeof hint);
     frame->SetHintText(hint);
 }
 
@@ -286,18 +305,22 @@ TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle, unsigned) : TGadg
 
 void TStatusBar::SetHintText(const char* text)
 {
-    std::string next = text != nullptr ? text : "";
-    if (next == hint_)
+    const bool hinting = text != nullptr;
+    const std::string next = hinting ? text : "";
+    if (hinting == hinting_ && next == hint_)
         return;
     hint_ = next;
+    hinting_ = hinting;
     if (HWindow != nullptr)
-        InvalidateRect(MessageArea(), true);
+        Invalidate();
 }
 
+// A hint, even an empty one, takes the whole bar over the text gadgets until it is taken away.
 TRect TStatusBar::MessageArea() const
 {
-    int right = Gadgets().empty() ? GetClientRect().right - kMarge : Gadgets().front()->GetBounds().left;
-    return TRect(kMarge, kMarge, right, GetClientRect().bottom - kMarge);
+    const TRect client = GetClientRect();
+    const int right = hinting_ || Gadgets().empty() ? client.right - kMarge : Gadgets().front()->GetBounds().left;
+    return TRect(kMarge, kMarge, right, client.bottom - kMarge);
 }
 
 void TStatusBar::Paint(TDC& dc, bool erase, TRect& rect)
@@ -313,5 +336,6 @@ void TStatusBar::Paint(TDC& dc, bool erase, TRect& rect)
     dc.TextOut(message.left + kMarge, message.top + (message.Height() - extent.cy) / 2, hint_.c_str());
     dc.RestoreDC();
     SelectObject(dc, old);
-    TGadgetWindow::Paint(dc, erase, rect);
+    if (!hinting_)
+        TGadgetWindow::Paint(dc, erase, rect);
 }

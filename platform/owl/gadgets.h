@@ -1,10 +1,10 @@
 #pragma once
 
 // Gadget windows: a bar of small parts laid out in a row, written in the
-// gadget font (10 points). The status bar has a message area (menu and button
-// hints) before its text gadgets; the control bar holds command buttons and
-// separators, greyed while nothing on the frame's command route handles their
-// command.
+// gadget font (10 points). The status bar has a message area before its text
+// gadgets, and a menu or button hint covers the whole bar; the control bar
+// holds command buttons and separators, greyed while nothing on the frame's
+// command route handles their command.
 
 #include "platform/owl/window.h"
 
@@ -127,6 +127,8 @@ protected:
 
 private:
     TGadget* GadgetAt(const TPoint& point) const;
+    // Shows the hint of the gadget's command in the frame's status bar; null takes it away.
+    void Hint(TGadget* gadget);
 
     std::vector<std::unique_ptr<TGadget>> gadgets_;
     THintMode hint_mode_ = PressHints;
@@ -146,9 +148,11 @@ public:
     enum TModeIndicator { None = 0 };
     explicit TStatusBar(TWindow* parent = nullptr, TGadget::TBorderStyle border = TGadget::Recessed,
                         unsigned modeIndicators = None);
-    // The message area: menu and button hints, cut to the area.
+    // Menu and button hints: a text (empty when the command has none) shown across the whole bar, over the
+    // text gadgets, cut at its end; null gives the bar back to the gadgets.
     void SetHintText(const char* text);
     const char* GetHintText() const { return hint_.c_str(); }
+    // Where the hint shows: the whole bar while there is one, else the room before the gadgets.
     TRect MessageArea() const;
     void Paint(TDC& dc, bool erase, TRect& rect) override;
 
@@ -157,4 +161,5 @@ protected:
 
 private:
     std::string hint_;
+    bool hinting_ = false;
 };

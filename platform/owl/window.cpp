@@ -558,9 +558,19 @@ void TWindow::EvInitMenuPopup(HMENU, UINT, bool)
 {
     DefaultProcessing();
 }
-void TWindow::EvMenuSelect(UINT, UINT, HMENU)
+// A child's menus (a floating menu it tracks) are the frame's commands: their selection goes up to the frame,
+// whose status bar shows the hints. A child's system menu holds only its own items.
+void TWindow::EvMenuSelect(UINT itemId, UINT flags, HMENU menu)
 {
-    DefaultProcessing();
+    const HWND parent = ::GetParent(HWindow);
+    const bool closing = flags == 0xFFFF && menu == nullptr;
+    if (parent == nullptr || (::GetWindowLong(HWindow, GWL_STYLE) & WS_CHILD) == 0 ||
+        (!closing && (flags & MF_SYSMENU) != 0)) {
+        DefaultProcessing();
+        return;
+    }
+    ::SendMessage(parent, WM_MENUSELECT, static_cast<WPARAM>(itemId),
+                  MAKELPARAM(static_cast<WORD>(flags), static_cast<WORD>(handle_number(menu))));
 }
 void TWindow::EvEnterIdle(UINT, HWND)
 {

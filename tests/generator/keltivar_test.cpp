@@ -28,6 +28,7 @@
 #include "symbol/data_matrix.h"
 #include "symbol/line_table.h"
 #include "symbol/locate_read.h"
+#include "text_fit.h"
 #include "symbol/symbol_files.h"
 #include "workbench/fenetre.h"
 
@@ -388,6 +389,13 @@ TEST_F(Keltivar, ASaveOnAFullDiskSaysSoAndLeavesTheLastSaveWhole)
     ASSERT_FALSE(screen.boxes().empty());
     EXPECT_NE(screen.boxes().back().text.find("Echec à la sauvegarde"), std::string::npos)
         << screen.boxes().back().text;
+}
+
+TEST_F(Keltivar, EveryTextOfItsWindowsAndDialogsShowsWhole)
+{
+    start();
+    const auto cuts = test_support::cut_texts_of_commands(*pCadreVorn, {24310, CM_FERMETURE}, reader_test::CommandesFlottantes);
+    EXPECT_TRUE(cuts.empty()) << ::testing::PrintToString(cuts);
 }
 
 }  // namespace

@@ -205,4 +205,20 @@ TEST_F(ProgrammeVorn, EachBitPlaneButtonOpensItsDialogInTheSharedFont)
     }
 }
 
+// The painted status text ends inside its frame: no letter reaches the two columns inside the frame's border,
+// where a line cut by the frame would leave its ink.
+TEST_F(ProgrammeVorn, TheLineFindersPaintedTextShowsWholeInItsFrame)
+{
+    start();
+    command(CM_CHERCHEUR_LIGNES);
+    ASSERT_NE(pDetectLignes, nullptr);
+    const TRect& zone = pDetectLignes->rTexte;
+    const std::vector<std::string> rows = screen.client_rows(
+        *pDetectLignes, RECT{zone.right - 3, zone.top + 1, zone.right - 1, zone.bottom - 1}, {{RGB(0, 0, 0), '#'}});
+    int inked = 0;
+    for (const std::string& row : rows)
+        inked += row.find('#') != std::string::npos ? 1 : 0;
+    EXPECT_EQ(inked, 0);
+}
+
 }  // namespace

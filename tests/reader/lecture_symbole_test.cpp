@@ -12,6 +12,8 @@
 
 #include "imaging/image_files.h"
 #include "imaging/planes.h"
+#include "platform/owl/gadgets.h"
+#include "platform/windows/menu_layout.h"
 #include "programme_vorn.h"
 #include "reader/commandes.h"
 #include "reader/comparateur.h"
@@ -19,6 +21,8 @@
 #include "symbol/locate_read.h"
 #include "symbol/symbol_files.h"
 #include "tests/symbol/symbol_scene.h"
+#include "text_fit.h"
+#include "workbench/appli.h"
 
 namespace {
 
@@ -280,6 +284,80 @@ TEST_F(Lecteur, EnlargingMapsTheParallelogramOntoThePlaneAndRectifyingMeetsTheMa
         nuls += difference[k] < 128;
     }
     EXPECT_GT(nuls, 0.9 * 65536);
+}
+
+TEST_F(Lecteur, EveryTextOfTheWindowShowsWhole)
+{
+    start();
+    command(CM_LECTEUR_SYMBOLE);
+    ASSERT_NE(pLectureSymbole, nullptr);
+    const auto cuts = test_support::cut_texts(*pLectureSymbole);
+    EXPECT_TRUE(cuts.empty()) << ::testing::PrintToString(cuts);
+}
+
+// The floating menu of the window, opened with the right button, the mouse over each of its items in turn: the
+// status bar of the main frame shows the hint of the item under the mouse, and nothing for an item without one.
+TEST_F(Lecteur, TheFloatingMenuShowsTheHintOfEachItemInTheStatusBar)
+{
+    start();
+    command(CM_LECTEUR_SYMBOLE);
+    ASSERT_NE(pLectureSymbole, nullptr);
+    // Near the window's left, so that the sub-menu opens on the right of the menu.
+    const TRect& zone = pLectureSymbole->rPoint;
+    const POINT clic = screen.to_screen(*pLectureSymbole, {zone.left + 4, zone.top + 4});
+    // The same menu, to know where its items show: the real one opens at the click.
+    TPopupMenu copie;
+    pLectureSymbole->GenereMenuFlottant(copie);
+    struct Pas {
+        POINT ou;
+        std::string indice;
+    };
+    std::vector<Pas> pas;
+    auto centre = [](RECT r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    auto indice = [](UINT id) -> std::string {
+        switch (id) {
+        case CM_GENERATION: return "Génère une matrice aléatoirement";
+        case CM_SAUVEGARDE_SMB: return "Sauvegarde le symbole";
+        case CM_CONTENU_PLAN: return "Récupère un symbole inscrit dans un plan";
+        default: return "";
+        }
+    };
+    HMENU matrices = nullptr;
+    RECT article_matrices{};
+    for (int k = 0; k < GetMenuItemCount(copie); ++k) {
+        const RECT article = platform::popup_item_rect(copie, clic, k);
+        pas.push_back({centre(article), indice(GetMenuItemID(copie, k))});
+        if (HMENU sous = GetSubMenu(copie, k)) {
+            matrices = sous;
+            article_matrices = article;
+        }
+    }
+    ASSERT_NE(matrices, nullptr);
+    // The sub-menu opens beside its item, on the right.
+    const RECT dernier = platform::popup_item_rect(matrices, {0, 0}, GetMenuItemCount(matrices) - 1);
+    const POINT origine{article_matrices.right + 1 - 4, article_matrices.top - 1};
+    ASSERT_LE(origine.x + dernier.right + 1, GetSystemMetrics(SM_CXSCREEN));
+    for (int k = 0; k < GetMenuItemCount(matrices); ++k)
+        pas.push_back({centre(platform::popup_item_rect(matrices, origine, k)), indice(GetMenuItemID(matrices, k))});
+
+    // Each time the open menu waits, the hint of the last move is read and the mouse moves on.
+    std::vector<std::string> vus;
+    std::size_t suivant = 0;
+    platform::set_idle_action([&] {
+        if (suivant > 0 && vus.size() < suivant)
+            vus.emplace_back(Applicat->sb->GetHintText());
+        if (suivant == pas.size())
+            return false;
+        screen.move(pas[suivant++].ou);
+        return true;
+    });
+    screen.click(clic, 1);
+    screen.run_until_idle();
+    platform::set_idle_action([this] { return app->IdleAction(0); });
+    ASSERT_EQ(vus.size(), pas.size());
+    for (std::size_t k = 0; k < pas.size(); ++k)
+        EXPECT_EQ(vus[k], pas[k].indice) << "item " << k;
+    EXPECT_STREQ(Applicat->sb->GetHintText(), "") << "the menu closed";
 }
 
 }  // namespace

@@ -16,8 +16,34 @@
 #include "source/profile.h"
 #include "source/ruban.h"
 #include "source/trace.h"
+#include "workbench/outils.h"
 
 namespace reader_test {
+
+namespace {
+
+void Commandes(HMENU menu, std::vector<UINT>& ids)
+{
+    for (int k = 0; k < GetMenuItemCount(menu); ++k) {
+        if (HMENU sous = GetSubMenu(menu, k))
+            Commandes(sous, ids);
+        else if (const UINT id = GetMenuItemID(menu, k); id != 0 && id != 0xFFFFFFFFu)
+            ids.push_back(id);
+    }
+}
+
+}  // namespace
+
+std::vector<UINT> CommandesFlottantes(HWND window)
+{
+    std::vector<UINT> ids;
+    if (auto* outil = dynamic_cast<TAssociatif*>(TWindow::FromHandle(window))) {
+        TPopupMenu menu;
+        outil->GenereMenuFlottant(menu);
+        Commandes(menu, ids);
+    }
+    return ids;
+}
 
 void ProgrammeVorn::ini(const std::vector<std::string>& lines)
 {

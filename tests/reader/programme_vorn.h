@@ -17,6 +17,9 @@
 
 namespace reader_test {
 
+// The commands of a tool window's floating menu, at any depth; none for another window.
+std::vector<UINT> CommandesFlottantes(HWND window);
+
 class ProgrammeVorn : public ::testing::Test {
 protected:
     // Writes the INI file the program will read: lines of "[section]" and "key=value".

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "atelier.h"
@@ -73,6 +74,21 @@ TEST_F(Traceur, StairsHoldEachSampleOverOneStepAndTheLegendMakesRoomForTheLast)
         EXPECT_NE(at(a.left + (i + 0.5) * step, level - 3), kNoir) << i;
     }
     test_support::capture_screen("traceur_courbe");
+}
+
+// The last x value is written at the end of the axis clear of the arrow head, whose lower stroke runs down
+// three pixels left of the tip: the value's ink under the head ends before the head's columns.
+TEST_F(Traceur, TheLastXValueStandsWholeBesideTheArrowHead)
+{
+    fill(1, true);
+    const TRect a = plotter->rZoneTracage;
+    int rightmost = -1;
+    for (int y = a.bottom + 4; y < a.bottom + 16; ++y)
+        for (int x = a.right - 24; x <= a.right; ++x)
+            if (at(x, y) == kNoir)
+                rightmost = std::max(rightmost, x);
+    EXPECT_GT(rightmost, a.right - 24) << "the value is there";
+    EXPECT_LT(rightmost, a.right - 3);
 }
 
 TEST_F(Traceur, StraightLinesJoinTheSamples)

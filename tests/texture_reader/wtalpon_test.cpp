@@ -34,6 +34,9 @@
 #include "source/wsysutil.h"
 #include "symbol/edges.h"
 #include "symbol/scaltool.h"
+#include "text_fit.h"
+#include "platform/owl/gadgets.h"
+#include "workbench/appli.h"
 #include "symbol/texture.h"
 #include "tests/symbol/symbol_scene.h"
 #include "texture_reader/talpon_support.h"
@@ -146,6 +149,26 @@ TEST_F(Talpon, MenusOfTheEarlierForm)
     HMENU outils = GetSubMenu(bar, 2);
     for (int k = 0; k < GetMenuItemCount(outils); ++k)
         EXPECT_NE(GetMenuItemID(outils, k), CM_MULTIPLIE);
+}
+
+// Here 820 loads a pick-up window's points: the item shows no hint, not the symbol window's for its random matrix.
+TEST_F(Talpon, ThePickupLoadItemShowsNoHintOfTheSymbolWindow)
+{
+    start();
+    command(CM_ANALYSE_QUAD);
+    TAnalyseQuad* quad = Fenetre<TAnalyseQuad>();
+    ASSERT_NE(quad, nullptr);
+    const auto articles = Articles(*quad);
+    ASSERT_FALSE(articles.empty());
+    EXPECT_EQ(articles.front().first, CM_CHARGE_PICKUP_ANCIEN);
+    HMENU menu = CreatePopupMenu();
+    auto selectionne = [&](UINT id) {
+        quad->SendMessage(WM_MENUSELECT, id, MAKELPARAM(MF_HILITE, static_cast<WORD>(handle_number(menu))));
+        return std::string(Applicat->sb->GetHintText());
+    };
+    EXPECT_EQ(selectionne(CM_TALPON_REDUCTION), "Réduction d'image");
+    EXPECT_EQ(selectionne(CM_CHARGE_PICKUP_ANCIEN), "");
+    DestroyMenu(menu);
 }
 
 TEST_F(Talpon, OptionsAreTheSixUnaccentedKeysAndTheTwoItWritesAreReadBack)
@@ -418,6 +441,13 @@ TEST(UtilitairesTalpon, CharacterTests)
     EXPECT_FALSE(NumericInt('.'));
     EXPECT_TRUE(NumericFloat('.'));
     EXPECT_FALSE(NumericFloat('e'));
+}
+
+TEST_F(Talpon, EveryTextOfItsWindowsAndDialogsShowsWhole)
+{
+    start();
+    const auto cuts = test_support::cut_texts_of_commands(*pCadreVorn, {24310, CM_FERMETURE}, reader_test::CommandesFlottantes);
+    EXPECT_TRUE(cuts.empty()) << ::testing::PrintToString(cuts);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "headless_screen.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -50,6 +51,36 @@ TEST_F(Bandeaux, ChoiceStripPlacesItsButtonsAndRunsTheChoices)
     screen.click(screen.to_screen(*strip->pBoutonFermer, POINT{5, 5}));
     screen.run_until_idle();
     EXPECT_FALSE(IsWindow(strip_handle));
+}
+
+TEST_F(Bandeaux, AChoiceWhoseTextItsShareCutsIsWidenedAndTheOthersShareTheRest)
+{
+    // Eight choices in the strip's standard place: equal shares of 77 pixels.
+    TChoixMenu* strip = new TChoixMenu(
+        nullptr, "Plan des contours",
+        "&7. Préd.\n&6. Préd.#2\n&5. Préd.#1\n&4. Préd.#0\n&3. Succ.\n&2. Succ.#2\n&1. Succ.#1\n&0. Succ.#0 (Explo)");
+    strip->Create();
+    screen.run_until_idle();
+    const TRect first = strip->apBoutons[0]->GetWindowRect(), last = strip->apBoutons[7]->GetWindowRect();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(strip->apBoutons[i]->GetWindowRect().Width(), 76) << "the system font's texts cannot all fit " << i;
+    // A narrower font, as a window gives its buttons, then the last text is the widest.
+    HFONT small = CreateFont(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    for (TButton* button : strip->apBoutons)
+        if (button != nullptr)
+            button->SendMessage(WM_SETFONT, static_cast<WPARAM>(handle_number(small)));
+    ASSERT_FALSE(test_support::cut_texts(*strip).empty());
+    strip->AjusteBoutons();
+    screen.run_until_idle();
+    EXPECT_TRUE(test_support::cut_texts(*strip).empty()) << ::testing::PrintToString(test_support::cut_texts(*strip));
+    EXPECT_EQ(strip->apBoutons[0]->GetWindowRect().left, first.left) << "the row keeps its place";
+    EXPECT_EQ(strip->apBoutons[7]->GetWindowRect().right, last.right);
+    EXPECT_GT(strip->apBoutons[7]->GetWindowRect().Width(), 76);
+    for (int i = 0; i + 1 < 8; ++i)
+        EXPECT_EQ(strip->apBoutons[i]->GetWindowRect().right + 1, strip->apBoutons[i + 1]->GetWindowRect().left) << i;
+    strip->Destroy();
+    delete strip;
+    DeleteObject(small);
 }
 
 TEST_F(Bandeaux, ChoiceBoxReturnsTheChosenCharacterOrNothing)

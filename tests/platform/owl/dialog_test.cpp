@@ -6,6 +6,7 @@
 #include "platform/owl/dialog_keys.h"
 #include "platform/owl/group_box.h"
 #include "platform/owl/list_box.h"
+#include "text_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,37 @@ TEST_F(OwlDialogTest, AClickOnCancelCancels)
     screen.type("9\r");
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
     EXPECT_STREQ(buffer, "5");
+}
+
+TEST_F(OwlDialogTest, AnInputDialogShowsItsWholePromptWithinTheScreen)
+{
+    // A prompt wider than the usual dialog widens it; one wider than the screen is broken into lines.
+    std::string long_prompt;
+    for (int k = 0; k < 12; ++k)
+        long_prompt += "mot" + std::to_string(k) + " de la question, ";
+    long_prompt += "fin ?";
+    for (const std::string& prompt :
+         {std::string("Facteur de qualité (0 : standard <->20 : faible) ?"), long_prompt}) {
+        SCOPED_TRACE(prompt);
+        char buffer[16] = "0";
+        std::string shown;
+        RECT placed{};
+        std::vector<test_support::CutText> cuts{{"not looked at", "", {}, {}}};
+        screen.answer_next_dialog([&](HWND dialog) {
+            GetWindowRect(dialog, &placed);
+            cuts = test_support::cut_texts(dialog);
+            for (TWindow* child : TWindow::FromHandle(dialog)->Children())
+                if (dynamic_cast<TStatic*>(child) != nullptr)
+                    shown += (shown.empty() ? "" : " ") + std::string(child->GetCaption());
+            PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        TInputDialog dialog(nullptr, "Titre", prompt.c_str(), buffer, sizeof buffer);
+        EXPECT_EQ(dialog.Execute(), IDCANCEL);
+        EXPECT_TRUE(cuts.empty()) << ::testing::PrintToString(cuts);
+        EXPECT_EQ(shown, prompt);
+        EXPECT_GE(placed.left, 0);
+        EXPECT_LE(placed.right, GetSystemMetrics(SM_CXSCREEN));
+    }
 }
 
 int timer_fired = 0;

@@ -57,6 +57,26 @@ protected:
         application.Start();
         ASSERT_TRUE(screen.run_until_idle());
     }
+    // The status bar's text as rows of '#', inside its border, and over the text gadgets.
+    std::vector<std::string> Ink(RECT area) const
+    {
+        return screen.client_rows(status->HWindow, area, {{GetSysColor(COLOR_BTNTEXT), '#'}});
+    }
+    RECT Inside() const
+    {
+        const TRect bar = status->GetClientRect();
+        return RECT{4, 3, bar.right - 4, bar.bottom - 3};
+    }
+    RECT GadgetsArea() const { return RECT{pZ0->GetBounds().left, 3, pZ1->GetBounds().right, Inside().bottom}; }
+    static int Rightmost(const std::vector<std::string>& rows)
+    {
+        int rightmost = -1;
+        for (const std::string& row : rows)
+            if (const auto at = row.rfind('#'); at != std::string::npos)
+                rightmost = std::max(rightmost, static_cast<int>(at));
+        return rightmost;
+    }
+
     test_support::HeadlessScreen screen;
     TApplication application{"gadgets"};
     TDecoratedFrame* frame = nullptr;
@@ -101,16 +121,66 @@ TEST_F(GadgetsTest, ATextLongerThanItsGadgetWidensItAndShowsWhole)
     EXPECT_EQ(pZ1->GetBounds().Width(), 13 * 6 + 4) << "no narrower again: the row does not jump";
 }
 
-TEST_F(GadgetsTest, AHintLongerThanTheMessageAreaStaysInIt)
+TEST_F(GadgetsTest, AHintTakesTheWholeBarUntilItIsTakenAway)
 {
-    const TRect file = pZ0->GetBounds();
-    const std::map<COLORREF, char> legend{{GetSysColor(COLOR_BTNTEXT), '#'}};
-    RECT inside{file.left + 1, file.top + 1, file.right - 1, file.bottom - 1};
-    std::vector<std::string> before = screen.client_rows(status->HWindow, inside, legend);
-    status->SetHintText(std::string(200, 'W').c_str());
+    pZ1->SetText("X=12   Y=40");
     screen.run_until_idle();
-    EXPECT_EQ(screen.client_rows(status->HWindow, inside, legend), before);
-    EXPECT_LE(status->MessageArea().right, file.left);
+    const std::vector<std::string> gadgets = Ink(GadgetsArea());
+    ASSERT_NE(Rightmost(gadgets), -1);
+    struct Case {
+        std::string hint;
+        int last_ink_from, last_ink_to;  // columns of the bar's inside where the hint's ink ends
+    };
+    const int inside = Inside().right - Inside().left;
+    ASSERT_GT(90 * 6, pZ0->GetBounds().left) << "wider than the room before the gadgets";
+    // A hint wider than the room before the gadgets shows to its last letter; one wider than the bar stops at
+    // its end; an empty one (a command with no string) hides the gadgets all the same.
+    for (const Case& c : {Case{std::string(90, 'W'), 89 * 6, 90 * 6}, Case{std::string(200, 'W'), inside - 6, inside},
+                          Case{"", -1, -1}}) {
+        SCOPED_TRACE(c.hint.size());
+        status->SetHintText(c.hint.c_str());
+        screen.run_until_idle();
+        const int last = Rightmost(Ink(Inside()));
+        EXPECT_GE(last, c.last_ink_from);
+        EXPECT_LE(last, c.last_ink_to);
+        status->SetHintText(nullptr);
+        screen.run_until_idle();
+        EXPECT_TRUE(Ink(GadgetsArea()) == gadgets) << "the gadgets again";
+    }
+}
+
+TEST_F(GadgetsTest, AMenuOfAChildWindowShowsItsHintsInTheFramesStatusBar)
+{
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 202, "&Acquisition");
+    HMENU inner = CreatePopupMenu();
+    AppendMenu(popup, MF_POPUP, menu_id(inner), "&Autres");
+    // The item of a popup carries the popup's handle: a string of that number is no hint of it.
+    platform::define_string(platform::application_instance(), handle_number(inner), "pas une indication");
+    pZ1->SetText("X=12   Y=40");
+    auto* tool = new TWindow(frame->GetClientWindow(), "outil");
+    tool->Attr.Style = WS_CHILD | WS_VISIBLE;
+    tool->Attr.W = tool->Attr.H = 20;
+    ASSERT_TRUE(tool->Create());
+    ASSERT_TRUE(screen.run_until_idle());
+    const std::vector<std::string> gadgets = Ink(GadgetsArea());
+    auto select = [&](WPARAM id, WORD flags, HMENU menu) {
+        tool->SendMessage(WM_MENUSELECT, id, MAKELPARAM(flags, static_cast<WORD>(handle_number(menu))));
+    };
+    select(202, MF_HILITE, popup);
+    EXPECT_STREQ(status->GetHintText(), "Acquisition d'image par caméra");
+    select(handle_number(inner), MF_HILITE | MF_POPUP, popup);
+    EXPECT_STREQ(status->GetHintText(), "");
+    select(202, MF_HILITE, popup);
+    // The child's own system menu holds its own items, none of the frame's commands.
+    select(202, MF_HILITE | MF_SYSMENU, popup);
+    EXPECT_STREQ(status->GetHintText(), "Acquisition d'image par caméra");
+    screen.run_until_idle();
+    EXPECT_TRUE(Ink(GadgetsArea()) != gadgets) << "the hint over them";
+    tool->SendMessage(WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+    screen.run_until_idle();
+    EXPECT_TRUE(Ink(GadgetsArea()) == gadgets) << "the menu closed gives the bar back to the gadgets";
+    DestroyMenu(popup);
 }
 
 TEST_F(GadgetsTest, ButtonsWithoutAHandlerAreGreyedAndHintsShowInTheStatusBar)
@@ -119,9 +189,17 @@ TEST_F(GadgetsTest, ButtonsWithoutAHandlerAreGreyedAndHintsShowInTheStatusBar)
     EXPECT_FALSE(transfer->IsEnabled());
     TPoint on_acquisition = acquisition->GetBounds().TopLeft();
     TPoint on_transfer = transfer->GetBounds().TopLeft();
+    pZ1->SetText("X=12   Y=40");
+    ASSERT_TRUE(screen.run_until_idle());
+    const std::vector<std::string> gadgets = Ink(GadgetsArea());
     screen.move(screen.to_screen(bar->HWindow, {on_acquisition.x + 5, on_acquisition.y + 5}));
     ASSERT_TRUE(screen.run_until_idle());
     EXPECT_STREQ(status->GetHintText(), "Acquisition d'image par caméra");
+    EXPECT_TRUE(Ink(GadgetsArea()) != gadgets);
+    // Straight from the button out of the bar: the hint goes with the mouse.
+    screen.move(screen.to_screen(frame->GetClientWindow()->HWindow, {100, 100}));
+    ASSERT_TRUE(screen.run_until_idle());
+    EXPECT_TRUE(Ink(GadgetsArea()) == gadgets);
     screen.click_client(bar->HWindow, {on_acquisition.x + 5, on_acquisition.y + 5});
     screen.click_client(bar->HWindow, {on_transfer.x + 5, on_transfer.y + 5});
     ASSERT_TRUE(screen.run_until_idle());
