@@ -199,7 +199,9 @@ DosSession::DosSession(const platform::DisplaySettings& settings) : state_(std::
     SetFocus(state_->screen);
     refresh();
     state_->display = std::make_unique<platform::DisplaySession>(settings);
-    if (state_->display->on_screen()) {
+    // A person is there whenever input can come: through the session's own presenter, or one already showing
+    // the process's screen.
+    if (platform::input_source_attached()) {
         set_person_present(true);
         set_input_pump([this](bool sleep) {
             if (sleep) {
