@@ -185,12 +185,15 @@ bool typed_through_altgr(const SDL_Keysym& keysym, unsigned char c)
     return std::tolower(c) != static_cast<int>(keysym.sym);
 }
 
-// Copies a screen area into the window's surface, each pixel a scale × scale block.
+// Copies a screen area into the window's surface, each pixel a scale × scale block. The picture starts inside
+// the window; of a screen larger than the window (one that grew, or a window manager's smaller window), the
+// pixels whose blocks lie wholly in the window are drawn.
 void draw_scaled(const Surface& screen, const RECT& area, SDL_Surface* target, const Placement& placement)
 {
     const int scale = placement.scale;
-    const RECT shown = placement.to_window(area).Intersection(RECT{0, 0, target->w, target->h});
-    if (shown.IsEmpty())
+    const RECT drawn{area.left, area.top, std::min<int>(area.right, (target->w - placement.origin.x) / scale),
+                     std::min<int>(area.bottom, (target->h - placement.origin.y) / scale)};
+    if (drawn.IsEmpty())
         return;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)
         return;
@@ -198,21 +201,19 @@ void draw_scaled(const Surface& screen, const RECT& area, SDL_Surface* target, c
         target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888;
     const Uint32 opaque = target->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
     auto* pixels = static_cast<Uint8*>(target->pixels);
-    for (int y = area.top; y < area.bottom; ++y) {
+    const int left = (placement.origin.x + drawn.left * scale) * 4;
+    const int bytes = drawn.Width() * scale * 4;
+    for (int y = drawn.top; y < drawn.bottom; ++y) {
         const int first_row = placement.origin.y + y * scale;
-        if (first_row < shown.top || first_row + scale > shown.bottom)
-            continue;
         auto* out = reinterpret_cast<Uint32*>(pixels + first_row * target->pitch);
         const Pixel* in = screen.row(y);
-        for (int x = area.left; x < area.right; ++x) {
+        for (int x = drawn.left; x < drawn.right; ++x) {
             const Pixel p = in[x];
             const Uint32 value = direct ? (p | opaque) : SDL_MapRGB(target->format, p >> 16, p >> 8, p);
             Uint32* block = out + placement.origin.x + x * scale;
             for (int i = 0; i < scale; ++i)
                 block[i] = value;
         }
-        const int left = (placement.origin.x + area.left * scale) * 4;
-        const int bytes = area.Width() * scale * 4;
         for (int i = 1; i < scale; ++i)
             std::memcpy(pixels + (first_row + i) * target->pitch + left, pixels + first_row * target->pitch + left,
                         bytes);
@@ -377,7 +378,9 @@ struct Presenter::State {
             if (whole)
                 SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
             draw_scaled(s, area, target, placement);
-            update = whole ? RECT{0, 0, target->w, target->h} : placement.to_window(area);
+            // The server refuses an update beyond the window.
+            const RECT window{0, 0, target->w, target->h};
+            update = whole ? window : placement.to_window(area).Intersection(window);
         });
         if (!update.IsEmpty()) {
             SDL_Rect r{update.left, update.top, update.Width(), update.Height()};

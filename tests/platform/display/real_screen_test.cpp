@@ -113,6 +113,23 @@ TEST(ARealScreen, AClickThatFocusesTheWindowIsNotLost)
     screen.close();
 }
 
+// A screen that grows after the window opened (the DOS station's, beside the board's monitor) shows its top-left
+// part, as large as the window, and nothing is drawn beyond the window.
+TEST(ARealScreen, AScreenLargerThanTheWindowShowsItsTopLeft)
+{
+    test_support::RealScreen screen(1);
+    demo::Scene scene;
+    ASSERT_TRUE(screen.run([&] {
+        windows::set_screen_size(914, 520);
+        if (demo::open(scene))
+            platform::run_message_loop();
+    }));
+    EXPECT_EQ(screen.window_size(), (SIZE{640, 480}));
+    EXPECT_EQ(screen.window_unlike_screen(), "");
+    screen.close();
+    windows::set_screen_size(640, 480);
+}
+
 // The window's title is the caption of the program's frame, and follows it.
 TEST(ARealScreen, TheWindowTitleIsTheFramesCaption)
 {

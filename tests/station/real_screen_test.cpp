@@ -1,0 +1,36 @@
+// The station at a real screen: what a person types at its prompts.
+
+#include "platform/dos/session.h"
+#include "real_screen.h"
+#include "station/dialogues.h"
+#include "station_fixture.h"
+#include "typing_cases.h"
+
+#include <gtest/gtest.h>
+
+namespace station_test {
+namespace {
+
+// Each character a key or a key combination types arrives once in the line the prompt reads.
+TEST_F(Station, EveryCharacterTypedArrivesOnceAtAPrompt)
+{
+    test_support::RealScreen screen(1);
+    char line[120] = "";
+    ASSERT_TRUE(screen.run([&] {
+        dos::DosSession session(platform::DisplaySettings{});
+        Ent_mes_val(line, sizeof line, "NOM DU FICHIER ? : ");
+    }));
+    for (const test_support::TypingCase& c : test_support::typing_cases(screen)) {
+        SCOPED_TRACE(c.name);
+        screen.key("Escape");  // the line read emptied
+        ASSERT_STREQ(line, "");
+        test_support::strike(screen, c.strokes);
+        EXPECT_EQ(std::string(line), test_support::typed_in(c, runtime::CodePage::dos_850));
+    }
+    screen.key("Return");
+    EXPECT_TRUE(screen.program_ended());
+    screen.close();
+}
+
+}  // namespace
+}  // namespace station_test
