@@ -185,6 +185,28 @@ bool typed_through_altgr(const SDL_Keysym& keysym, unsigned char c)
     return std::tolower(c) != static_cast<int>(keysym.sym);
 }
 
+// A key's press goes with the one character the layout typed with it, which its translation gives (once);
+// what it typed otherwise, or with a key the window system has no code for, comes as characters of their own.
+void forward_press(const SDL_Keysym& keysym)
+{
+    std::string typed = text_of_press();
+    // A cursor key types nothing, though X gives the keypad's Delete the text of its decimal point.
+    if (is_keypad_cursor_key(keysym))
+        typed.clear();
+    InputEvent in;
+    in.kind = InputEvent::Kind::key_down;
+    in.key = virtual_key(keysym);
+    if (in.key == 0) {
+        push_characters(typed);
+        return;
+    }
+    const bool own = typed.size() == 1 && !typed_through_altgr(keysym, static_cast<unsigned char>(typed[0]));
+    in.typed = own ? static_cast<unsigned char>(typed[0]) : 0;
+    push_input(in);
+    if (!own)
+        push_characters(typed);
+}
+
 // Copies a screen area into the window's surface, each pixel a scale × scale block. The picture starts inside
 // the window; of a screen larger than the window (one that grew, or a window manager's smaller window), the
 // pixels whose blocks lie wholly in the window are drawn.
@@ -393,28 +415,6 @@ struct Presenter::State {
     }
 
     POINT screen_point(int x, int y) const { return placement.to_screen(POINT{x, y}); }
-
-    // A key's press goes with the one character the layout typed with it, which its translation gives (once);
-    // what it typed otherwise, or with a key the window system has no code for, comes as characters of their own.
-    static void forward_press(const SDL_Keysym& keysym)
-    {
-        std::string typed = text_of_press();
-        // A cursor key types nothing, though X gives the keypad's Delete the text of its decimal point.
-        if (is_keypad_cursor_key(keysym))
-            typed.clear();
-        InputEvent in;
-        in.kind = InputEvent::Kind::key_down;
-        in.key = virtual_key(keysym);
-        if (in.key == 0) {
-            push_characters(typed);
-            return;
-        }
-        const bool own = typed.size() == 1 && !typed_through_altgr(keysym, static_cast<unsigned char>(typed[0]));
-        in.typed = own ? static_cast<unsigned char>(typed[0]) : 0;
-        push_input(in);
-        if (!own)
-            push_characters(typed);
-    }
 
     void forward(const SDL_Event& e)
     {
