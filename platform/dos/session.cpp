@@ -103,11 +103,16 @@ struct DosSession::State {
     static LRESULT screen_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT monitor_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The screenshot is taken while the windows still show; then they go, so that nothing sent to them later
+    // (a close asked of the process's first frame) reaches a session that has ended.
     void end()
     {
         set_input_pump(nullptr);
         set_person_present(false);
         display.reset();
+        DestroyWindow(screen);
+        DestroyWindow(monitor);
+        screen = monitor = nullptr;
     }
 };
 

@@ -1,5 +1,7 @@
 // The station at a real screen: what a person types at its prompts.
 
+#include "platform/dos/input.h"
+#include "platform/dos/program_end.h"
 #include "platform/dos/session.h"
 #include "real_screen.h"
 #include "station/dialogues.h"
@@ -18,7 +20,14 @@ TEST_F(Station, EveryCharacterTypedArrivesOnceAtAPrompt)
     char line[120] = "";
     ASSERT_TRUE(screen.run([&] {
         dos::DosSession session(platform::DisplaySettings{});
-        Ent_mes_val(line, sizeof line, "NOM DU FICHIER ? : ");
+        // Closed before the line is read (a test stopped half-way), the prompt ends as a used-up script ends it,
+        // not by the run-time's exit, which would end the test's process.
+        dos::set_end_request([] { throw dos::InputEnded("closed"); });
+        try {
+            Ent_mes_val(line, sizeof line, "NOM DU FICHIER ? : ");
+        } catch (const dos::InputEnded&) {
+        }
+        dos::set_end_request(nullptr);
     }));
     for (const test_support::TypingCase& c : test_support::typing_cases(screen)) {
         SCOPED_TRACE(c.name);
