@@ -10,10 +10,15 @@
 // when the program calls `exit`.
 
 #include "platform/display/display.h"
+#include "platform/windows/rect.h"
 
 #include <memory>
 
 namespace dos {
+
+// The screen the session lays its two windows on. A session sets it as it starts, before anything shows;
+// a real screen opened before the session (a test's) is opened at it.
+SIZE session_screen_size();
 
 class DosSession {
 public:

@@ -3,6 +3,7 @@
 #include "platform/dos/input.h"
 #include "platform/dos/program_end.h"
 #include "platform/dos/session.h"
+#include "platform/windows/metrics.h"
 #include "real_screen.h"
 #include "station/dialogues.h"
 #include "station_fixture.h"
@@ -16,6 +17,9 @@ namespace {
 // Each character a key or a key combination types arrives once in the line the prompt reads.
 TEST_F(Station, EveryCharacterTypedArrivesOnceAtAPrompt)
 {
+    // The session's screen, set before the real screen opens: the size is settled before anything shows.
+    const SIZE size = dos::session_screen_size();
+    windows::set_screen_size(size.cx, size.cy);
     test_support::RealScreen screen(1);
     char line[120] = "";
     ASSERT_TRUE(screen.run([&] {
@@ -39,6 +43,7 @@ TEST_F(Station, EveryCharacterTypedArrivesOnceAtAPrompt)
     screen.key("Return");
     EXPECT_TRUE(screen.program_ended());
     screen.close();
+    windows::set_screen_size(640, 480);
 }
 
 }  // namespace

@@ -113,21 +113,25 @@ TEST(ARealScreen, AClickThatFocusesTheWindowIsNotLost)
     screen.close();
 }
 
-// A screen that grows after the window opened (the DOS station's, beside the board's monitor) shows its top-left
-// part, as large as the window, and nothing is drawn beyond the window.
-TEST(ARealScreen, AScreenLargerThanTheWindowShowsItsTopLeft)
+// A window smaller than the screen (a window manager may make it so, whatever size the window asks for) shows
+// the screen's top-left part, and nothing is drawn beyond the window.
+TEST(ARealScreen, AWindowSmallerThanTheScreenShowsItsTopLeft)
 {
     test_support::RealScreen screen(1);
     demo::Scene scene;
     ASSERT_TRUE(screen.run([&] {
-        windows::set_screen_size(914, 520);
         if (demo::open(scene))
             platform::run_message_loop();
     }));
-    EXPECT_EQ(screen.window_size(), (SIZE{640, 480}));
+    screen.resize_window(SIZE{600, 440});
+    // A change of the screen after the window's: shown, it was drawn after the window changed.
+    POINT mark{150, 40};
+    ClientToScreen(scene.child, &mark);
+    screen.click(mark);
+    EXPECT_EQ(scene.clicks, 1);
+    EXPECT_EQ(screen.window_size(), (SIZE{600, 440}));
     EXPECT_EQ(screen.window_unlike_screen(), "");
     screen.close();
-    windows::set_screen_size(640, 480);
 }
 
 // The window's title is the caption of the program's frame, and follows it.
