@@ -207,15 +207,12 @@ void forward_press(const SDL_Keysym& keysym)
         push_characters(typed);
 }
 
-// Copies a screen area into the window's surface, each pixel a scale × scale block. The picture starts inside
-// the window; of a screen larger than the window (one that grew, or a window manager's smaller window), the
-// pixels whose blocks lie wholly in the window are drawn.
+// Copies a screen area into the window's surface, each pixel a scale × scale block.
 void draw_scaled(const Surface& screen, const RECT& area, SDL_Surface* target, const Placement& placement)
 {
     const int scale = placement.scale;
-    const RECT drawn{area.left, area.top, std::min<int>(area.right, (target->w - placement.origin.x) / scale),
-                     std::min<int>(area.bottom, (target->h - placement.origin.y) / scale)};
-    if (drawn.IsEmpty())
+    const RECT shown = placement.to_window(area).Intersection(RECT{0, 0, target->w, target->h});
+    if (shown.IsEmpty())
         return;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)
         return;
@@ -223,19 +220,21 @@ void draw_scaled(const Surface& screen, const RECT& area, SDL_Surface* target, c
         target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888;
     const Uint32 opaque = target->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
     auto* pixels = static_cast<Uint8*>(target->pixels);
-    const int left = (placement.origin.x + drawn.left * scale) * 4;
-    const int bytes = drawn.Width() * scale * 4;
-    for (int y = drawn.top; y < drawn.bottom; ++y) {
+    for (int y = area.top; y < area.bottom; ++y) {
         const int first_row = placement.origin.y + y * scale;
+        if (first_row < shown.top || first_row + scale > shown.bottom)
+            continue;
         auto* out = reinterpret_cast<Uint32*>(pixels + first_row * target->pitch);
         const Pixel* in = screen.row(y);
-        for (int x = drawn.left; x < drawn.right; ++x) {
+        for (int x = area.left; x < area.right; ++x) {
             const Pixel p = in[x];
             const Uint32 value = direct ? (p | opaque) : SDL_MapRGB(target->format, p >> 16, p >> 8, p);
             Uint32* block = out + placement.origin.x + x * scale;
             for (int i = 0; i < scale; ++i)
                 block[i] = value;
         }
+        const int left = (placement.origin.x + area.left * scale) * 4;
+        const int bytes = area.Width() * scale * 4;
         for (int i = 1; i < scale; ++i)
             std::memcpy(pixels + (first_row + i) * target->pitch + left, pixels + first_row * target->pitch + left,
                         bytes);
@@ -400,9 +399,7 @@ struct Presenter::State {
             if (whole)
                 SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
             draw_scaled(s, area, target, placement);
-            // The server refuses an update beyond the window.
-            const RECT window{0, 0, target->w, target->h};
-            update = whole ? window : placement.to_window(area).Intersection(window);
+            update = whole ? RECT{0, 0, target->w, target->h} : placement.to_window(area);
         });
         if (!update.IsEmpty()) {
             SDL_Rect r{update.left, update.top, update.Width(), update.Height()};

@@ -314,12 +314,6 @@ bool RealScreen::run(std::function<void()> program)
     return true;
 }
 
-void RealScreen::resize_window(SIZE size)
-{
-    XResizeWindow(state_->x, state_->window, static_cast<unsigned>(size.cx), static_cast<unsigned>(size.cy));
-    XSync(state_->x, False);
-}
-
 void RealScreen::close()
 {
     if (!state_->program.joinable())

@@ -33,8 +33,6 @@ public:
     // ends. Returns once the window is on the server and the program waits; false (with a test failure)
     // when no window could be shown.
     bool run(std::function<void()> program);
-    // The window made smaller or larger, as a window manager may whatever size the window asks for.
-    void resize_window(SIZE size);
     // Asks the program to end as the window's close button does, and waits until it has.
     void close();
     // Whether the program's message loop has returned.

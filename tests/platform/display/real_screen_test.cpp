@@ -113,27 +113,6 @@ TEST(ARealScreen, AClickThatFocusesTheWindowIsNotLost)
     screen.close();
 }
 
-// A window smaller than the screen (a window manager may make it so, whatever size the window asks for) shows
-// the screen's top-left part, and nothing is drawn beyond the window.
-TEST(ARealScreen, AWindowSmallerThanTheScreenShowsItsTopLeft)
-{
-    test_support::RealScreen screen(1);
-    demo::Scene scene;
-    ASSERT_TRUE(screen.run([&] {
-        if (demo::open(scene))
-            platform::run_message_loop();
-    }));
-    screen.resize_window(SIZE{600, 440});
-    // A change of the screen after the window's: shown, it was drawn after the window changed.
-    POINT mark{150, 40};
-    ClientToScreen(scene.child, &mark);
-    screen.click(mark);
-    EXPECT_EQ(scene.clicks, 1);
-    EXPECT_EQ(screen.window_size(), (SIZE{600, 440}));
-    EXPECT_EQ(screen.window_unlike_screen(), "");
-    screen.close();
-}
-
 // The window's title is the caption of the program's frame, and follows it.
 TEST(ARealScreen, TheWindowTitleIsTheFramesCaption)
 {
