@@ -25,8 +25,35 @@ namespace platform {
 
 namespace {
 
-UINT virtual_key(SDL_Keycode k)
+// The keypad without Num Lock: the cursor keys printed under its digits, as on a PC.
+UINT keypad_cursor_key(SDL_Keycode k)
 {
+    switch (k) {
+    case SDLK_KP_0: return VK_INSERT;
+    case SDLK_KP_1: return VK_END;
+    case SDLK_KP_2: return VK_DOWN;
+    case SDLK_KP_3: return VK_NEXT;
+    case SDLK_KP_4: return VK_LEFT;
+    case SDLK_KP_5: return VK_CLEAR;
+    case SDLK_KP_6: return VK_RIGHT;
+    case SDLK_KP_7: return VK_HOME;
+    case SDLK_KP_8: return VK_UP;
+    case SDLK_KP_9: return VK_PRIOR;
+    case SDLK_KP_PERIOD: return VK_DELETE;
+    default: return 0;
+    }
+}
+
+bool is_keypad_cursor_key(const SDL_Keysym& keysym)
+{
+    return (keysym.mod & KMOD_NUM) == 0 && keypad_cursor_key(keysym.sym) != 0;
+}
+
+UINT virtual_key(const SDL_Keysym& keysym)
+{
+    const SDL_Keycode k = keysym.sym;
+    if (is_keypad_cursor_key(keysym))
+        return keypad_cursor_key(k);
     if (k >= SDLK_a && k <= SDLK_z)
         return static_cast<UINT>('A' + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9)
@@ -114,22 +141,70 @@ int button_index(Uint8 b)
     return b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : 0;
 }
 
-// Decodes UTF-8 text input into Windows-1252 bytes; letters, digits and blanks come from their keys instead.
-void push_text(const char* text)
+// Text the layout typed, as Windows-1252 characters.
+std::string ansi_text(const char* utf8_text)
 {
-    const std::string_view utf8(text);
+    const std::string_view utf8(utf8_text);
+    std::string ansi;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         std::uint32_t cp = 0;
-        if (!runtime::next_code_point(utf8, pos, cp))
-            continue;
-        if (cp < 0x80 && (std::isalnum(static_cast<int>(cp)) || cp == ' '))
-            continue;
+        if (runtime::next_code_point(utf8, pos, cp))
+            ansi += static_cast<char>(ansi_from_code_point(cp));
+    }
+    return ansi;
+}
+
+void push_characters(const std::string& ansi)
+{
+    for (char c : ansi) {
         InputEvent e;
         e.kind = InputEvent::Kind::character;
-        e.ansi = ansi_from_code_point(cp);
+        e.ansi = static_cast<unsigned char>(c);
         push_input(e);
     }
+}
+
+// The text SDL sends right after a key's press is what the person's layout types with it (Shift, Caps Lock,
+// AltGr and a dead key before it all applied); an input method's text comes later, on its own.
+std::string text_of_press()
+{
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 || next.type != SDL_TEXTINPUT)
+        return std::string();
+    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    return ansi_text(next.text.text);
+}
+
+// With the right Alt key held, a character other than the key's own (its letter, digit or blank, in either
+// case) was typed through AltGr, which Windows treats as Ctrl+Alt: typed, not a menu's Alt combination.
+bool typed_through_altgr(const SDL_Keysym& keysym, unsigned char c)
+{
+    if ((keysym.mod & KMOD_RALT) == 0 || (keysym.mod & KMOD_LALT) != 0 || keysym.sym >= 0x80)
+        return false;
+    return std::tolower(c) != static_cast<int>(keysym.sym);
+}
+
+// A key's press goes with the one character the layout typed with it, which its translation gives (once);
+// what it typed otherwise, or with a key the window system has no code for, comes as characters of their own.
+void forward_press(const SDL_Keysym& keysym)
+{
+    std::string typed = text_of_press();
+    // A cursor key types nothing, though X gives the keypad's Delete the text of its decimal point.
+    if (is_keypad_cursor_key(keysym))
+        typed.clear();
+    InputEvent in;
+    in.kind = InputEvent::Kind::key_down;
+    in.key = virtual_key(keysym);
+    if (in.key == 0) {
+        push_characters(typed);
+        return;
+    }
+    const bool own = typed.size() == 1 && !typed_through_altgr(keysym, static_cast<unsigned char>(typed[0]));
+    in.typed = own ? static_cast<unsigned char>(typed[0]) : 0;
+    push_input(in);
+    if (!own)
+        push_characters(typed);
 }
 
 // Copies a screen area into the window's surface, each pixel a scale × scale block.
@@ -206,6 +281,10 @@ struct Presenter::State {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // SIGTERM and SIGINT are the program's own to handle (it closes as its person would).
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // SDL drops a press that comes within moments of the window's getting the keyboard's focus (the click
+        // that focused it, or one right after the window opened); the window system decides, as Windows does
+        // with WM_MOUSEACTIVATE, whether a click that activates a window also acts.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             ready.set_value(SDL_GetError());
             return;
@@ -349,14 +428,14 @@ struct Presenter::State {
             in.screen = screen_point(e.button.x, e.button.y);
             in.button = button_index(e.button.button);
             break;
-        case SDL_KEYDOWN:
+        case SDL_KEYDOWN: forward_press(e.key.keysym); return;
         case SDL_KEYUP:
-            in.kind = e.type == SDL_KEYDOWN ? InputEvent::Kind::key_down : InputEvent::Kind::key_up;
-            in.key = virtual_key(e.key.keysym.sym);
+            in.kind = InputEvent::Kind::key_up;
+            in.key = virtual_key(e.key.keysym);
             if (in.key == 0)
                 return;
             break;
-        case SDL_TEXTINPUT: push_text(e.text.text); return;
+        case SDL_TEXTINPUT: push_characters(ansi_text(e.text.text)); return;
         case SDL_SYSWMEVENT:
             if (!sync_marker(e, in.marker))
                 return;

@@ -70,6 +70,9 @@ SUITE_SDL_CALL(Uint32, SDL_GetMouseState, (int* x, int* y), (x, y))
 SUITE_SDL_CALL(SDL_Surface*, SDL_GetWindowSurface, (SDL_Window * window), (window))
 SUITE_SDL_CALL(int, SDL_LockSurface, (SDL_Surface * surface), (surface))
 SUITE_SDL_CALL(Uint32, SDL_MapRGB, (const SDL_PixelFormat* format, Uint8 r, Uint8 g, Uint8 b), (format, r, g, b))
+SUITE_SDL_CALL(int, SDL_PeepEvents,
+               (SDL_Event * events, int numevents, SDL_eventaction action, Uint32 minType, Uint32 maxType),
+               (events, numevents, action, minType, maxType))
 SUITE_SDL_CALL(int, SDL_PollEvent, (SDL_Event * event), (event))
 SUITE_SDL_CALL(int, SDL_PushEvent, (SDL_Event * event), (event))
 SUITE_SDL_CALL(Uint32, SDL_RegisterEvents, (int numevents), (numevents))

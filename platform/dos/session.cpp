@@ -23,6 +23,8 @@ namespace {
 constexpr int kGap = 8;
 constexpr auto kRefreshEvery = std::chrono::milliseconds(15);
 
+const DWORD kMonitorStyle = WS_POPUP | WS_CAPTION | WS_BORDER;
+
 const char* const kScreenClass = "DosScreen";
 const char* const kMonitorClass = "BoardMonitor";
 
@@ -70,6 +72,14 @@ platform::Surface monitor_picture()
     return s;
 }
 
+// The monitor's window, whose client area is the board's picture.
+RECT monitor_frame()
+{
+    RECT frame{0, 0, board::kSide, board::kSide};
+    AdjustWindowRect(&frame, kMonitorStyle, FALSE);
+    return frame;
+}
+
 std::uint8_t extended_scan(WPARAM key)
 {
     if (key >= VK_F1 && key <= VK_F10)
@@ -103,11 +113,16 @@ struct DosSession::State {
     static LRESULT screen_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT monitor_proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+    // The screenshot is taken while the windows still show; then they go, so that nothing sent to them later
+    // (a close asked of the process's first frame) reaches a session that has ended.
     void end()
     {
         set_input_pump(nullptr);
         set_person_present(false);
         display.reset();
+        DestroyWindow(screen);
+        DestroyWindow(monitor);
+        screen = monitor = nullptr;
     }
 };
 
@@ -183,14 +198,11 @@ DosSession::DosSession(const platform::DisplaySettings& settings) : state_(std::
     monitor_class.lpszClassName = kMonitorClass;
     RegisterClass(&monitor_class);
 
-    state_->monitor = CreateWindow(kMonitorClass, "Moniteur", WS_POPUP | WS_CAPTION | WS_BORDER, kScreenWidth + kGap, 0,
-                                   board::kSide, board::kSide, nullptr, nullptr, nullptr, nullptr);
-    RECT client{};
-    GetClientRect(state_->monitor, &client);
-    const int width = 2 * board::kSide - client.Width();
-    const int height = 2 * board::kSide - client.Height();
-    windows::set_screen_size(kScreenWidth + 2 * kGap + width, kScreenHeight);
-    SetWindowPos(state_->monitor, nullptr, kScreenWidth + kGap, kGap, width, height, SWP_NOZORDER);
+    const SIZE screen = session_screen_size();
+    windows::set_screen_size(screen.cx, screen.cy);
+    const RECT frame = monitor_frame();
+    state_->monitor = CreateWindow(kMonitorClass, "Moniteur", kMonitorStyle, kScreenWidth + kGap, kGap, frame.Width(),
+                                   frame.Height(), nullptr, nullptr, nullptr, nullptr);
     state_->screen = CreateWindow(kScreenClass, "PC", WS_POPUP, 0, 0, kScreenWidth, kScreenHeight, nullptr, nullptr,
                                   nullptr, nullptr);
     ShowWindow(state_->monitor, SW_SHOW);
@@ -199,7 +211,9 @@ DosSession::DosSession(const platform::DisplaySettings& settings) : state_(std::
     SetFocus(state_->screen);
     refresh();
     state_->display = std::make_unique<platform::DisplaySession>(settings);
-    if (state_->display->on_screen()) {
+    // A person is there whenever input can come: through the session's own presenter, or one already showing
+    // the process's screen.
+    if (platform::input_source_attached()) {
         set_person_present(true);
         set_input_pump([this](bool sleep) {
             if (sleep) {
@@ -223,6 +237,11 @@ DosSession::~DosSession()
     refresh();
     state_->end();
     active = nullptr;
+}
+
+SIZE session_screen_size()
+{
+    return SIZE{kScreenWidth + 2 * kGap + monitor_frame().Width(), kScreenHeight};
 }
 
 bool DosSession::on_screen() const

@@ -5,15 +5,21 @@
 // window of its own beside it, both shown by the display (on a real screen,
 // or headless). The screen window's keys become keystrokes (function and
 // cursor keys as extended keys) and its mouse the mouse driver's device.
-// Headless, nobody types: a wait for input ends the program's run by
-// InputEnded, and SUITE_SCREENSHOT saves both windows. The session also ends
-// when the program calls `exit`.
+// With no presenter showing the process's screen (its own or one already
+// there), nobody types: a wait for input ends the program's run by
+// InputEnded. SUITE_SCREENSHOT saves both windows. The session also ends
+// when the program calls `exit`; its windows go with it.
 
 #include "platform/display/display.h"
+#include "platform/windows/rect.h"
 
 #include <memory>
 
 namespace dos {
+
+// The screen the session lays its two windows on. A session sets it as it starts, before anything shows;
+// a real screen opened before the session (a test's) is opened at it.
+SIZE session_screen_size();
 
 class DosSession {
 public:

@@ -7,6 +7,7 @@
 #include "platform/windows/messages.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct InputEvent {
     int button = 0;                  // 0 left, 1 right, 2 middle
     UINT key = 0;                    // virtual-key code of key events
     unsigned char ansi = 0;          // a typed Windows-1252 character with no key of its own
+    // key_down from a keyboard with a layout (the real screen's): the Windows-1252 character the layout typed
+    // with the press, 0 for none; without a layout, the window system's own (a US keyboard's) stands in.
+    std::optional<unsigned char> typed;
     std::vector<std::string> files;  // dropped files, at `screen`
     unsigned long marker = 0;        // a driver's marker, passed in order with the input (no message)
 };
@@ -45,6 +49,7 @@ void set_timer_granularity(UINT ms);
 
 // An input source (the presenter) is attached: an idle loop waits for it instead of giving up.
 void set_input_source(bool attached);
+bool input_source_attached();
 // GetMessage returns WM_QUIT as soon as nothing is left to do.
 void set_exit_when_idle(bool on);
 // When nothing is queued: composes the screen, then waits for input, the next timer or the virtual clock

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 
 namespace platform {
 
@@ -33,6 +34,8 @@ RawInput& raw()
 
 struct Keyboard {
     std::array<BYTE, 256> state{};
+    // What the layout typed with each key's last press, when the key came from a keyboard with a layout.
+    std::array<std::optional<unsigned char>, 256> typed{};
     UINT last_click_message = 0;
     HWND last_click_window = nullptr;
     DWORD last_click_time = 0;
@@ -168,6 +171,8 @@ void convert_key(const InputEvent& e, std::deque<MSG>& into)
     bool is_down = e.kind == InputEvent::Kind::key_down;
     bool was_down = down(e.key);
     set_key(e.key, is_down);
+    if (is_down)
+        keyboard().typed[e.key & 0xFF] = e.typed;
     HWND target = ws.focus != nullptr ? ws.focus : ws.active;
     if (target == nullptr || blocked_by_disabled(target))
         return;
@@ -187,6 +192,49 @@ void convert_key(const InputEvent& e, std::deque<MSG>& into)
     else if (was_down)
         flags |= 1L << 30;
     into.push_back(make(target, message, static_cast<WPARAM>(e.key), flags, ws.cursor_pos));
+}
+
+// What a US keyboard types with a key and the keys held.
+unsigned char us_character(UINT vk)
+{
+    bool shift = down(VK_SHIFT);
+    bool ctrl = down(VK_CONTROL);
+    bool caps = (keyboard().state[VK_CAPITAL] & 1) != 0;
+    if (vk >= 'A' && vk <= 'Z') {
+        if (ctrl)
+            return static_cast<unsigned char>(vk - 'A' + 1);
+        return static_cast<unsigned char>((shift != caps) ? vk : std::tolower(static_cast<int>(vk)));
+    }
+    if (ctrl)
+        return 0;
+    if (vk >= '0' && vk <= '9')
+        return static_cast<unsigned char>(shift ? ")!@#$%^&*("[vk - '0'] : vk);
+    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9)
+        return static_cast<unsigned char>('0' + (vk - VK_NUMPAD0));
+    switch (vk) {
+    case VK_SPACE: return ' ';
+    case VK_RETURN: return '\r';
+    case VK_ESCAPE: return 27;
+    case VK_BACK: return 8;
+    case VK_TAB: return '\t';
+    case VK_MULTIPLY: return '*';
+    case VK_ADD: return '+';
+    case VK_SUBTRACT: return '-';
+    case VK_DECIMAL: return '.';
+    case VK_DIVIDE: return '/';
+    case VK_OEM_1: return shift ? ':' : ';';
+    case VK_OEM_PLUS: return shift ? '+' : '=';
+    case VK_OEM_COMMA: return shift ? '<' : ',';
+    case VK_OEM_MINUS: return shift ? '_' : '-';
+    case VK_OEM_PERIOD: return shift ? '>' : '.';
+    case VK_OEM_2: return shift ? '?' : '/';
+    case VK_OEM_3: return shift ? '~' : '`';
+    case VK_OEM_4: return shift ? '{' : '[';
+    case VK_OEM_5: return shift ? '|' : '\\';
+    case VK_OEM_6: return shift ? '}' : ']';
+    case VK_OEM_7: return shift ? '"' : '\'';
+    default: return 0;
+    }
 }
 
 }  // namespace
@@ -237,46 +285,18 @@ bool convert_next_input(std::deque<MSG>& into)
     return true;
 }
 
+// A key from a keyboard with a layout gives what the layout typed with it, never a second character from the
+// US keyboard's table; the keys the layout types nothing with keep their control characters (Return, Escape,
+// Backspace, Tab), and Ctrl, without Alt, gives the control characters of the letters and nothing else.
 unsigned char character_for_key(UINT vk)
 {
-    bool shift = down(VK_SHIFT);
-    bool ctrl = down(VK_CONTROL);
-    bool caps = (keyboard().state[VK_CAPITAL] & 1) != 0;
-    if (vk >= 'A' && vk <= 'Z') {
-        if (ctrl)
-            return static_cast<unsigned char>(vk - 'A' + 1);
-        return static_cast<unsigned char>((shift != caps) ? vk : std::tolower(static_cast<int>(vk)));
-    }
-    if (ctrl)
-        return 0;
-    if (vk >= '0' && vk <= '9')
-        return static_cast<unsigned char>(shift ? ")!@#$%^&*("[vk - '0'] : vk);
-    if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD0 + 9)
-        return static_cast<unsigned char>('0' + (vk - VK_NUMPAD0));
-    switch (vk) {
-    case VK_SPACE: return ' ';
-    case VK_RETURN: return '\r';
-    case VK_ESCAPE: return 27;
-    case VK_BACK: return 8;
-    case VK_TAB: return '\t';
-    case VK_MULTIPLY: return '*';
-    case VK_ADD: return '+';
-    case VK_SUBTRACT: return '-';
-    case VK_DECIMAL: return '.';
-    case VK_DIVIDE: return '/';
-    case VK_OEM_1: return shift ? ':' : ';';
-    case VK_OEM_PLUS: return shift ? '+' : '=';
-    case VK_OEM_COMMA: return shift ? '<' : ',';
-    case VK_OEM_MINUS: return shift ? '_' : '-';
-    case VK_OEM_PERIOD: return shift ? '>' : '.';
-    case VK_OEM_2: return shift ? '?' : '/';
-    case VK_OEM_3: return shift ? '~' : '`';
-    case VK_OEM_4: return shift ? '{' : '[';
-    case VK_OEM_5: return shift ? '|' : '\\';
-    case VK_OEM_6: return shift ? '}' : ']';
-    case VK_OEM_7: return shift ? '"' : '\'';
-    default: return 0;
-    }
+    const unsigned char us = us_character(vk);
+    const std::optional<unsigned char>& typed = keyboard().typed[vk & 0xFF];
+    if (!typed || (down(VK_CONTROL) && !down(VK_MENU)))
+        return us;
+    if (*typed != 0)
+        return *typed;
+    return us < 0x20 ? us : 0;
 }
 
 void reset_input()

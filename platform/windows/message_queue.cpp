@@ -221,6 +221,10 @@ void set_input_source(bool attached)
 {
     queue().input_source = attached;
 }
+bool input_source_attached()
+{
+    return queue().input_source;
+}
 void set_exit_when_idle(bool on)
 {
     queue().exit_when_idle = on;

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
@@ -28,6 +29,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 
 extern char** environ;
@@ -106,6 +108,7 @@ struct RealScreen::State {
     platform::Presenter presenter;
     std::thread program;
     unsigned long markers_sent = 0;
+    std::map<KeySym, KeyCode> placed_keys;  // keysyms given a key of their own
     // The program's end: its loop returned (ended), then the thread stays an idle program that still takes
     // markers until the test lets it go (finishing).
     std::mutex end_lock;
@@ -178,10 +181,40 @@ struct RealScreen::State {
         return POINT{window_origin.x + (r.left + r.right) / 2, window_origin.y + (r.top + r.bottom) / 2};
     }
 
-    KeyCode code(const std::string& name) const
+    // The key of a keysym; one the keyboard map lacks is put on a key that has none.
+    KeyCode code(const std::string& name)
     {
         KeySym sym = XStringToKeysym(name.c_str());
-        return sym == NoSymbol ? 0 : XKeysymToKeycode(x, sym);
+        if (sym == NoSymbol)
+            return 0;
+        if (auto placed = placed_keys.find(sym); placed != placed_keys.end())
+            return placed->second;
+        if (KeyCode found = XKeysymToKeycode(x, sym); found != 0)
+            return found;
+        return place(sym);
+    }
+
+    KeyCode place(KeySym sym)
+    {
+        int first = 0, last = 0, per_key = 0;
+        XDisplayKeycodes(x, &first, &last);
+        KeySym* map = XGetKeyboardMapping(x, static_cast<KeyCode>(first), last - first + 1, &per_key);
+        KeyCode spare = 0;
+        for (int code = last; code >= first && spare == 0; --code) {
+            const KeySym* syms = map + static_cast<std::ptrdiff_t>(code - first) * per_key;
+            if (std::all_of(syms, syms + per_key, [](KeySym s) { return s == NoSymbol; }))
+                spare = static_cast<KeyCode>(code);
+        }
+        XFree(map);
+        if (spare == 0)
+            return 0;
+        KeySym cases[2] = {NoSymbol, NoSymbol};
+        XConvertCase(sym, &cases[0], &cases[1]);
+        XChangeKeyboardMapping(x, spare, 2, cases, 1);
+        XSync(x, False);
+        placed_keys[cases[0]] = spare;
+        placed_keys[cases[1]] = spare;
+        return spare;
     }
 
     void send_marker(unsigned long number)
@@ -331,6 +364,18 @@ void RealScreen::release(int button)
     settle();
 }
 
+void RealScreen::focusing_click(POINT screen)
+{
+    XSetInputFocus(state_->x, None, RevertToNone, CurrentTime);
+    settle();
+    POINT p = state_->at(screen);
+    XSetInputFocus(state_->x, state_->window, RevertToParent, CurrentTime);
+    XTestFakeMotionEvent(state_->x, DefaultScreen(state_->x), p.x, p.y, CurrentTime);
+    XTestFakeButtonEvent(state_->x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(state_->x, 1, False, CurrentTime);
+    settle();
+}
+
 void RealScreen::key(const std::string& name, const std::vector<std::string>& held)
 {
     KeyCode code = state_->code(name);
@@ -366,6 +411,28 @@ void RealScreen::type(const std::string& text)
         }
         key(name, held);
     }
+}
+
+std::vector<RealScreen::PrintableKey> RealScreen::printable_keys() const
+{
+    int first = 0, last = 0;
+    XDisplayKeycodes(state_->x, &first, &last);
+    std::vector<PrintableKey> keys;
+    std::map<KeySym, bool> seen;
+    for (int code = first; code <= last; ++code)
+        for (int level = 0; level < 2; ++level) {
+            const KeySym sym = XkbKeycodeToKeysym(state_->x, static_cast<KeyCode>(code), 0, level);
+            // Latin-1 keysyms are their characters' code points; the keypad's are not printable keysyms.
+            const bool printable = (sym >= 0x20 && sym <= 0x7E) || (sym >= 0xA0 && sym <= 0xFF);
+            if (!printable || seen.count(sym) != 0)
+                continue;
+            seen[sym] = true;
+            // key() presses the key the map gives first for the keysym, shifted where it is not unshifted there.
+            const KeyCode pressed = XKeysymToKeycode(state_->x, sym);
+            const bool shift = XkbKeycodeToKeysym(state_->x, pressed, 0, 0) != sym;
+            keys.push_back(PrintableKey{XKeysymToString(sym), shift, static_cast<std::uint32_t>(sym)});
+        }
+    return keys;
 }
 
 void RealScreen::advance(DWORD ms)

@@ -3,6 +3,7 @@
 #include "headless_screen.h"
 #include "platform/display/presenter.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,9 +44,21 @@ public:
     // A press and, later, its release (button 1 left, 3 right).
     void press(POINT screen, int button = 1);
     void release(int button = 1);
-    // A key by its X name ("Return", "Down", "a"), with keys held around it ("Shift_L", "Control_L").
+    // The keyboard's focus elsewhere, then a click in the window that brings it back, as a window manager
+    // focuses the window a person clicks: the focus and the press arrive together.
+    void focusing_click(POINT screen);
+    // A key by its X name ("Return", "Down", "a"), with keys held around it ("Shift_L", "Control_L"). A name the
+    // server's keyboard map lacks ("eacute") is first given a key of its own, unshifted (its capital shifted).
     void key(const std::string& name, const std::vector<std::string>& held = {});
     void type(const std::string& text);
+    // What the server's keyboard map types, as a person finds it: each printable character (its Unicode code
+    // point) with the key that types it, by its X name, and whether Shift is held for it.
+    struct PrintableKey {
+        std::string name;
+        bool shift = false;
+        std::uint32_t code_point = 0;
+    };
+    std::vector<PrintableKey> printable_keys() const;
     // Moves the virtual clock; timers come due.
     void advance(DWORD ms);
     void settle();

@@ -94,6 +94,25 @@ TEST_P(DemoAtARealScreen, ABoxBeforeAnyWindowShowsWholeAndAnswersReturn)
     screen.close();
 }
 
+// A click that gives the window the keyboard's focus acts, as one on a window that has it: a window manager
+// focuses the window a person clicks, and a window that just opened has the focus when the first click comes.
+TEST(ARealScreen, AClickThatFocusesTheWindowIsNotLost)
+{
+    test_support::RealScreen screen(1);
+    demo::Scene scene;
+    ASSERT_TRUE(screen.run([&] {
+        if (demo::open(scene))
+            platform::run_message_loop();
+    }));
+    POINT mark{150, 40};
+    ClientToScreen(scene.child, &mark);
+    for (int click = 1; click <= 2; ++click) {
+        screen.focusing_click(mark);
+        EXPECT_EQ(scene.clicks, click);
+    }
+    screen.close();
+}
+
 // The window's title is the caption of the program's frame, and follows it.
 TEST(ARealScreen, TheWindowTitleIsTheFramesCaption)
 {

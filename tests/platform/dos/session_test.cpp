@@ -88,6 +88,23 @@ TEST_F(DosSessionTest, KeysAndClicksOfTheScreenWindowReachTheDosKeyboardAndMouse
     EXPECT_EQ(downs, 1);
 }
 
+// A session that ended takes its windows along: a close asked later of the process's first frame (a real
+// screen's close button) reaches no session that has ended, and asks no end of what runs after it.
+TEST_F(DosSessionTest, ASessionThatEndedLeavesNoWindow)
+{
+    POINT pc{10, 10}, monitor{};
+    {
+        dos::DosSession session(platform::DisplaySettings{});
+        RECT shown{};
+        GetWindowRect(GetWindow(GetActiveWindow(), GW_HWNDNEXT), &shown);
+        monitor = POINT{shown.left + 10, shown.top + 10};
+        ASSERT_NE(WindowFromPoint(pc), nullptr);
+        ASSERT_NE(WindowFromPoint(monitor), nullptr);
+    }
+    EXPECT_EQ(WindowFromPoint(pc), nullptr);
+    EXPECT_EQ(WindowFromPoint(monitor), nullptr);
+}
+
 TEST_F(DosSessionTest, TheProgramsExitClosesTheSessionFirst)
 {
     test_support::TempFolder folder;

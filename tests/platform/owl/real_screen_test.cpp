@@ -4,15 +4,18 @@
 #include "file_bytes.h"
 #include "platform/owl/application.h"
 #include "platform/owl/combo_box.h"
+#include "platform/owl/dialog.h"
 #include "platform/owl/file_dialog.h"
 #include "platform/owl/scroll_bar.h"
 #include "platform/windows/menu_layout.h"
 #include "platform/windows/screen.h"
 #include "real_screen.h"
 #include "temp_folder.h"
+#include "typing_cases.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -250,6 +253,56 @@ TEST(OwlAtARealScreen, TheFileDialogsNameFieldTakesTheKeysAfterItsBoxAndItsTypes
     EXPECT_EQ(std::string(data.FileName), (folder.path() / "a.img").string());
     EXPECT_EQ(data.FilterIndex, 2);
     screen.close();
+}
+
+std::string text_of(HWND window)
+{
+    char text[512] = "";
+    GetWindowText(window, text, sizeof text);
+    return text;
+}
+
+// Each character a key or a key combination types arrives once in the field with the focus, whatever the dialog.
+TEST(OwlAtARealScreen, EveryCharacterTypedArrivesOnceInATextField)
+{
+    test_support::TempFolder folder;
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"an input dialog's field",
+         [] {
+             char text[512] = "";
+             TInputDialog(nullptr, "Saisie", "Texte :", text, sizeof text).Execute();
+         }},
+        {"a file dialog's name field",
+         [&folder] {
+             std::string where = folder.path().string();
+             TOpenSaveDialog::TData data(OFN_HIDEREADONLY, "Images (*.IMG)|*.IMG|", nullptr, where.data());
+             TFileOpenDialog(nullptr, data).Execute();
+         }},
+    };
+    // The keypad's cursor keys move the caret between what is typed.
+    test_support::TypingCase caret{"a keypad's cursor key without Num Lock", {{"a", {}}, {"b", {}}, {"KP_4", {}}, {"c", {}}},
+                                   U"acb"};
+    for (const auto& [what, dialog] : dialogs) {
+        SCOPED_TRACE(what);
+        test_support::RealScreen screen(1);
+        ASSERT_TRUE(screen.run(dialog));
+        const HWND field = GetFocus();
+        ASSERT_NE(field, nullptr);
+        std::vector<test_support::TypingCase> cases = test_support::typing_cases(screen);
+        cases.push_back(caret);
+        for (const test_support::TypingCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            screen.key("Home");
+            screen.key("End", {"Shift_L"});
+            screen.key("Delete");
+            ASSERT_EQ(text_of(field), "");
+            test_support::strike(screen, c.strokes);
+            EXPECT_EQ(text_of(field), test_support::typed_in(c, runtime::CodePage::windows_1252));
+        }
+        screen.key("Escape");
+        EXPECT_TRUE(screen.program_ended());
+        screen.close();
+    }
 }
 
 }  // namespace
