@@ -1,6 +1,7 @@
 #include "platform/display/presenter.h"
 
 #include "platform/display/placement.h"
+#include "platform/display/scaled_copy.h"
 #include "platform/display/sync_marker.h"
 #include "platform/runtime/code_page.h"
 #include "platform/windows/bitmap_font.h"
@@ -208,41 +209,6 @@ void forward_press(const SDL_Keysym& keysym)
 }
 
 // Copies a screen area into the window's surface, each pixel a scale × scale block.
-void draw_scaled(const Surface& screen, const RECT& area, SDL_Surface* target, const Placement& placement)
-{
-    const int scale = placement.scale;
-    const RECT shown = placement.to_window(area).Intersection(RECT{0, 0, target->w, target->h});
-    if (shown.IsEmpty())
-        return;
-    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0)
-        return;
-    const bool direct =
-        target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888;
-    const Uint32 opaque = target->format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
-    auto* pixels = static_cast<Uint8*>(target->pixels);
-    for (int y = area.top; y < area.bottom; ++y) {
-        const int first_row = placement.origin.y + y * scale;
-        if (first_row < shown.top || first_row + scale > shown.bottom)
-            continue;
-        auto* out = reinterpret_cast<Uint32*>(pixels + first_row * target->pitch);
-        const Pixel* in = screen.row(y);
-        for (int x = area.left; x < area.right; ++x) {
-            const Pixel p = in[x];
-            const Uint32 value = direct ? (p | opaque) : SDL_MapRGB(target->format, p >> 16, p >> 8, p);
-            Uint32* block = out + placement.origin.x + x * scale;
-            for (int i = 0; i < scale; ++i)
-                block[i] = value;
-        }
-        const int left = (placement.origin.x + area.left * scale) * 4;
-        const int bytes = area.Width() * scale * 4;
-        for (int i = 1; i < scale; ++i)
-            std::memcpy(pixels + (first_row + i) * target->pitch + left, pixels + first_row * target->pitch + left,
-                        bytes);
-    }
-    if (SDL_MUSTLOCK(target))
-        SDL_UnlockSurface(target);
-}
-
 }  // namespace
 
 struct Presenter::State {
