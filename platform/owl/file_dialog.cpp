@@ -212,11 +212,12 @@ void TOpenSaveDialog::ShowFolder()
     dc.GetTextMetrics(metrics);
     const int line = std::max(1, static_cast<int>(metrics.tmHeight));
     const int screen = GetSystemMetrics(SM_CYSCREEN);
+    // As many lines as the screen has room for, the dialog's usual height holding one.
+    const int most_lines = (screen - kHeight + kFolderHeight) / line;
     const std::vector<std::string> lines =
-        platform::path_lines(folder_, folder_label_->Attr.W, (screen - kHeight + kFolderHeight) / line,
-                             [&](std::string_view text) {
-                                 return dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx;
-                             });
+        platform::path_lines(folder_, folder_label_->Attr.W, most_lines, [&](std::string_view text) {
+            return dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx;
+        });
     std::string text;
     for (const std::string& l : lines)
         text += (text.empty() ? "" : "\n") + l;
@@ -227,7 +228,7 @@ void TOpenSaveDialog::ShowFolder()
     if (more == 0)
         return;
     grown_ += more;
-    const TWindowAttr& label = folder_label_->Attr;
+    const TWindowAttr label = folder_label_->Attr;
     folder_label_->MoveWindow(label.X, label.Y, label.W, height, true);
     for (TWindow* child : Children())
         if (child != folder_label_)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The open and save dialogs: our own dialog window with the current folder,
-// a name field, a list of the folder's folders and of its files matching the
+// The open and save dialogs: our own dialog window with the current folder
+// (whole, on as many lines as it needs, the dialog growing with it), a name field, a list of the folder's folders and of its files matching the
 // pattern, and the list of file types the filter gives ("Types de fichiers").
 // Choosing a type shows its pattern in the name field and lists its files; a
 // pattern typed in the name field ('*' and '?', ignoring case; in a folder
