@@ -62,13 +62,22 @@ void TStatic::Paint(TDC& dc, bool, TRect&)
     SelectFont(dc);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-    const char* text = GetCaption();
-    int x = 0;
-    if ((Attr.Style & (SS_CENTER | SS_RIGHT)) != 0) {
-        const int room = GetClientRect().Width() - dc.GetTextExtent(text, static_cast<int>(std::strlen(text))).cx;
-        x = (Attr.Style & SS_RIGHT) != 0 ? room : room / 2;
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(metrics);
+    // Each line of the text under the last, as a static's text breaks at its line feeds.
+    const std::string text = GetCaption();
+    int y = 0;
+    for (std::size_t start = 0; start <= text.size(); y += metrics.tmHeight) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const int length = static_cast<int>(end - start);
+        int x = 0;
+        if ((Attr.Style & (SS_CENTER | SS_RIGHT)) != 0) {
+            const int room = GetClientRect().Width() - dc.GetTextExtent(text.c_str() + start, length).cx;
+            x = (Attr.Style & SS_RIGHT) != 0 ? room : room / 2;
+        }
+        dc.TextOut(x, y, text.c_str() + start, length);
+        start = end + 1;
     }
-    dc.TextOut(x, 0, text);
 }
 
 UINT TStatic::EvGetDlgCode(const MSG*)

@@ -1,6 +1,7 @@
 #include "platform/owl/file_dialog.h"
 
 #include "platform/owl/dialog_keys.h"
+#include "platform/owl/path_lines.h"
 
 #include "platform/runtime/dos_path.h"
 #include "platform/runtime/file_names.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kIdNom = 1152;
 constexpr int kIdListe = 1120;
 constexpr int kIdTypes = 1136;
+constexpr int kHeight = 300;
+constexpr int kFolderHeight = 16;  // one line of the folder
 
 std::string lower(std::string text)
 {
@@ -113,12 +116,12 @@ TOpenSaveDialog::TOpenSaveDialog(TWindow* parent, TData& data, bool save, const 
 {
     Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
     Attr.W = 360;
-    Attr.H = 300;
+    Attr.H = kHeight;
     Attr.X = (640 - Attr.W) / 2;
     Attr.Y = (480 - Attr.H) / 2;
     SetCaption(title);
     folder_ = whole_folder(data.InitialDir != nullptr && data.InitialDir[0] != '\0' ? data.InitialDir : ".");
-    folder_label_ = new TStatic(this, -1, folder_.c_str(), 10, 6, 330, 16);
+    folder_label_ = new TStatic(this, -1, folder_.c_str(), 10, 6, 330, kFolderHeight);
     name_ = new TEdit(this, kIdNom, data.FileName, 10, 26, 330, 24, static_cast<unsigned>(data.MaxPath - 1));
     list_ = new TListBox(this, kIdListe, 10, 56, 224, 9 * 16 + 2);
     new TStatic(this, -1, "Types de fichiers :", 10, 208, 224, 16);
@@ -180,7 +183,7 @@ void TOpenSaveDialog::EvTypes(UINT code)
 void TOpenSaveDialog::Fill()
 {
     list_->ClearList();
-    folder_label_->SetText(folder_.c_str());
+    ShowFolder();
     std::vector<std::string> folders{".."};
     std::vector<std::string> files;
     std::error_code error;
@@ -197,6 +200,43 @@ void TOpenSaveDialog::Fill()
         list_->SetItemData(list_->AddString(("[" + f + "]").c_str()), 1);
     for (const std::string& f : files)
         list_->AddString(f.c_str());
+}
+
+void TOpenSaveDialog::ShowFolder()
+{
+    TClientDC dc(folder_label_->HWindow);
+    const HFONT font = handle_from_number<HFONT>(static_cast<std::uintptr_t>(folder_label_->SendMessage(WM_GETFONT)));
+    if (font != nullptr)
+        ::SelectObject(dc, font);
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(metrics);
+    const int line = std::max(1, static_cast<int>(metrics.tmHeight));
+    const int screen = GetSystemMetrics(SM_CYSCREEN);
+    // As many lines as the screen has room for, the dialog's usual height holding one.
+    const int most_lines = (screen - kHeight + kFolderHeight) / line;
+    const std::vector<std::string> lines =
+        platform::path_lines(folder_, folder_label_->Attr.W, most_lines, [&](std::string_view text) {
+            return dc.GetTextExtent(text.data(), static_cast<int>(text.size())).cx;
+        });
+    std::string text;
+    for (const std::string& l : lines)
+        text += (text.empty() ? "" : "\n") + l;
+    folder_label_->SetText(text.c_str());
+
+    const int height = std::max(kFolderHeight, static_cast<int>(lines.size()) * line);
+    const int more = height - kFolderHeight - grown_;
+    if (more == 0)
+        return;
+    grown_ += more;
+    const TWindowAttr label = folder_label_->Attr;
+    folder_label_->MoveWindow(label.X, label.Y, label.W, height, true);
+    for (TWindow* child : Children())
+        if (child != folder_label_)
+            child->MoveWindow(child->Attr.X, child->Attr.Y + more, child->Attr.W, child->Attr.H, true);
+    // The dialog grows about its middle, kept on the screen.
+    const TRect frame = GetWindowRect();
+    const int h = kHeight + grown_;
+    MoveWindow(frame.left, std::clamp(frame.top - more / 2, 0, std::max(0, screen - h)), frame.Width(), h, true);
 }
 
 void TOpenSaveDialog::EvList(UINT code)

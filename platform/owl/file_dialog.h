@@ -1,7 +1,7 @@
 #pragma once
 
-// The open and save dialogs: our own dialog window with the current folder,
-// a name field, a list of the folder's folders and of its files matching the
+// The open and save dialogs: our own dialog window with the current folder
+// (whole, on as many lines as it needs, the dialog growing with it), a name field, a list of the folder's folders and of its files matching the
 // pattern, and the list of file types the filter gives ("Types de fichiers").
 // Choosing a type shows its pattern in the name field and lists its files; a
 // pattern typed in the name field ('*' and '?', ignoring case; in a folder
@@ -50,9 +50,13 @@ public:
     void CmOk() override;
     const std::string& Folder() const { return folder_; }
     const TListBox& List() const { return *list_; }
+    const TStatic& FolderLabel() const { return *folder_label_; }
 
 private:
     void Fill();
+    // The folder whole in its label, on as many lines as it needs, the controls under it moved down and the
+    // dialog grown to make room, within the screen.
+    void ShowFolder();
     void EvList(UINT code);
     void EvTypes(UINT code);
     // The name field shows the pattern, selected, so that a name typed replaces it.
@@ -67,6 +71,7 @@ private:
     std::vector<std::string> patterns_;  // of the types, in their order
     std::string pattern_;                // what the list shows
     TStatic* folder_label_;
+    int grown_ = 0;  // the height the folder's lines add to the dialog
     TEdit* name_;
     TListBox* list_;
     TComboBox* types_;

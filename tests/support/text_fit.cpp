@@ -4,7 +4,6 @@
 
 #include "platform/owl/buttons.h"
 #include "platform/owl/combo_box.h"
-#include "platform/owl/file_dialog.h"
 #include "platform/owl/group_box.h"
 #include "platform/windows/event_source.h"
 #include "platform/windows/message_box.h"
@@ -33,13 +32,21 @@ std::string shown(const std::string& caption)
     return text;
 }
 
+// Its lines one under the other, as a label breaks its text at its line feeds.
 SIZE extent(HWND control, const std::string& text)
 {
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ font = handle_from_number<HFONT>(static_cast<std::uintptr_t>(SendMessage(control, WM_GETFONT, 0, 0)));
     HGDIOBJ old = SelectObject(dc, font != nullptr ? font : GetStockObject(SYSTEM_FONT));
     SIZE size{};
-    GetTextExtentPoint(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        SIZE line{};
+        GetTextExtentPoint(dc, text.c_str() + start, static_cast<int>(end - start), &line);
+        size.cx = std::max(size.cx, line.cx);
+        size.cy += line.cy;
+        start = end + 1;
+    }
     SelectObject(dc, old);
     DeleteDC(dc);
     return size;
@@ -155,9 +162,7 @@ public:
     {
         for (int k = 0; k < 20; ++k)
             platform::script_dialog_answer([this](HWND dialog) {
-                // A file dialog shows the folder the program runs in, as long as it is: no text of the program.
-                if (dynamic_cast<TOpenSaveDialog*>(TWindow::FromHandle(dialog)) == nullptr)
-                    add(cut_texts(dialog));
+                add(cut_texts(dialog));
                 capture();
                 PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
             });

@@ -1,9 +1,9 @@
 #pragma once
 
 // Texts that their controls cut: each text a visible control shows (a label,
-// a button, a check box or radio button, a group box's title, each item of a
-// combo box) measured in the control's font against the room the control
-// gives it, as the class library draws them.
+// its lines one under the other, a button, a check box or radio button, a
+// group box's title, each item of a combo box) measured in the control's font
+// against the room the control gives it, as the class library draws them.
 
 #include "platform/windows/rect.h"
 
@@ -31,8 +31,7 @@ using WindowCommands = std::function<std::vector<UINT>(HWND window)>;
 
 // Every command of a frame's menus but those skipped, one after the other as if chosen, then each push button of
 // the windows it opened, and the commands these windows offer: after each, the cut texts on the screen, and those
-// of each modal dialog it opens (but a file dialog, whose folder is where the program runs), which is then
-// cancelled. Each cut once.
+// of each modal dialog it opens, which is then cancelled. Each cut once.
 std::vector<CutText> cut_texts_of_commands(HWND frame, const std::vector<UINT>& skipped,
                                            const WindowCommands& more = {});
 

@@ -4,12 +4,15 @@
 #include "platform/owl/file_dialog.h"
 #include "platform/runtime/dos_file.h"
 #include "temp_folder.h"
+#include "text_fit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -279,6 +282,158 @@ TEST_F(FileDialogTest, TheButtonsShowTheirCaptionsWhole)
         dialog->Destroy(IDCANCEL);
         screen.run_until_idle();
     }
+}
+
+// How the folder's label lays the dialog out: its lines, and where they put the controls and the dialog.
+struct Layout {
+    HWND window = nullptr;
+    std::string label;  // the label's text, its lines joined
+    int lines = 0;
+    int label_height = 0;
+    int list_top = 0;  // in the dialog
+    int ok_top = 0;
+    int types_bottom = 0;
+    RECT client{};
+    RECT frame{};  // on the screen
+};
+
+int top_in(HWND dialog, HWND control, bool bottom = false)
+{
+    RECT r;
+    GetWindowRect(control, &r);
+    POINT p{r.left, bottom ? r.bottom : r.top};
+    ScreenToClient(dialog, &p);
+    return p.y;
+}
+
+Layout layout_of(HWND dialog)
+{
+    Layout l;
+    const auto* shown = dynamic_cast<const TOpenSaveDialog*>(TWindow::FromHandle(dialog));
+    if (shown == nullptr)
+        return l;
+    l.window = shown->FolderLabel().HWindow;
+    const std::string text = shown->FolderLabel().GetCaption();
+    l.lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    std::remove_copy(text.begin(), text.end(), std::back_inserter(l.label), '\n');
+    RECT r;
+    GetClientRect(l.window, &r);
+    l.label_height = r.bottom;
+    l.list_top = top_in(dialog, GetDlgItem(dialog, 1120));
+    l.ok_top = top_in(dialog, GetDlgItem(dialog, IDOK));
+    l.types_bottom = top_in(dialog, GetDlgItem(dialog, 1136), true);
+    GetClientRect(dialog, &l.client);
+    GetWindowRect(dialog, &l.frame);
+    return l;
+}
+
+// Each line of the label under the last, every text of the dialog whole, the controls under the label moved
+// down by what its lines add, the dialog grown as much, within the screen.
+void expect_laid_out(test_support::HeadlessScreen& screen, HWND dialog, const std::string& what)
+{
+    const Layout l = layout_of(dialog);
+    const auto cuts = test_support::cut_texts(dialog);
+    EXPECT_TRUE(cuts.empty()) << what << ": " << ::testing::PrintToString(cuts);
+    const int grown = l.lines * 16 - 16;
+    EXPECT_EQ(l.label_height, l.lines * 16) << what;
+    EXPECT_EQ(l.list_top, 56 + grown) << what;
+    EXPECT_EQ(l.ok_top, 56 + grown) << what;
+    EXPECT_LE(l.types_bottom, l.client.bottom) << what;
+    EXPECT_EQ(l.frame.bottom - l.frame.top, 300 + grown) << what;
+    EXPECT_GE(l.frame.top, 0) << what;
+    EXPECT_LE(l.frame.bottom, 480) << what;
+    screen.run_until_idle();
+    for (int line = 0; line < l.lines; ++line) {
+        bool inked = false;
+        for (int y = line * 16; y < line * 16 + 16 && !inked; ++y)
+            for (int x = 0; x < 330 && !inked; ++x)
+                inked = screen.client_pixel(l.window, x, y) == GetSysColor(COLOR_WINDOWTEXT);
+        EXPECT_TRUE(inked) << what << ", line " << line;
+    }
+}
+
+// Folders under a start, one a name of 38 characters: each takes a line of its own.
+std::string deeper(const std::string& start, int levels, char letter)
+{
+    std::string path = start;
+    for (int k = 0; k < levels; ++k) {
+        path += "/dossier " + std::string(1, static_cast<char>(letter + k)) + " au nom long de trente-huit car";
+        std::filesystem::create_directories(path);
+    }
+    return path;
+}
+
+// A folder deeper than a label's line shows whole, broken into as many lines as it needs; the root
+// keeps the dialog as it has always been; one deeper than the screen can hold keeps its end.
+TEST_F(FileDialogTest, TheFolderShowsWholeOnAsManyLinesAsItNeeds)
+{
+    const std::string long_name = folder.path().string() + "/" + std::string(100, 'n') + "/fin";
+    std::filesystem::create_directories(long_name);
+    struct Case {
+        const char* what;
+        std::string start;
+        bool cut;
+    } const cases[] = {
+        {"the root", "/", false},
+        {"deep", deeper(folder.path().string(), 4, 'a'), false},
+        {"a name longer than a line", long_name, false},
+        {"deeper than the screen", deeper(folder.path().string(), 14, 'a'), true},
+    };
+    for (const Case& c : cases) {
+        std::string initial = c.start;
+        data.InitialDir = initial.data();
+        screen.answer_next_dialog([&](HWND dialog) {
+            expect_laid_out(screen, dialog, c.what);
+            const Layout l = layout_of(dialog);
+            if (c.cut) {
+                EXPECT_EQ(l.lines, 12) << c.what;
+                ASSERT_EQ(l.label.rfind("…", 0), 0u) << c.what;
+                EXPECT_TRUE(c.start.ends_with(l.label.substr(1))) << c.what;
+                EXPECT_GT(l.label.size(), 12u * 36) << c.what;
+            } else {
+                EXPECT_EQ(l.label, c.start) << c.what;
+            }
+            if (c.start == "/") {
+                EXPECT_EQ(l.frame, (RECT{140, 90, 500, 390}));
+            }
+            PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        TFileOpenDialog dialog(nullptr, data);
+        EXPECT_EQ(dialog.Execute(), IDCANCEL) << c.what;
+    }
+}
+
+// The label follows the folder the person moves to, and the dialog's layout with it.
+TEST_F(FileDialogTest, MovingToAnotherFolderLaysTheDialogOutAgain)
+{
+    std::string start = deeper(folder.path().string(), 3, 'a');
+    data.InitialDir = start.data();
+    struct Step {
+        const char* typed;
+        int lines;  // more than at the start
+        std::string folder;
+    } const steps[] = {
+        {"", 0, start},
+        {"..\r", -1, start.substr(0, start.rfind('/'))},
+        {"dossier c au nom long de trente-huit car\r", 0, start},
+        {"/\r", 0, "/"},
+    };
+    screen.answer_next_dialog([&](HWND dialog) {
+        const int at_start = layout_of(dialog).lines;
+        EXPECT_GE(at_start, 4);
+        for (const Step& step : steps) {
+            screen.type(step.typed);
+            screen.run_until_idle();
+            expect_laid_out(screen, dialog, step.folder);
+            const Layout l = layout_of(dialog);
+            EXPECT_EQ(l.label, step.folder);
+            EXPECT_EQ(l.lines, step.folder == "/" ? 1 : at_start + step.lines) << step.folder;
+        }
+        EXPECT_EQ(layout_of(dialog).frame, (RECT{140, 90, 500, 390}));
+        PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    TFileOpenDialog dialog(nullptr, data);
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
 }
 
 }  // namespace
