@@ -22,6 +22,20 @@
 
 namespace {
 
+// A frame of its own as the program's main window at the real screen; null when the program could not start.
+template <typename Frame>
+Frame* run_frame(test_support::RealScreen& screen, const char* application_name)
+{
+    Frame* frame = nullptr;
+    const bool started = screen.run([&frame, application_name] {
+        TApplication application(application_name);
+        frame = new Frame;
+        application.SetMainWindow(frame);
+        application.Run();
+    });
+    return started ? frame : nullptr;
+}
+
 // A frame with its own vertical bar and a scroll-bar control, counting what each tells it.
 class Counting : public TFrameWindow {
 public:
@@ -54,13 +68,8 @@ public:
 TEST(OwlAtARealScreen, AHeldArrowRepeatsUntilItIsReleased)
 {
     test_support::RealScreen screen(2);
-    Counting* frame = nullptr;
-    ASSERT_TRUE(screen.run([&] {
-        TApplication application("barres");
-        frame = new Counting;
-        application.SetMainWindow(frame);
-        application.Run();
-    }));
+    Counting* frame = run_frame<Counting>(screen, "barres");
+    ASSERT_NE(frame, nullptr);
     RECT client{};
     GetClientRect(frame->HWindow, &client);
     POINT corner{client.right, client.bottom};
@@ -140,13 +149,8 @@ public:
 TEST(OwlAtARealScreen, AComboBoxListOpensAboveAndKeepsTheChoiceOfTheKeys)
 {
     test_support::RealScreen screen(2);
-    Bottom* frame = nullptr;
-    ASSERT_TRUE(screen.run([&] {
-        TApplication application("en bas");
-        frame = new Bottom;
-        application.SetMainWindow(frame);
-        application.Run();
-    }));
+    Bottom* frame = run_frame<Bottom>(screen, "en bas");
+    ASSERT_NE(frame, nullptr);
     const RECT box = window_rect(frame->combo->HWindow);
     screen.click(POINT{box.left + 20, box.top + 10});
     ASSERT_TRUE(frame->combo->IsDroppedDown());
@@ -170,13 +174,8 @@ TEST(OwlAtARealScreen, AComboBoxListOpensAboveAndKeepsTheChoiceOfTheKeys)
 TEST(OwlAtARealScreen, AMenuLetterOfTwoItemsHighlightsTheNextAndReturnRunsIt)
 {
     test_support::RealScreen screen(2);
-    Bottom* frame = nullptr;
-    ASSERT_TRUE(screen.run([&] {
-        TApplication application("en bas");
-        frame = new Bottom;
-        application.SetMainWindow(frame);
-        application.Run();
-    }));
+    Bottom* frame = run_frame<Bottom>(screen, "en bas");
+    ASSERT_NE(frame, nullptr);
     HWND window = frame->HWindow;
     HMENU tools = GetSubMenu(GetMenu(window), 0);
     screen.key("o", {"Alt_L"});
