@@ -3,6 +3,7 @@
 #include "platform/display/placement.h"
 #include "platform/display/scaled_copy.h"
 #include "platform/display/sync_marker.h"
+#include "platform/display/x_error_filter.h"
 #include "platform/runtime/code_page.h"
 #include "platform/windows/bitmap_font.h"
 #include "platform/windows/event_source.h"
@@ -251,6 +252,7 @@ struct Presenter::State {
         // that focused it, or one right after the window opened); the window system decides, as Windows does
         // with WM_MOUSEACTIVATE, whether a click that activates a window also acts.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        drop_events_to_gone_windows();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             ready.set_value(SDL_GetError());
             return;

@@ -238,6 +238,9 @@ RealScreen::RealScreen(int scale) : state_(std::make_unique<State>())
         state_->had_display = true;
         state_->previous_display = d;
     }
+    // The window system counts the markers it took over the whole process: an earlier screen's must not
+    // pass for this one's.
+    state_->markers_sent = platform::input_markers_taken();
     std::string error;
     if (!state_->server.start(error)) {
         ADD_FAILURE() << error;
